@@ -1,0 +1,13 @@
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED CONFIG)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(fmt 9 REQUIRED CONFIG)
+find_package(CLI11 2.1 REQUIRED CONFIG)
+
+if(BRANTHOLM_TESTS)
+    find_package(GTest 1.12 REQUIRED CONFIG)
+endif()
+if(BRANTHOLM_BENCH)
+    find_package(benchmark 1.7 REQUIRED CONFIG)
+endif()

@@ -1,0 +1,1 @@
+// The helpers of this library live in their own files.
