@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/frame_time.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Points of the frame at which other engine parts (streams, tweens, the main-thread queue) run.
+enum class FrameStage {
+    FixedStep,   // once per fixed step, before the components' FixedUpdate
+    AfterUpdate, // after the components' Update: per-frame streams
+    Tweens,      // after the routines
+    EndOfFrame,  // after LateUpdate, before destroyed objects are freed
+};
+
+// The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
+// a time (the static helpers of the game reach it through Current()); tests make their own.
+//
+// One frame (Tick): pause/resume events, Start of new components, fixed steps (1/60 s accumulator,
+// capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
+// end-of-frame frees of destroyed objects.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return s_current; }
+
+    // --- scene ---
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Handles read null at once; OnDisable and OnDestroy run now; memory goes at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys every root object not marked DontDestroyOnLoad (a scene change).
+    void UnloadScene();
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+    // An active object by name, or by "a/b" path from a root.
+    GameObject* Find(std::string_view name_or_path) const;
+    template <class T> T* FindObjectOfType(bool include_inactive = false) const {
+        for (const auto& root : m_roots) {
+            if (T* t = root->GetComponentInChildren<T>(include_inactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (const auto& root : m_roots) {
+            root->GetComponentsInChildren(out, include_inactive);
+        }
+        return out;
+    }
+
+    // --- templates (objects built in code, instantiated by path) ---
+    using TemplateBuilder = std::function<void(GameObject&)>;
+    void RegisterTemplate(std::string path, TemplateBuilder builder);
+    bool HasTemplate(std::string_view path) const;
+    // Builds a new object from the template, named after the path's last segment plus "(Clone)".
+    // Components added by the builder awake together once the whole object is built.
+    // Returns null for an unknown path.
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+
+    // --- frame loop ---
+    void Tick(double real_delta_seconds);
+    // Ticks count frames of 1/target_frame_rate seconds (1/60 when the rate is not positive).
+    void RunFrames(int count);
+    const FrameTime& Time() const { return m_time; }
+    void SetTimeScale(float scale) { m_time.time_scale = scale < 0.0f ? 0.0f : scale; }
+    void SetTargetFrameRate(int rate) { m_time.target_frame_rate = rate; }
+    void SetFixedDeltaTime(float seconds) { m_time.fixed_delta_time = seconds; }
+
+    // The phone sent the app to the background (true) or back (false); delivered at the next Tick.
+    // While paused, Tick only delivers events: no frame runs.
+    void SetApplicationPaused(bool paused) { m_pause_requested = paused; }
+    bool IsApplicationPaused() const { return m_paused; }
+    int AddPauseListener(std::function<void(bool)> listener);
+    void RemovePauseListener(int id);
+    // Calls OnApplicationQuit everywhere and the quit listeners, then marks the engine quitting.
+    void Quit();
+    bool IsQuitRequested() const { return m_quit_requested; }
+    int AddQuitListener(std::function<void()> listener);
+    void RemoveQuitListener(int id);
+
+    int AddStageCallback(FrameStage stage, std::function<void()> callback);
+    void RemoveStageCallback(int id);
+
+    // --- routines ---
+    RoutineId StartRoutine(Component& host, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& host);
+    size_t RoutineCount() const;
+
+    // --- diagnostics ---
+    using LogHandler = std::function<void(bool is_error, const std::string& message)>;
+    void SetLogHandler(LogHandler handler) { m_log = std::move(handler); }
+    void LogWarning(const std::string& message) const;
+    void LogError(const std::string& message) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        RoutineId id = 0;
+        Handle<Component> host;
+        Routine::Handle handle;
+    };
+    struct Callback {
+        int id = 0;
+        std::function<void()> fn;
+    };
+    template <class Fn> struct Listener {
+        int id = 0;
+        Fn fn;
+    };
+
+    void RegisterComponent(Component& component);
+    void SyncComponent(Component& component);
+    void SyncSubtree(GameObject& object);
+    void DestroySubtree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void RunRoutines();
+    bool RoutineReady(RoutineEntry& entry);
+    void RunStage(FrameStage stage);
+    void FreeDestroyed();
+    void DeliverPause(bool paused);
+    void StopRoutinesWhere(const std::function<bool(const RoutineEntry&)>& predicate);
+    bool TakeDeferredStop(RoutineId id);
+    void ReportRoutineFailure(Routine::Handle handle) const;
+    bool ActivationSuspended() const { return m_activation_suspended > 0; }
+    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+
+    static Engine* s_current;
+
+    FrameTime m_time;
+    double m_fixed_accumulator = 0.0;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<Component*> m_components; // every live component, in the order added
+    std::vector<Handle<Component>> m_pending_start;
+    std::vector<GameObject*> m_destroyed_objects;
+    std::vector<Component*> m_destroyed_components;
+    std::map<std::string, TemplateBuilder, std::less<>> m_templates;
+    int m_activation_suspended = 0;
+    std::vector<Handle<GameObject>> m_pending_sync;
+
+    std::vector<RoutineEntry> m_routines;
+    RoutineId m_next_routine_id = 1;
+    std::vector<RoutineId> m_running;        // routines executing now, innermost last
+    std::vector<RoutineId> m_deferred_stops; // stopped while executing
+
+    std::map<FrameStage, std::vector<Callback>> m_stage_callbacks;
+    std::vector<Listener<std::function<void(bool)>>> m_pause_listeners;
+    std::vector<Listener<std::function<void()>>> m_quit_listeners;
+    int m_next_callback_id = 1;
+
+    bool m_pause_requested = false;
+    bool m_paused = false;
+    bool m_quit_requested = false;
+    bool m_shutting_down = false;
+    LogHandler m_log;
+};
+
+} // namespace engine

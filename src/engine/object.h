@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// Identifies one live object. A stale id (its object destroyed) resolves to null for ever:
+// the slot's generation moves on when the object goes.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    constexpr bool operator==(const ObjectId&) const = default;
+    constexpr bool IsNull() const { return generation == 0; }
+};
+
+class Object;
+
+// Process-wide table of live objects, main thread only. It outlives every engine, so a handle
+// kept anywhere (even in a static) can always be resolved safely.
+class ObjectRegistry {
+public:
+    static ObjectRegistry& Instance();
+
+    ObjectId Register(Object* object);
+    void Unregister(ObjectId id);
+    Object* Resolve(ObjectId id) const {
+        if (id.index >= m_slots.size()) {
+            return nullptr;
+        }
+        const Slot& slot = m_slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    size_t LiveCount() const { return m_live; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_free;
+    size_t m_live = 0;
+};
+
+// Base of scene objects and their components: has an id while it is alive.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return m_id; }
+    // False from the moment the object is destroyed, even while its memory is still kept
+    // until the end of the frame.
+    bool IsAlive() const { return !m_id.IsNull(); }
+
+protected:
+    // Called by the owner when the object is destroyed: every handle reads null from now on.
+    void Invalidate();
+
+private:
+    ObjectId m_id;
+};
+
+// A weak reference to an object that reads null once the object is destroyed.
+template <class T> class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}                                       // NOLINT: a null handle converts from nullptr
+    Handle(T* object) : m_id(object ? object->Id() : ObjectId{}) {} // NOLINT: handles convert from pointers
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : m_id(other.Id()) {} // NOLINT: upcasts are implicit
+
+    T* Get() const { return static_cast<T*>(ObjectRegistry::Instance().Resolve(m_id)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    ObjectId Id() const { return m_id; }
+    void Reset() { m_id = {}; }
+
+    bool operator==(const Handle& other) const { return m_id == other.m_id; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    ObjectId m_id;
+};
+
+} // namespace engine
