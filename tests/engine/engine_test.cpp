@@ -38,8 +38,8 @@ class OtherMarker : public Component {};
 
 class EngineTest : public ::testing::Test {
 protected:
+    std::vector<std::string> log; // outlives the engine: components log while it tears down
     Engine engine;
-    std::vector<std::string> log;
 };
 
 TEST_F(EngineTest, LifecycleRunsAwakeEnableThenStartOnTheNextFrame) {

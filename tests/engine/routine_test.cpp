@@ -22,10 +22,10 @@ protected:
     }
     void Frame() { engine.Tick(1.0 / 60.0); }
 
+    std::vector<std::string> logged;
     Engine engine;
     GameObject& object;
     Host& host;
-    std::vector<std::string> logged;
 };
 
 Routine CountFrames(int& counter, int frames) {
