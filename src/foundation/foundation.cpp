@@ -1,1 +1,0 @@
-// The helpers of this library live in their own files.
