@@ -8,7 +8,7 @@ namespace engine {
 
 enum class Platform { Android, IPhonePlayer, WindowsEditor, LinuxPlayer, WebGL, OSXEditor, WindowsPlayer };
 
-// The enumerator's name, e.g. "Android"; the same text the game sends to the server.
+// The enumerator's name, e.g. "Android".
 std::string PlatformName(Platform platform);
 std::optional<Platform> PlatformFromName(std::string_view name);
 
