@@ -68,7 +68,7 @@ std::string GzipCompress(std::string_view data, int level) {
     z_stream& stream = deflater.Get();
 
     std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(std::min<size_t>(data.size(), ULONG_MAX))) + 16);
+    out.resize(deflateBound(&stream, static_cast<uLong>(std::min<size_t>(data.size(), ULONG_MAX))));
     size_t produced = 0;
     size_t consumed = 0;
     int result = Z_OK;

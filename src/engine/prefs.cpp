@@ -52,7 +52,7 @@ void Prefs::Load() {
     }
     std::ifstream in(m_path, std::ios::binary);
     if (!in) {
-        // Unreadable is not corrupt: leave the file alone and refuse to replace it.
+        // It may hold good values: Save() moves it aside before writing instead of replacing it.
         Log("cannot open " + m_path.generic_string() + "; starting with no preferences");
         m_corrupt_file_pending = true;
         return;

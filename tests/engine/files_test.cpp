@@ -104,7 +104,7 @@ TEST_F(FilesTest, ReadTextDropsByteOrderMark) {
 
 TEST_F(FilesTest, UnsafePathsFailWithoutTouchingTheDisk) {
     FileSystem files(m_root);
-    for (const char* path : {"../escape.txt", "/tmp/abs.txt", "a/../../b", "", "dir/", "x\\..\\y"}) {
+    for (const char* path : {"../escape.txt", "/abs.txt", "a/../../b", "", "dir/", "x\\..\\y"}) {
         SCOPED_TRACE(path);
         const auto write = files.WriteText(Folder::Persistent, path, "x");
         ASSERT_FALSE(write);
