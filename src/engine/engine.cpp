@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/curl_http_client.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -15,7 +17,7 @@ long long CurrentFrameForRoutines() {
 }
 } // namespace detail
 
-Engine::Engine() {
+Engine::Engine() : m_clock(std::make_unique<SystemClock>()), m_catalog(std::make_unique<DefaultContentCatalog>()) {
     if (s_current == nullptr) {
         s_current = this;
     }
@@ -37,6 +39,10 @@ Engine::~Engine() {
     }
     m_components.clear();
     m_roots.clear();
+    m_http.reset();
+    if (m_prefs) {
+        m_prefs->Save();
+    }
     if (s_current == this) {
         s_current = nullptr;
     }
@@ -309,6 +315,9 @@ void Engine::Tick(double real_delta_seconds) {
     m_time.delta_time = static_cast<float>(scaled);
     m_time.time += scaled;
 
+    if (m_http) {
+        m_http->Pump();
+    }
     RunPendingStarts();
     RunFixedSteps();
 
@@ -329,6 +338,7 @@ void Engine::Tick(double real_delta_seconds) {
     }
     RunStage(FrameStage::EndOfFrame);
     FreeDestroyed();
+    m_input.BeginFrame();
 }
 
 void Engine::RunPendingStarts() {
@@ -568,7 +578,7 @@ bool Engine::TakeDeferredStop(RoutineId id) {
     return true;
 }
 
-void Engine::ReportRoutineFailure(Routine::Handle handle) const {
+void Engine::ReportRoutineFailure(Routine::Handle handle) {
     if (!handle.promise().error) {
         return;
     }
@@ -672,20 +682,45 @@ void Engine::RunRoutines() {
 // ---------------------------------------------------------------------------------------------
 // Diagnostics
 
-void Engine::LogWarning(const std::string& message) const {
-    if (m_log) {
-        m_log(false, message);
-    } else {
-        std::fprintf(stderr, "warning: %s\n", message.c_str());
+void Engine::LogWarning(const std::string& message) {
+    m_log_sink.Emit(message, "", LogType::Warning);
+}
+
+void Engine::LogError(const std::string& message) {
+    m_log_sink.Emit(message, "", LogType::Error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Platform services
+
+void Engine::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) {
+        m_clock = std::move(clock);
     }
 }
 
-void Engine::LogError(const std::string& message) const {
-    if (m_log) {
-        m_log(true, message);
-    } else {
-        std::fprintf(stderr, "error: %s\n", message.c_str());
+void Engine::SetCatalog(std::unique_ptr<ContentCatalog> catalog) {
+    m_catalog = catalog ? std::move(catalog) : std::make_unique<DefaultContentCatalog>();
+}
+
+HttpClient& Engine::Http() {
+    if (!m_http) {
+        m_http = std::make_unique<CurlHttpClient>();
     }
+    return *m_http;
+}
+
+void Engine::SetHttpClient(std::unique_ptr<HttpClient> client) {
+    m_http = std::move(client);
+}
+
+void Engine::SetFileRoot(const std::filesystem::path& root) {
+    if (m_prefs) {
+        m_prefs->Save();
+    }
+    m_files = std::make_unique<FileSystem>(root);
+    m_prefs = std::make_unique<Prefs>(m_files->PersistentPath() / "prefs.json",
+                                      [this](const std::string& message) { LogError("[Prefs] " + message); });
 }
 
 } // namespace engine

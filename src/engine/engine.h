@@ -1,8 +1,18 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/component.h"
+#include "engine/content_catalog.h"
+#include "engine/device_info.h"
+#include "engine/files.h"
 #include "engine/frame_time.h"
 #include "engine/game_object.h"
+#include "engine/http_client.h"
+#include "engine/input.h"
+#include "engine/log_sink.h"
+#include "engine/native_bridge.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/routine.h"
 
 #include <functional>
@@ -25,9 +35,9 @@ enum class FrameStage {
 // The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
 // a time (the static helpers of the game reach it through Current()); tests make their own.
 //
-// One frame (Tick): pause/resume events, Start of new components, fixed steps (1/60 s accumulator,
+// One frame (Tick): pause/resume events, HTTP completions, Start of new components, fixed steps (1/60 s accumulator,
 // capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
-// end-of-frame frees of destroyed objects.
+// end-of-frame frees of destroyed objects; then the input's per-frame edges are cleared.
 class Engine {
 public:
     Engine();
@@ -103,11 +113,27 @@ public:
     void StopRoutinesOf(const Component& host);
     size_t RoutineCount() const;
 
-    // --- diagnostics ---
-    using LogHandler = std::function<void(bool is_error, const std::string& message)>;
-    void SetLogHandler(LogHandler handler) { m_log = std::move(handler); }
-    void LogWarning(const std::string& message) const;
-    void LogError(const std::string& message) const;
+    // --- platform services (all replaceable, so tests and the headless run control them) ---
+    Random& GetRandom() { return m_random; }
+    Clock& GetClock() { return *m_clock; }
+    void SetClock(std::unique_ptr<Clock> clock);
+    Input& GetInput() { return m_input; }
+    DeviceInfo& Device() { return m_device; }
+    NativeBridge& Native() { return m_native; }
+    LogSink& Log() { return m_log_sink; }
+    ContentCatalog& Catalog() { return *m_catalog; }
+    void SetCatalog(std::unique_ptr<ContentCatalog> catalog);
+    // The real client unless replaced; pumped at the start of every frame.
+    HttpClient& Http();
+    void SetHttpClient(std::unique_ptr<HttpClient> client);
+    // Files and preferences live under a root folder; absent until one is set.
+    void SetFileRoot(const std::filesystem::path& root);
+    FileSystem* Files() { return m_files.get(); }
+    Prefs* PlayerPrefs() { return m_prefs.get(); }
+
+    // --- diagnostics (through the log sink, tagged by the caller) ---
+    void LogWarning(const std::string& message);
+    void LogError(const std::string& message);
 
 private:
     friend class GameObject;
@@ -141,7 +167,7 @@ private:
     void DeliverPause(bool paused);
     void StopRoutinesWhere(const std::function<bool(const RoutineEntry&)>& predicate);
     bool TakeDeferredStop(RoutineId id);
-    void ReportRoutineFailure(Routine::Handle handle) const;
+    void ReportRoutineFailure(Routine::Handle handle);
     bool ActivationSuspended() const { return m_activation_suspended > 0; }
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
 
@@ -172,7 +198,17 @@ private:
     bool m_paused = false;
     bool m_quit_requested = false;
     bool m_shutting_down = false;
-    LogHandler m_log;
+
+    Random m_random{0};
+    std::unique_ptr<Clock> m_clock;
+    Input m_input;
+    DeviceInfo m_device;
+    NativeBridge m_native;
+    LogSink m_log_sink;
+    std::unique_ptr<ContentCatalog> m_catalog;
+    std::unique_ptr<HttpClient> m_http;
+    std::unique_ptr<FileSystem> m_files;
+    std::unique_ptr<Prefs> m_prefs;
 };
 
 } // namespace engine

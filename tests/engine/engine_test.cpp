@@ -329,3 +329,38 @@ TEST(EngineCurrentTest, CurrentFollowsTheLiveEngine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineServicesTest, InputEdgesLastOneFrame) {
+    Engine engine;
+    struct Watcher : Component {
+        int downs = 0;
+        void Update() override { downs += GetEngine().GetInput().GetMouseButtonDown(0) ? 1 : 0; }
+    };
+    auto& watcher = engine.CreateObject("w").AddComponent<Watcher>();
+    engine.Tick(1.0 / 60.0);
+    engine.GetInput().PressPointer({10.0f, 20.0f});
+    engine.Tick(1.0 / 60.0);
+    engine.Tick(1.0 / 60.0);
+    EXPECT_EQ(watcher.downs, 1);
+    EXPECT_TRUE(engine.GetInput().GetMouseButton(0));
+}
+
+TEST(EngineServicesTest, FilesAndPrefsAppearWithARoot) {
+    Engine engine;
+    EXPECT_EQ(engine.Files(), nullptr);
+    EXPECT_EQ(engine.PlayerPrefs(), nullptr);
+    auto root = std::filesystem::temp_directory_path() /
+                ("engine_services_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 std::to_string(reinterpret_cast<uintptr_t>(&engine)));
+    engine.SetFileRoot(root);
+    ASSERT_NE(engine.Files(), nullptr);
+    ASSERT_NE(engine.PlayerPrefs(), nullptr);
+    engine.PlayerPrefs()->SetInt("music", 1);
+    EXPECT_TRUE(engine.PlayerPrefs()->Save());
+    EXPECT_TRUE(std::filesystem::exists(engine.Files()->PersistentPath() / "prefs.json"));
+    std::filesystem::remove_all(root);
+}
+
+} // namespace

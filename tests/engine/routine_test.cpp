@@ -18,7 +18,9 @@ class Host : public Component {};
 class RoutineTest : public ::testing::Test {
 protected:
     RoutineTest() : object(engine.CreateObject("host")), host(object.AddComponent<Host>()) {
-        engine.SetLogHandler([this](bool, const std::string& m) { logged.push_back(m); });
+        engine.Log().SetEcho(false);
+        engine.Log().Subscribe(
+            [this](const std::string& m, const std::string&, engine::LogType) { logged.push_back(m); });
     }
     void Frame() { engine.Tick(1.0 / 60.0); }
 
