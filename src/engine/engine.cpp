@@ -318,6 +318,7 @@ void Engine::Tick(double real_delta_seconds) {
     if (m_http) {
         m_http->Pump();
     }
+    m_resources.AdvanceFrame();
     RunPendingStarts();
     RunFixedSteps();
 

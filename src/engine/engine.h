@@ -13,6 +13,7 @@
 #include "engine/native_bridge.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/routine.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ enum class FrameStage {
 // The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
 // a time (the static helpers of the game reach it through Current()); tests make their own.
 //
-// One frame (Tick): pause/resume events, HTTP completions, Start of new components, fixed steps (1/60 s accumulator,
+// One frame (Tick): pause/resume events, HTTP completions, resource loads, Start of new components, fixed steps (1/60 s accumulator,
 // capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
 // end-of-frame frees of destroyed objects; then the input's per-frame edges are cleared.
 class Engine {
@@ -122,6 +123,8 @@ public:
     NativeBridge& Native() { return m_native; }
     LogSink& Log() { return m_log_sink; }
     ContentCatalog& Catalog() { return *m_catalog; }
+    // Built-in resources; asynchronous loads move on at the start of every frame.
+    Resources& GetResources() { return m_resources; }
     void SetCatalog(std::unique_ptr<ContentCatalog> catalog);
     // The real client unless replaced; pumped at the start of every frame.
     HttpClient& Http();
@@ -206,6 +209,7 @@ private:
     NativeBridge m_native;
     LogSink m_log_sink;
     std::unique_ptr<ContentCatalog> m_catalog;
+    Resources m_resources;
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<FileSystem> m_files;
     std::unique_ptr<Prefs> m_prefs;
