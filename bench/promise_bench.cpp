@@ -26,9 +26,6 @@ void BM_ResolveThenChain(benchmark::State& state) {
         chain.front().Resolve(0);
         benchmark::DoNotOptimize(chain.back().Value());
     }
-    state.PauseTiming();
-    chain.clear();
-    state.ResumeTiming();
     state.counters["per_continuation"] = benchmark::Counter(
         static_cast<double>(CHAIN_LENGTH), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
