@@ -17,7 +17,8 @@ long long CurrentFrameForRoutines() {
 }
 } // namespace detail
 
-Engine::Engine() : m_clock(std::make_unique<SystemClock>()), m_catalog(std::make_unique<DefaultContentCatalog>()) {
+Engine::Engine() : m_clock(std::make_unique<SystemClock>()), m_catalog(std::make_unique<DefaultContentCatalog>()),
+      m_streams(std::make_unique<FrameStreams>(*this)) {
     if (s_current == nullptr) {
         s_current = this;
     }
@@ -328,6 +329,7 @@ void Engine::Tick(double real_delta_seconds) {
             c->Update();
         }
     }
+    m_streams->Tick();
     RunStage(FrameStage::AfterUpdate);
     RunRoutines();
     RunStage(FrameStage::Tweens);

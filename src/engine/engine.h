@@ -5,6 +5,7 @@
 #include "engine/content_catalog.h"
 #include "engine/device_info.h"
 #include "engine/files.h"
+#include "engine/frame_streams.h"
 #include "engine/frame_time.h"
 #include "engine/game_object.h"
 #include "engine/http_client.h"
@@ -123,6 +124,8 @@ public:
     NativeBridge& Native() { return m_native; }
     LogSink& Log() { return m_log_sink; }
     ContentCatalog& Catalog() { return *m_catalog; }
+    // Per-frame, next-frame and interval streams.
+    FrameStreams& Streams() { return *m_streams; }
     // Built-in resources; asynchronous loads move on at the start of every frame.
     Resources& GetResources() { return m_resources; }
     void SetCatalog(std::unique_ptr<ContentCatalog> catalog);
@@ -210,6 +213,7 @@ private:
     LogSink m_log_sink;
     std::unique_ptr<ContentCatalog> m_catalog;
     Resources m_resources;
+    std::unique_ptr<FrameStreams> m_streams;
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<FileSystem> m_files;
     std::unique_ptr<Prefs> m_prefs;
