@@ -1,0 +1,144 @@
+#include "foundation/utils_timing.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+
+namespace foundation::Utils {
+
+namespace {
+
+engine::Handle<engine::Component>& Host() {
+    static engine::Handle<engine::Component> host;
+    return host;
+}
+
+std::thread::id& MainThreadId() {
+    static std::thread::id id = std::this_thread::get_id();
+    return id;
+}
+
+void Warn(const std::string& message) {
+    if (auto* engine = engine::Engine::Current()) {
+        engine->LogWarning(message);
+    }
+}
+
+engine::Routine WaitRoutine(float seconds, engine::Promise<void> promise) {
+    co_await engine::WaitForSeconds(seconds);
+    ResolveOnce(promise);
+}
+
+engine::Routine WaitDone(std::shared_ptr<engine::AsyncOperation> operation, engine::Promise<void> promise) {
+    while (!operation->IsDone()) {
+        co_await engine::WaitFrames();
+    }
+    promise.Resolve();
+}
+
+} // namespace
+
+void ResolveOnce(const engine::Promise<void>& promise) {
+    if (promise.IsPending()) {
+        promise.Resolve();
+    }
+}
+
+void RejectOnce(const engine::Promise<void>& promise, const engine::Error& error) {
+    if (promise.IsPending()) {
+        promise.Reject(error);
+    }
+}
+
+void SetMainContainer(engine::Component* host) {
+    Host() = engine::Handle<engine::Component>(host);
+}
+
+engine::Component* MainContainer() {
+    return Host().Get();
+}
+
+engine::Promise<void> Wait(float seconds) {
+    engine::Promise<void> promise;
+    if (seconds == 0.0f) {
+        ResolveOnce(promise);
+        return promise;
+    }
+    engine::Component* host = MainContainer();
+    if (host && host->GetGameObject().ActiveInHierarchy()) {
+        host->StartRoutine(WaitRoutine(seconds, promise));
+    } else {
+        Warn("_mb is null or inactive");
+    }
+    return promise;
+}
+
+engine::Promise<void> NextFrame(int count) {
+    engine::Promise<void> promise;
+    if (count <= 0) {
+        promise.Resolve();
+        return promise;
+    }
+    auto remaining = std::make_shared<int>(count);
+    auto subscription = std::make_shared<engine::Disposable>();
+    *subscription = ForEachFrame([remaining, subscription, promise] {
+        if (--*remaining <= 0) {
+            subscription->Dispose();
+            ResolveOnce(promise);
+        }
+    });
+    return promise;
+}
+
+engine::Disposable ForEachFrame(std::function<void()> action) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine || !action) {
+        return engine::Disposable();
+    }
+    return engine->Streams().EveryUpdate().Subscribe([action = std::move(action)](const long long&) { action(); });
+}
+
+engine::Disposable ForEachTime(float seconds, std::function<void()> action) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine || !action) {
+        return engine::Disposable();
+    }
+    return engine->Streams().Interval(seconds).Subscribe([action = std::move(action)](const long long&) { action(); });
+}
+
+engine::Disposable ForEachSecond(std::function<void()> action) {
+    return ForEachTime(1.0f, std::move(action));
+}
+
+engine::Promise<void> AsyncOperationToPromise(const std::shared_ptr<engine::AsyncOperation>& operation) {
+    if (!operation || operation->IsDone()) {
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> promise;
+    engine::Component* host = MainContainer();
+    if (!host) {
+        // The host is always set by the time loads run; without it the wait cannot be driven.
+        Warn("_mb is null");
+        return promise;
+    }
+    host->StartRoutine(WaitDone(operation, promise));
+    return promise;
+}
+
+void StartRoutine(engine::Routine routine) {
+    engine::Component* host = MainContainer();
+    if (!host) {
+        Warn("_mb is null");
+        return;
+    }
+    host->StartRoutine(std::move(routine));
+}
+
+void SetMainThread(std::thread::id id) {
+    MainThreadId() = id;
+}
+
+bool IsMain(std::thread::id id) {
+    return id == MainThreadId();
+}
+
+} // namespace foundation::Utils
