@@ -214,7 +214,7 @@ TEST(JsonFieldsTest, SkipIfZeroOmitsOnlyZeroValues) {
         {[](Sparse& s) { s.count = -1; }, R"({"count":-1})"},
         {[](Sparse& s) { s.ratio = 0.5; }, R"({"ratio":0.5})"},
         {[](Sparse& s) { s.flag = true; }, R"({"flag":true})"},
-        {[](Sparse& s) { s.text = " "; }, R"({"text":" "})"},
+        {[](Sparse& s) { s.text.push_back(' '); }, R"({"text":" "})"},
         {[](Sparse& s) { s.list = {0}; }, R"({"list":[0]})"},
         {[](Sparse& s) {
              s.table = {{1, 0}};

@@ -55,7 +55,11 @@ TEST(JsonStreamTest, EmptyObjectAndBomAndWhitespace) {
 TEST(JsonStreamTest, ManyMembersStreamInOrder) {
     std::string text = "{";
     for (int i = 2999; i >= 0; --i) {
-        text += "\"" + std::to_string(i * 7) + "\":{\"id\":" + std::to_string(i) + "}";
+        text += '"';
+        text += std::to_string(i * 7);
+        text += "\":{\"id\":";
+        text += std::to_string(i);
+        text += '}';
         text += i > 0 ? "," : "}";
     }
     int expected = 2999;
