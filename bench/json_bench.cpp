@@ -102,6 +102,16 @@ void BM_ParseAndReadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndReadRecord);
 
+// The binding alone, without the parser.
+void BM_ReadRecord(benchmark::State& state) {
+    const Json json = engine::json::Parse(UnitText(7));
+    for (auto _ : state) {
+        BenchUnit unit = engine::json::Read<BenchUnit>(json);
+        benchmark::DoNotOptimize(unit);
+    }
+}
+BENCHMARK(BM_ReadRecord);
+
 void BM_WriteAndDumpRecord(benchmark::State& state) {
     const BenchUnit unit = engine::json::ReadText<BenchUnit>(UnitText(7));
     for (auto _ : state) {

@@ -100,6 +100,7 @@ std::optional<WholeNumber> ToWholeNumber(const Json& json, const Path& path);
 [[noreturn]] void ThrowIntegerRange(const Path& path, const Json& found, std::int64_t min, std::uint64_t max);
 [[noreturn]] void ThrowMissingKey(const Path& path);
 // Turns the exception in flight into a JsonError at `path`; used around code this layer does not own.
+// std::bad_alloc and exceptions not derived from std::exception pass unchanged.
 [[noreturn]] void RethrowAt(const Path& path);
 
 bool ReadBool(const Json& json, const Path& path);

@@ -237,6 +237,7 @@ TEST(JsonFieldsTest, SkipIfZeroOmitsOnlyZeroValues) {
 struct Alarm {
     int minutes = 0; // written as "HH:MM"
     std::string tag;
+    std::pair<int, int> window; // no codec of its own: [from, to]
 
     static const Fields<Alarm>& JsonFields() {
         static const auto fields =
@@ -254,15 +255,27 @@ struct Alarm {
                                return Json(fmt::format("{:02}:{:02}", minutes / 60, minutes % 60));
                            }))
                 .Field("tag", &Alarm::tag,
-                       Opt<std::string>().Converter(nullptr, [](const std::string& tag) { return Json("#" + tag); }));
+                       Opt<std::string>().Converter(nullptr, [](const std::string& tag) { return Json("#" + tag); }))
+                .Field("window", &Alarm::window,
+                       Opt<std::pair<int, int>>().SkipIfZero().Converter(
+                           [](const Json& json) {
+                               return std::pair(engine::json::Read<int>(json.at(0)),
+                                                engine::json::Read<int>(json.at(1)));
+                           },
+                           [](const std::pair<int, int>& window) {
+                               return Json::array({window.first, window.second});
+                           }));
         return fields;
     }
 };
 
 TEST(JsonFieldsTest, ConvertersReplaceTheCodecPerSide) {
-    Alarm alarm = engine::json::ReadText<Alarm>(R"({"at":"07:45","tag":"wake"})");
+    Alarm alarm = engine::json::ReadText<Alarm>(R"({"at":"07:45","tag":"wake","window":["5",9]})");
     EXPECT_EQ(alarm.minutes, 465);
     EXPECT_EQ(alarm.tag, "wake") << "no read converter: the string codec reads it";
+    EXPECT_EQ(alarm.window, std::pair(5, 9));
+    EXPECT_EQ(engine::json::WriteText(alarm), R"({"at":"07:45","tag":"#wake","window":[5,9]})");
+    alarm.window = {};
     EXPECT_EQ(engine::json::WriteText(alarm), R"({"at":"07:45","tag":"#wake"})");
 }
 
@@ -531,8 +544,13 @@ TEST(JsonFieldsTest, FloatsAreWrittenWithTheirOwnShortestText) {
     EXPECT_EQ(engine::json::ReadText<float>("0.1"), 0.1f);
 }
 
-TEST(JsonFieldsTest, DuplicateKeysInATableAreRejected) {
+TEST(JsonFieldsTest, BadTablesAreRejectedWhenBuilt) {
     EXPECT_THROW(Fields<Loose>().Field("id", &Loose::id).Field("id", &Loose::name), JsonError);
+    EXPECT_THROW(Fields<Alarm>().Field(
+                     "window", &Alarm::window,
+                     Opt<std::pair<int, int>>().Converter([](const Json&) { return std::pair(1, 2); }, nullptr)),
+                 JsonError)
+        << "a type without a codec needs converters for both sides";
 }
 
 struct BaseRecord {
