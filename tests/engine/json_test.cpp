@@ -1,0 +1,157 @@
+#include "engine/json.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using engine::json::Json;
+using engine::json::JsonError;
+using ::testing::HasSubstr;
+
+TEST(JsonTest, ParseThenDumpKeepsKeyOrderAndText) {
+    const std::string text = R"({"zeta":1,"alpha":{"y":[1,2.5,"x",true,null],"b":{}},"mid":-7,"0":[]})";
+    Json value = engine::json::Parse(text);
+    EXPECT_EQ(engine::json::Dump(value), text);
+    EXPECT_EQ(value.begin().key(), "zeta");
+}
+
+TEST(JsonTest, InsertedKeysDumpInInsertionOrder) {
+    Json value;
+    value["b"] = 1;
+    value["a"] = 2;
+    value["c"]["z"] = 3;
+    value["c"]["y"] = 4;
+    EXPECT_EQ(engine::json::Dump(value), R"({"b":1,"a":2,"c":{"z":3,"y":4}})");
+    EXPECT_EQ(engine::json::DumpPretty(value, 1),
+              "{\n \"b\": 1,\n \"a\": 2,\n \"c\": {\n  \"z\": 3,\n  \"y\": 4\n }\n}");
+}
+
+TEST(JsonTest, DoublesDumpAsShortestRoundTrip) {
+    EXPECT_EQ(engine::json::Dump(engine::json::Parse("[0.1,1e300,3.0,-0.5,1E5]")), "[0.1,1e+300,3.0,-0.5,100000.0]");
+}
+
+TEST(JsonTest, DumpReplacesInvalidUtf8) {
+    Json value = {{"name", std::string("ab\xFF"
+                                       "c")}};
+    std::string text;
+    ASSERT_NO_THROW(text = engine::json::Dump(value));
+    EXPECT_EQ(text, "{\"name\":\"ab\xEF\xBF\xBD"
+                    "c\"}");
+    EXPECT_NO_THROW(engine::json::DumpPretty(value));
+}
+
+TEST(JsonTest, LeadingBomIsSkipped) {
+    Json value = engine::json::Parse("\xEF\xBB\xBF{\"a\":1}");
+    EXPECT_EQ(value["a"], 1);
+    EXPECT_TRUE(engine::json::TryParse("\xEF\xBB\xBF[]").has_value());
+}
+
+TEST(JsonTest, MalformedTextNamesBytePositionAndReason) {
+    struct Case {
+        std::string_view text;
+        std::string_view position;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {R"({"a":1,})", "at byte 8:", "unexpected '}'"},
+        {R"({"a":)", "at byte 6:", "unexpected end of input"},
+        {"", "at byte 1:", "unexpected end of input"},
+        {R"({"a":"abc)", "at byte 10:", "missing closing quote"},
+        {"{} x", "at byte 4:", "expected end of input"},
+        {"[1e400]", "at byte 6:", "number overflow"},
+        {"{\n  \"a\": tru\n}", "at byte 13:", "(line 2, column 11)"},
+        // The BOM counts: positions refer to the bytes of the file as given.
+        {"\xEF\xBB\xBF{x", "at byte 5:", "invalid literal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        try {
+            engine::json::Parse(c.text);
+            ADD_FAILURE() << "parsed malformed text";
+        } catch (const JsonError& e) {
+            EXPECT_THAT(e.what(), HasSubstr("JSON parse error"));
+            EXPECT_THAT(e.what(), HasSubstr(std::string(c.position)));
+            EXPECT_THAT(e.what(), HasSubstr(std::string(c.reason)));
+            EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("json.exception")));
+        }
+    }
+}
+
+TEST(JsonTest, TryParseGivesTheSameMessageWithoutThrowing) {
+    std::string error;
+    EXPECT_FALSE(engine::json::TryParse(R"({"a":1,})", &error).has_value());
+    EXPECT_EQ(error, "JSON parse error at byte 8: syntax error while parsing object key - unexpected '}'; expected "
+                     "string literal (line 1, column 8)");
+    EXPECT_FALSE(engine::json::TryParse("[1,").has_value());
+    auto value = engine::json::TryParse(R"({"a":[1]})", &error);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ((*value)["a"][0], 1);
+}
+
+TEST(JsonTest, FindIgnoreCasePrefersExactMatch) {
+    const Json object = engine::json::Parse(R"({"Name":1,"name":2,"LEVEL":3})");
+    struct Case {
+        std::string_view key;
+        const Json* expected;
+    };
+    const Case cases[] = {
+        {"name", &object["name"]},   {"Name", &object["Name"]}, {"NAME", &object["Name"]},
+        {"level", &object["LEVEL"]}, {"levels", nullptr},       {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        EXPECT_EQ(engine::json::FindIgnoreCase(object, c.key), c.expected);
+    }
+    EXPECT_EQ(engine::json::FindIgnoreCase(Json::array({1}), "a"), nullptr);
+    EXPECT_EQ(engine::json::FindIgnoreCase(Json("name"), "name"), nullptr);
+}
+
+TEST(JsonTest, FindMatchesExactlyOnly) {
+    const Json object = engine::json::Parse(R"({"Name":1})");
+    ASSERT_NE(engine::json::Find(object, "Name"), nullptr);
+    EXPECT_EQ(*engine::json::Find(object, "Name"), 1);
+    EXPECT_EQ(engine::json::Find(object, "name"), nullptr);
+    EXPECT_EQ(engine::json::Find(Json(nullptr), "Name"), nullptr);
+}
+
+TEST(JsonTest, TypeNamesAndPreviews) {
+    struct Case {
+        Json value;
+        std::string_view type;
+        std::string preview;
+    };
+    const Case cases[] = {
+        {Json(nullptr), "null", "null"},
+        {Json(true), "boolean", "true"},
+        {Json(-5), "integer", "-5"},
+        {Json(18446744073709551615u), "integer", "18446744073709551615"},
+        {Json(1.5), "number", "1.5"},
+        {Json("abc"), "string", "\"abc\""},
+        {Json::array({1, 2}), "array", "[1,2]"},
+        {Json::object({{"a", 1}}), "object", "{\"a\":1}"},
+        {Json(std::string(60, 'x')), "string", "\"" + std::string(39, 'x') + "...\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::json::Dump(c.value));
+        EXPECT_EQ(engine::json::TypeName(c.value), c.type);
+        EXPECT_EQ(engine::json::Preview(c.value), c.preview);
+    }
+}
+
+TEST(JsonTest, PreviewNeverCutsInsideAUtf8Sequence) {
+    // Two-byte letters: a cut at an odd byte count would split one.
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "\xC3\xA9";
+    }
+    std::string preview = engine::json::Preview(Json(text), 40);
+    ASSERT_TRUE(preview.ends_with("...\""));
+    std::string body = preview.substr(1, preview.size() - 5);
+    EXPECT_EQ(body.size() % 2, 0u);
+    EXPECT_EQ(body, text.substr(0, body.size()));
+}
+
+} // namespace
