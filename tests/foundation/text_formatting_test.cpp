@@ -34,6 +34,8 @@ TEST_F(TextFormattingTest, NumericTimeWritesAClock) {
         {119, false, false, "01"},
         {-5, true, true, "-1:59:55"},
         {2147483646, true, true, "596523:14:06"},
+        // A float quotient rounds this up to a whole 4661 hours and leaves -1 seconds.
+        {16779599, true, true, "4660:59:59"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
