@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/math_types.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,13 @@ namespace foundation {
 struct GameHooks {
     // The current language's text for a key with "@1".."@n" parameters.
     std::function<std::string(std::string_view key, const std::vector<std::string>& parameters)> localize;
+    // How much of an item the player owns; empty, or no answer, while there is no player data (counts
+    // then show as affordable).
+    std::function<std::optional<std::int64_t>(int item_id)> user_item_amount;
+    // The template colour of counts the player cannot afford; pure red when empty.
+    std::function<engine::Color()> text_red_color;
+    // The screen's width and height in pixels; 0 x 0 when empty.
+    std::function<engine::Vector2()> screen_size;
 };
 
 GameHooks& Hooks();
