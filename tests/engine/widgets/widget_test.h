@@ -12,8 +12,10 @@ namespace widget_test {
 class WidgetTest : public ::testing::Test {
 protected:
     WidgetTest() {
-        engine.SetLogHandler(
-            [this](bool is_error, const std::string& message) { (is_error ? errors : warnings).push_back(message); });
+        engine.Log().SetEcho(false);
+        engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
+            (type == engine::LogType::Warning ? warnings : errors).push_back(message);
+        });
     }
 
     engine::GameObject& Make(std::string name, engine::GameObject* parent = nullptr) {
