@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/tween_manager.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -19,9 +21,12 @@ Engine::Engine() {
     if (s_current == nullptr) {
         s_current = this;
     }
+    m_tweens = std::make_unique<TweenManager>(*this);
 }
 
 Engine::~Engine() {
+    // Before the scene goes: no tween callback may reach into a destroyed object.
+    m_tweens->Shutdown();
     m_shutting_down = true;
     // Routines first: their frames may hold promises and handles into the scene.
     for (auto& entry : m_routines) {
@@ -667,6 +672,13 @@ void Engine::RunRoutines() {
         }
     }
     std::erase_if(m_routines, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tweens
+
+TweenManager& Engine::Tweens() {
+    return *m_tweens;
 }
 
 // ---------------------------------------------------------------------------------------------

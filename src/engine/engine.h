@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class TweenManager;
+
 // Points of the frame at which other engine parts (streams, tweens, the main-thread queue) run.
 enum class FrameStage {
     FixedStep,   // once per fixed step, before the components' FixedUpdate
@@ -103,6 +105,9 @@ public:
     void StopRoutinesOf(const Component& host);
     size_t RoutineCount() const;
 
+    // --- tweens ---
+    TweenManager& Tweens();
+
     // --- diagnostics ---
     using LogHandler = std::function<void(bool is_error, const std::string& message)>;
     void SetLogHandler(LogHandler handler) { m_log = std::move(handler); }
@@ -173,6 +178,8 @@ private:
     bool m_quit_requested = false;
     bool m_shutting_down = false;
     LogHandler m_log;
+    // Last, so that it goes first, while the stage callbacks it is registered in still exist.
+    std::unique_ptr<TweenManager> m_tweens;
 };
 
 } // namespace engine
