@@ -146,7 +146,26 @@ void TweenCore::Fire(CallbackSlot slot) {
     }
 }
 
-float TweenCore::EasedFraction(float fraction) const {
+float TweenCore::Fraction(const Playhead& at) const {
+    float fraction;
+    if (m_duration > 0.0) {
+        fraction = at.at_end ? 1.0f : static_cast<float>(std::min(at.position / m_duration, 1.0));
+    } else {
+        fraction = at.at_end ? 1.0f : 0.0f;
+    }
+    return Backward(at.loop) ? 1.0f - fraction : fraction;
+}
+
+double TweenCore::EasedTime(const Playhead& at) const {
+    if (!m_ease_curve && m_ease == Ease::Linear) {
+        const double position = at.at_end ? m_duration : std::clamp(at.position, 0.0, m_duration);
+        return Backward(at.loop) ? m_duration - position : position;
+    }
+    return m_duration * EasedFraction(at);
+}
+
+float TweenCore::EasedFraction(const Playhead& at) const {
+    const float fraction = Fraction(at);
     if (m_ease_curve) {
         // The ends stay exact whatever the curve, so that the end value lands precisely.
         if (fraction <= 0.0f) {
@@ -158,19 +177,6 @@ float TweenCore::EasedFraction(float fraction) const {
         return m_ease_curve(fraction);
     }
     return Evaluate(m_ease, fraction);
-}
-
-float TweenCore::LoopFraction(int loop, double position, bool at_end) const {
-    float fraction;
-    if (m_duration > 0.0) {
-        fraction = static_cast<float>(std::min(position / m_duration, 1.0));
-    } else {
-        fraction = at_end ? 1.0f : 0.0f;
-    }
-    if (m_loop_type == LoopType::Yoyo && loop % 2 == 1) {
-        fraction = 1.0f - fraction;
-    }
-    return fraction;
 }
 
 double TweenCore::FullDuration() const {
@@ -214,7 +220,7 @@ void TweenCore::AdvanceBody(double seconds, bool fire) {
     for (;;) {
         const int loop = m_completed_loops;
         if (m_position < m_duration) {
-            Render(loop, LoopFraction(loop, m_position, false), fire);
+            Render(Playhead{loop, m_position, false}, fire);
             if (fire && generation == m_generation) {
                 Fire(CallbackSlot::Update);
             }
@@ -222,7 +228,7 @@ void TweenCore::AdvanceBody(double seconds, bool fire) {
         }
         const double leftover = m_position - m_duration;
         m_position = m_duration;
-        Render(loop, LoopFraction(loop, m_duration, true), fire);
+        Render(Playhead{loop, m_duration, true}, fire);
         if (generation != m_generation) {
             return;
         }
@@ -279,7 +285,7 @@ void TweenCore::SetBodyTime(double seconds, bool fire) {
     m_completed_loops = loop;
     m_position = position;
     m_complete = false;
-    Render(loop, LoopFraction(loop, position, false), fire);
+    Render(Playhead{loop, position, false}, fire);
     if (fire && generation == m_generation) {
         Fire(CallbackSlot::Update);
     }
@@ -360,7 +366,7 @@ void TweenCore::CompleteNow(bool allow_auto_kill) {
     }
     // Infinite loops end with the loop under way.
     const int last = m_loops >= 0 ? m_loops - 1 : m_completed_loops;
-    Render(last, LoopFraction(last, m_duration, true), false);
+    Render(Playhead{last, m_duration, true}, false);
     if (generation != m_generation) {
         return;
     }
@@ -528,10 +534,7 @@ public:
     }
 
 protected:
-    void Render(int loop, float fraction, bool fire) override {
-        (void)loop;
-        SeekTimeline(BodyDuration() * EasedFraction(fraction), fire);
-    }
+    void Render(const Playhead& at, bool fire) override { SeekTimeline(EasedTime(at), fire); }
     void BeginLoop() override {
         if (GetLoopType() != LoopType::Yoyo) {
             Rewind();

@@ -28,6 +28,14 @@ namespace detail {
 
 enum class CallbackSlot : uint8_t { Start, Update, StepComplete, Complete, Kill, Count };
 
+// A point of a tween's body: `position` seconds into loop `loop`. at_end tells the end of a loop
+// from its start when a loop lasts no time at all.
+struct Playhead {
+    int loop = 0;
+    double position = 0.0;
+    bool at_end = false;
+};
+
 // The state shared by every handle to one tween, and the playback rules common to single values
 // and sequences. Subclasses say how a point of the tween is shown (Render). Times are kept in
 // double so that long-running loops do not drift.
@@ -109,16 +117,20 @@ public:
 protected:
     // Reads the start values: on the first update after the delay, or earlier when jumped to.
     virtual void CaptureStart() {}
-    // Shows the tween in loop `loop` at `fraction` of it (0..1, already turned round for the
-    // backward loops of a yoyo, not yet eased).
-    virtual void Render(int loop, float fraction, bool fire) = 0;
+    virtual void Render(const Playhead& at, bool fire) = 0;
     // Called when a new forward loop begins (Restart and Incremental loops start over).
     virtual void BeginLoop() {}
     // Shows the very start again without callbacks (Restart()).
-    virtual void ResetToStart() { Render(0, 0.0f, false); }
+    virtual void ResetToStart() { Render(Playhead{}, false); }
     virtual void OnKilled(bool fire) { (void)fire; }
 
-    float EasedFraction(float fraction) const;
+    // How far through its loop the playhead is, 0..1, turned round for the backward loops of a
+    // yoyo; then eased.
+    float Fraction(const Playhead& at) const;
+    float EasedFraction(const Playhead& at) const;
+    // The eased point of a timeline as long as one loop, in seconds. Exact for a linear ease,
+    // where it is the position itself: children must meet their boundaries precisely.
+    double EasedTime(const Playhead& at) const;
     void Fire(CallbackSlot slot);
     void SetBodyDuration(double duration) { m_duration = duration; }
     uint32_t Generation() const { return m_generation; }
@@ -128,7 +140,7 @@ protected:
 
 private:
     static constexpr size_t Index(CallbackSlot slot) { return static_cast<size_t>(slot); }
-    float LoopFraction(int loop, double position, bool at_end) const;
+    bool Backward(int loop) const { return m_loop_type == LoopType::Yoyo && loop % 2 == 1; }
     void StartIfNeeded(bool fire);
     void AdvanceBody(double seconds, bool fire);
     void SetBodyTime(double seconds, bool fire);

@@ -151,9 +151,10 @@ protected:
         m_change = Sub(m_end, m_start);
     }
 
-    void Render(int loop, float fraction, bool fire) override {
+    void Render(const detail::Playhead& at, bool fire) override {
         (void)fire;
-        const float eased = EasedFraction(fraction);
+        const int loop = at.loop;
+        const float eased = EasedFraction(at);
         T start = m_start;
         T end = m_end;
         if (loop > 0 && GetLoopType() == LoopType::Incremental) {
@@ -203,9 +204,10 @@ protected:
         m_step = m_end * m_start.Inverse();
     }
 
-    void Render(int loop, float fraction, bool fire) override {
+    void Render(const detail::Playhead& at, bool fire) override {
         (void)fire;
-        const float eased = EasedFraction(fraction);
+        const int loop = at.loop;
+        const float eased = EasedFraction(at);
         Quaternion start = m_start;
         Quaternion end = m_end;
         if (loop > 0 && GetLoopType() == LoopType::Incremental) {
@@ -258,9 +260,10 @@ protected:
         }
     }
 
-    void Render(int loop, float fraction, bool fire) override {
+    void Render(const detail::Playhead& at, bool fire) override {
         (void)fire;
-        const float eased = EasedFraction(fraction);
+        const int loop = at.loop;
+        const float eased = EasedFraction(at);
         Vector3 shift;
         if (loop > 0 && GetLoopType() == LoopType::Incremental) {
             shift = m_delta * static_cast<float>(loop);
@@ -294,10 +297,9 @@ public:
 protected:
     void CaptureStart() override { m_base = m_getter(); }
 
-    void Render(int loop, float fraction, bool fire) override {
-        (void)loop;
+    void Render(const detail::Playhead& at, bool fire) override {
         (void)fire;
-        const float eased = EasedFraction(fraction);
+        const float eased = EasedFraction(at);
         m_setter(eased == 1.0f || eased == 0.0f ? m_base : m_base + m_offset_at(eased));
     }
 
@@ -313,9 +315,8 @@ public:
     CallbackCore() : TweenCore(Kind::Callback, 0.0) {}
 
 protected:
-    void Render(int loop, float fraction, bool fire) override {
-        (void)loop;
-        (void)fraction;
+    void Render(const detail::Playhead& at, bool fire) override {
+        (void)at;
         (void)fire;
     }
 };
