@@ -525,13 +525,8 @@ public:
         SetBodyDuration(std::max(BodyDuration(), start));
     }
 
-    void CollectChildren(std::vector<std::shared_ptr<TweenCore>>& out) const override {
-        for (const auto& item : m_items) {
-            if (item.tween) {
-                out.push_back(item.tween);
-            }
-        }
-    }
+    size_t ChildCount() const override { return m_items.size(); }
+    std::shared_ptr<TweenCore> ChildAt(size_t index) const override { return m_items[index].tween; }
 
 protected:
     void Render(const Playhead& at, bool fire) override { SeekTimeline(EasedTime(at), fire); }

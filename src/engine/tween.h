@@ -111,8 +111,13 @@ public:
     bool HasStarted() const { return m_started; }
     // Back to the start of its slot, ready to play again (a looping sequence starting over).
     void RewindInSlot();
-    // Children of a sequence, for look-ups by target and for kills.
-    virtual void CollectChildren(std::vector<std::shared_ptr<TweenCore>>& out) const { (void)out; }
+    // The timeline entries of a sequence, for look-ups by target and for kills; a callback entry
+    // reads null.
+    virtual size_t ChildCount() const { return 0; }
+    virtual std::shared_ptr<TweenCore> ChildAt(size_t index) const {
+        (void)index;
+        return nullptr;
+    }
 
 protected:
     // Reads the start values: on the first update after the delay, or earlier when jumped to.

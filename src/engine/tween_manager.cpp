@@ -471,31 +471,50 @@ void TweenManager::Compact() {
     std::erase_if(m_tweens, [](const CorePtr& core) { return core->IsKilled() || core->IsNested(); });
 }
 
+namespace {
+
+// A matching tween is taken whole; otherwise its children are searched, in timeline order.
+void CollectInto(const std::shared_ptr<TweenCore>& core, const std::function<bool(const TweenCore&)>& match,
+                 std::vector<std::shared_ptr<TweenCore>>& found) {
+    if (core->IsKilled()) {
+        return;
+    }
+    if (match(*core)) {
+        found.push_back(core);
+        return;
+    }
+    for (size_t i = 0, n = core->ChildCount(); i < n; ++i) {
+        if (auto child = core->ChildAt(i)) {
+            CollectInto(child, match, found);
+        }
+    }
+}
+
+bool Animates(const TweenCore& core, const void* target) {
+    if (core.IsKilled()) {
+        return false;
+    }
+    if (core.Target() == target && !core.IsComplete()) {
+        return true;
+    }
+    for (size_t i = 0, n = core.ChildCount(); i < n; ++i) {
+        auto child = core.ChildAt(i);
+        if (child && Animates(*child, target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<TweenManager::CorePtr>
 TweenManager::Collect(const std::function<bool(const detail::TweenCore&)>& match) const {
     std::vector<CorePtr> found;
-    std::vector<CorePtr> pending;
     for (const auto& core : m_tweens) {
-        if (!core->IsKilled() && !core->IsNested()) {
-            pending.push_back(core);
+        if (!core->IsNested()) {
+            CollectInto(core, match, found);
         }
-    }
-    // Depth first, children in timeline order.
-    std::reverse(pending.begin(), pending.end());
-    std::vector<CorePtr> children;
-    while (!pending.empty()) {
-        CorePtr core = std::move(pending.back());
-        pending.pop_back();
-        if (core->IsKilled()) {
-            continue;
-        }
-        if (match(*core)) {
-            found.push_back(std::move(core));
-            continue;
-        }
-        children.clear();
-        core->CollectChildren(children);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return found;
 }
@@ -548,7 +567,8 @@ bool TweenManager::IsTweening(const void* target) const {
     if (target == nullptr) {
         return false;
     }
-    return !Collect([target](const TweenCore& c) { return c.Target() == target && !c.IsComplete(); }).empty();
+    return std::any_of(m_tweens.begin(), m_tweens.end(),
+                       [target](const CorePtr& core) { return !core->IsNested() && Animates(*core, target); });
 }
 
 void TweenManager::Shutdown() {
