@@ -70,15 +70,17 @@ protected:
 };
 
 TEST_F(TweenTest, ValueLandsExactlyOnTheEndWhateverTheRounding) {
-    const float ends[] = {0.7f, -3.3f, 1e6f + 0.1f, 1.0f / 3.0f};
-    for (float end : ends) {
-        SCOPED_TRACE(end);
-        value = 0.1f;
-        Color color{0.1f, 0.2f, 0.3f, 0.4f};
-        Vector3 position{0.3f, 0.1f, 0.7f};
+    // Pairs where start + (end - start) * 1 misses end in float.
+    const float pairs[][2] = {{0.3f, 0.1f}, {-3.3f, 1e-3f}, {1000.1f, 0.2f}, {1e8f, 1.0f}, {7.0f, 0.1f}};
+    for (const auto& [start, end] : pairs) {
+        SCOPED_TRACE(testing::Message() << start << " -> " << end);
+        value = start;
+        Color color{start, start, start, start};
+        Vector3 position{start, start, start};
         FloatTo(end, 1.0f);
         tweens.To([&] { return color; }, [&](Color c) { color = c; }, Color{end, end, end, end}, 1.0f);
-        tweens.To([&] { return position; }, [&](Vector3 p) { position = p; }, Vector3{end, end, end}, 1.0f);
+        tweens.To([&] { return position; }, [&](Vector3 p) { position = p; }, Vector3{end, end, end}, 1.0f)
+            .SetEase(Ease::Linear);
         engine.RunFrames(70); // 1/60 s frames do not sum to exactly one second
         EXPECT_EQ(value, end);
         EXPECT_EQ(color, (Color{end, end, end, end}));
