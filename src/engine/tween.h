@@ -40,7 +40,7 @@ struct Playhead {
 // and sequences. Subclasses say how a point of the tween is shown (Render). Times are kept in
 // double so that long-running loops do not drift.
 //
-// Playback is a body of Duration() seconds played Loops() times after a delay. The body position
+// Playback is a body of BodyDuration() seconds played Loops() times after a delay. The body position
 // is (completed loops, position in the loop). A tween inside a sequence has no clock of its own:
 // the sequence seeks it to points of its timeline, its delay being part of its slot there.
 class TweenCore {
@@ -206,7 +206,8 @@ void LogTweenError(const std::string& message);
 //
 // Callbacks run in this order: onStart on the first update after the delay, onUpdate after every
 // applied value, onStepComplete at the end of every loop, then at the very end onComplete and
-// (with autoKill) onKill. Callbacks may create, kill or change tweens, this one included.
+// (with autoKill) onKill. Callbacks may create, kill or change tweens, this one included. A
+// callback replaced from inside itself keeps running; the replacement is installed when it returns.
 class Tween {
 public:
     Tween() = default;
@@ -245,6 +246,7 @@ public:
     const TweenCallback& GetOnKill() const;
 
     // complete: jump to the end value and fire onComplete first; onKill fires either way, once.
+    // The other controls below are ignored (with a warning) on a tween inside a sequence.
     void Kill(bool complete = false);
     // Jumps to the end value (the end of the current loop for infinite loops), fires onComplete,
     // then the autoKill. Callbacks inside a sequence are skipped on the way.
@@ -313,8 +315,12 @@ public:
     using TypedTween<Tweener<T>>::TypedTween;
 };
 
-// A timeline of tweens and callbacks played as one tween. Tweens are placed when added and are
-// owned by the sequence from then on; nothing can be added once the sequence has started.
+// A timeline of tweens and callbacks played as one tween. Tweens are placed when added (their
+// delay and loops then fixed) and are owned by the sequence from then on; nothing can be added
+// once the sequence has started. A tween reads its start values when the playhead reaches it, and
+// fires its own callbacks every time the sequence plays through it. Killing the sequence kills its
+// tweens (their onKill first); a tween killed on its own, or through a destroyed link, is just
+// left out while the rest plays on.
 class Sequence : public TypedTween<Sequence> {
 public:
     using TypedTween<Sequence>::TypedTween;
