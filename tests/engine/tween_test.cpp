@@ -849,6 +849,26 @@ TEST_F(SequenceTest, CallbacksMayControlTheirOwnSequence) {
     EXPECT_EQ(value, 1.0f);
 }
 
+TEST_F(SequenceTest, GotoMovesTheChildrenBothWaysWithoutCallbacks) {
+    float a = 0, b = 0;
+    Sequence seq = tweens.CreateSequence();
+    auto ta = LinearTo(1.0f, 1.0f, &a);
+    auto tb = LinearTo(1.0f, 1.0f, &b);
+    RecordAll(ta, "a");
+    RecordAll(tb, "b");
+    seq.Append(ta).AppendCallback(Record("cb")).Append(tb);
+    seq.Goto(1.5f);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    seq.Goto(0.5f);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_FLOAT_EQ(a, 0.75f);
+    EXPECT_EQ(log, (Log{"a.update"}));
+}
+
 TEST_F(SequenceTest, DelayedCallFiresOnceAfterItsDelay) {
     int calls = 0;
     auto call = tweens.DelayedCall(0.5f, [&] { ++calls; });
