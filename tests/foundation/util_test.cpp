@@ -7,7 +7,7 @@
 
 namespace {
 
-using foundation::Util;
+namespace Util = foundation::Util;
 
 class UtilTest : public foundation_test::FormattingTest {};
 
