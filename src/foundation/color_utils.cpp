@@ -65,7 +65,7 @@ engine::Color ColorUtils::HexToColor(std::string_view hex_color) {
     std::uint32_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        throw std::invalid_argument("\"" + std::string(hex_color) + "\" is not a 32-bit hexadecimal colour");
+        throw std::invalid_argument(fmt::format("\"{}\" is not a 32-bit hexadecimal colour", hex_color));
     }
     return NumberToColor(static_cast<std::int32_t>(number));
 }

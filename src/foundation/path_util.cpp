@@ -5,6 +5,7 @@
 #include "foundation/engine_log.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace foundation {
@@ -21,7 +22,7 @@ std::string ProjectFolder(const AppPaths& paths) {
 std::string Combine(std::string folder, std::string_view file_name) {
     if (!file_name.empty()) {
         if (!engine::FileSystem::IsSafeRelativePath(file_name)) {
-            EngineLog::Error("[PathUtil] refused the file name \"" + std::string(file_name) + "\"");
+            EngineLog::Error(fmt::format("[PathUtil] refused the file name \"{}\"", file_name));
             return {};
         }
         if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') {

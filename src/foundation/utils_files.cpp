@@ -4,6 +4,8 @@
 #include "engine/hash.h"
 #include "foundation/engine_log.h"
 
+#include <fmt/format.h>
+
 namespace foundation::Utils {
 
 namespace {
@@ -18,12 +20,12 @@ engine::FileSystem* FilesFor(std::string_view operation, std::string_view file_n
     engine::Engine* engine = engine::Engine::Current();
     engine::FileSystem* files = engine != nullptr ? engine->Files() : nullptr;
     if (files == nullptr) {
-        EngineLog::Error("[" + std::string(operation) + "] no file root is set");
+        EngineLog::Error(fmt::format("[{}] no file root is set", operation));
         return nullptr;
     }
     if (!engine::FileSystem::IsSafeFileName(file_name)) {
-        EngineLog::Error("[" + std::string(operation) + "] refused the file name \"" + std::string(file_name) +
-                         "\": one plain name expected");
+        EngineLog::Error(
+            fmt::format("[{}] refused the file name \"{}\": one plain name expected", operation, file_name));
         return nullptr;
     }
     return files;
@@ -74,7 +76,7 @@ bool CloneFile(std::string_view from, std::string_view to) {
         return false;
     }
     if (files->Exists(Folder::Persistent, to)) {
-        EngineLog::Error("[CloneFile] " + std::string(to) + " exists already");
+        EngineLog::Error(fmt::format("[CloneFile] {} exists already", to));
         return false;
     }
     auto bytes = files->ReadBytes(Folder::Persistent, from);
@@ -100,7 +102,7 @@ bool WriteSaveFile(std::string_view file_name, std::string_view type, const std:
     if (files == nullptr) {
         return false;
     }
-    EngineLog::Warning("Save file " + files->PersistentPath().string() + "/" + std::string(file_name));
+    EngineLog::Warning(fmt::format("Save file {}/{}", files->PersistentPath().string(), file_name));
     Json envelope = Json::object();
     envelope["type"] = std::string(type);
     envelope["md5"] = engine::Md5Hex(data_text);
@@ -113,7 +115,7 @@ bool WriteSaveFile(std::string_view file_name, std::string_view type, const std:
 }
 
 void LogUnreadableSaveFile(std::string_view file_name, std::string_view reason) {
-    EngineLog::Error("[ReadFile] " + std::string(file_name) + " is unreadable: " + std::string(reason));
+    EngineLog::Error(fmt::format("[ReadFile] {} is unreadable: {}", file_name, reason));
 }
 
 std::optional<std::string> ReadSaveFile(std::string_view file_name, std::string_view type) {
@@ -122,7 +124,7 @@ std::optional<std::string> ReadSaveFile(std::string_view file_name, std::string_
         return std::nullopt;
     }
     if (!files->Exists(Folder::Persistent, file_name)) {
-        EngineLog::Warning("[ReadFile] " + std::string(file_name) + " not found");
+        EngineLog::Warning(fmt::format("[ReadFile] {} not found", file_name));
         return std::nullopt;
     }
     auto text = files->ReadText(Folder::Persistent, file_name);

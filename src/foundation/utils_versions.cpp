@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -45,11 +46,11 @@ PartResult ParsePart(std::string_view part) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error == std::errc::invalid_argument || end != digits.data() + digits.size()) {
-        return {0, "\"" + std::string(part) + "\" is not a whole number"};
+        return {0, fmt::format("\"{}\" is not a whole number", part)};
     }
     if (error == std::errc::result_out_of_range || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
-        return {0, "\"" + std::string(part) + "\" is too large"};
+        return {0, fmt::format("\"{}\" is too large", part)};
     }
     return {static_cast<std::int32_t>(value), {}};
 }
@@ -68,7 +69,7 @@ std::int32_t GetIntVersion(std::string_view version) {
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
         PartResult part = ParsePart(*it);
         if (!part.error.empty()) {
-            throw std::invalid_argument("version \"" + std::string(version) + "\": " + part.error);
+            throw std::invalid_argument(fmt::format("version \"{}\": {}", version, part.error));
         }
         sum += static_cast<std::uint32_t>(part.value) * weight;
         weight *= 1000u;
