@@ -354,9 +354,8 @@ class Checker:
                     card = self.data["items"].get(str(cards[0]), {})
                     if card.get("type") != "unit" or card.get("unit") != uid:
                         self.fail(where, "level %d: the card part is not the card of unit %d" % (i + 2, uid))
-        for k, rec in units.items():
-            # "unit_68" is placed only by model 58's ultimate; every other unit is collected and levelled
-            if rec.get("#id") != "unit_68" and int(k) not in priced:
+        for k in units:
+            if int(k) not in priced:
                 self.fail("units %s" % k, "no level costs, so no card: it can be neither collected nor summoned")
         for r in ("Common", "Rare", "Epic", "Legend"):
             if not any(rarity_of.get(u) == r for u in priced):
