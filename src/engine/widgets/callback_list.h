@@ -1,0 +1,70 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The listeners of one widget event (a click, a changed value, a track event). Listeners may add
+// or remove listeners, or destroy the widget that owns the list, while they are being called:
+// Invoke works on a snapshot, listeners added during it wait for the next Invoke, and listeners
+// removed during it are skipped if their turn has not come yet.
+template <class... Args> class CallbackList {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    CallbackList() : m_state(std::make_shared<State>()) {}
+    CallbackList(const CallbackList&) = delete;
+    CallbackList& operator=(const CallbackList&) = delete;
+
+    // Returns an id for RemoveListener; an empty function is refused with 0.
+    int AddListener(Callback callback) {
+        if (!callback) {
+            return 0;
+        }
+        int id = m_state->next_id++;
+        m_state->listeners.push_back({id, std::make_shared<Callback>(std::move(callback))});
+        return id;
+    }
+
+    void RemoveListener(int id) {
+        std::erase_if(m_state->listeners, [id](const Entry& e) { return e.id == id; });
+    }
+
+    void RemoveAllListeners() { m_state->listeners.clear(); }
+
+    size_t ListenerCount() const { return m_state->listeners.size(); }
+
+    void Invoke(Args... args) const {
+        // The state and each callback are held for the whole call, so neither the list's owner
+        // going away nor a listener removing itself frees what is running.
+        std::shared_ptr<State> state = m_state;
+        std::vector<Entry> snapshot = state->listeners;
+        for (const Entry& entry : snapshot) {
+            if (!state->Contains(entry.id)) {
+                continue;
+            }
+            std::shared_ptr<Callback> callback = entry.callback;
+            (*callback)(args...);
+        }
+    }
+
+private:
+    struct Entry {
+        int id = 0;
+        std::shared_ptr<Callback> callback;
+    };
+    struct State {
+        std::vector<Entry> listeners;
+        int next_id = 1;
+        bool Contains(int id) const {
+            return std::any_of(listeners.begin(), listeners.end(), [id](const Entry& e) { return e.id == id; });
+        }
+    };
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/widgets/graphic.h"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Justified,
+};
+
+// A text element that understands rich tags (<b>, <color=#FF0000>, <size=40>, <sprite=3>, ...)
+// and can show only its first characters, for letter-by-letter reveals.
+//
+// Nothing is laid out, so the preferred size is an estimate that does not depend on a font:
+//     width  = 0.5 * font_size * (characters of the longest line)
+//     height = 1.2 * font_size * (number of lines)
+// counted on the text without tags; empty text is 0 by 0. Size tags and auto-sizing do not change
+// the estimate.
+class RichText : public Graphic {
+public:
+    static constexpr int DEFAULT_MAX_VISIBLE_CHARACTERS = 99999;
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    float FontSize() const { return m_font_size; }
+    // A size that is not positive is refused with a warning.
+    void SetFontSize(float size);
+    engine::TextAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(engine::TextAlignment alignment) { m_alignment = alignment; }
+    bool EnableAutoSizing() const { return m_enable_auto_sizing; }
+    void SetEnableAutoSizing(bool enable) { m_enable_auto_sizing = enable; }
+    float FontSizeMin() const { return m_font_size_min; }
+    void SetFontSizeMin(float size) { m_font_size_min = size; }
+    float FontSizeMax() const { return m_font_size_max; }
+    void SetFontSizeMax(float size) { m_font_size_max = size; }
+    int MaxVisibleCharacters() const { return m_max_visible_characters; }
+    void SetMaxVisibleCharacters(int count) { m_max_visible_characters = count < 0 ? 0 : count; }
+    // With rich text off, tags are shown (and counted) as they are written.
+    bool RichTextEnabled() const { return m_rich_text; }
+    void SetRichTextEnabled(bool enabled) { m_rich_text = enabled; }
+    bool IsRightToLeft() const { return m_right_to_left; }
+    void SetIsRightToLeft(bool right_to_left) { m_right_to_left = right_to_left; }
+
+    // The text as shown: tags removed, <br> as a line break and each sprite tag as one U+FFFC.
+    std::string PlainText() const;
+    // Code points of PlainText(). A malformed UTF-8 byte counts as one character.
+    int CharacterCount() const;
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    // Nothing to rebuild; counted so that callers can check that they asked for it.
+    void ForceMeshUpdate() { ++m_mesh_updates; }
+    int MeshUpdateCount() const { return m_mesh_updates; }
+
+    static std::string StripTags(const std::string& text);
+    static int CountCodePoints(const std::string& utf8);
+
+private:
+    std::string m_text;
+    float m_font_size = 36.0f;
+    engine::TextAlignment m_alignment = engine::TextAlignment::TopLeft;
+    bool m_enable_auto_sizing = false;
+    float m_font_size_min = 18.0f;
+    float m_font_size_max = 72.0f;
+    int m_max_visible_characters = DEFAULT_MAX_VISIBLE_CHARACTERS;
+    bool m_rich_text = true;
+    bool m_right_to_left = false;
+    int m_mesh_updates = 0;
+};
+
+// Plain text is the same element with no tags in it.
+using Text = RichText;
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math_types.h"
+#include "engine/object.h"
+#include "engine/widgets/callback_list.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
+
+// A scroll view: a content box moved inside a viewport box.
+//
+// Positions follow the usual layout of a scroll list, whose content is pinned by its top-left
+// corner: at anchored position (0, 0) the content's left edge meets the viewport's left edge and
+// its top edge the viewport's top edge. On each axis the scrollable range is
+// content size - viewport size, or 0 when the content fits. The normalised position is 0 at the
+// left / bottom end and 1 at the right / top end:
+//     content.x = -normalized.x * range.x
+//     content.y = (1 - normalized.y) * range.y
+// On an axis whose content fits, the content stays at 0 and the normalised position reads 0 on x
+// and 1 on y (the start of the list).
+//
+// Elastic and Clamped keep the content within the range (there is no drag to overshoot with, so
+// elastic settles at once); Unrestricted does not. Inertia runs in LateUpdate on unscaled time:
+// position += velocity * dt, then velocity *= deceleration_rate ^ dt, stopping below 1 unit/s.
+class ScrollRect : public Component {
+public:
+    // Handles that read null once their object is gone. Without a viewport, the scroll rect's own
+    // RectTransform is the viewport.
+    RectTransform* Content() const { return m_content.Get(); }
+    void SetContent(RectTransform* content) { m_content = content; }
+    RectTransform* Viewport() const;
+    void SetViewport(RectTransform* viewport) { m_viewport = viewport; }
+
+    bool Horizontal() const { return m_horizontal; }
+    void SetHorizontal(bool horizontal) { m_horizontal = horizontal; }
+    bool Vertical() const { return m_vertical; }
+    void SetVertical(bool vertical) { m_vertical = vertical; }
+    ScrollMovementType MovementType() const { return m_movement_type; }
+    void SetMovementType(ScrollMovementType type) { m_movement_type = type; }
+    bool Inertia() const { return m_inertia; }
+    void SetInertia(bool inertia) { m_inertia = inertia; }
+    float DecelerationRate() const { return m_deceleration_rate; }
+    // Clamped to [0, 1].
+    void SetDecelerationRate(float rate);
+    Vector2 Velocity() const { return m_velocity; }
+    void SetVelocity(Vector2 velocity) { m_velocity = velocity; }
+    void StopMovement() { m_velocity = Vector2{}; }
+
+    // Scrollable distance on each axis (never negative).
+    Vector2 ScrollRange() const;
+    // Zero without a content.
+    Vector2 NormalizedPosition() const;
+    // Moves the content; notifies when the normalised position changed. Logs a warning and does
+    // nothing without a content.
+    void SetNormalizedPosition(Vector2 position);
+    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
+    float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
+
+    CallbackList<Vector2>& OnValueChanged() { return m_on_value_changed; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    bool KeepsInRange() const { return m_movement_type != ScrollMovementType::Unrestricted; }
+    // Moves the content to that anchored position (kept in range when the movement type says so)
+    // and notifies on change.
+    void MoveContent(RectTransform& content, Vector2 position);
+
+    Handle<RectTransform> m_content;
+    Handle<RectTransform> m_viewport;
+    bool m_horizontal = true;
+    bool m_vertical = true;
+    ScrollMovementType m_movement_type = ScrollMovementType::Elastic;
+    bool m_inertia = true;
+    float m_deceleration_rate = 0.135f;
+    Vector2 m_velocity;
+    CallbackList<Vector2> m_on_value_changed;
+};
+
+} // namespace engine
