@@ -29,6 +29,18 @@ std::string StringField(const Json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The Host header and the path come from the client and are echoed into answers: keep them to address characters.
+bool IsAddressText(const std::string& text) {
+    for (char c : text) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '-' || c == '_' || c == ':' || c == '/' || c == '[' || c == ']';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsSpecialAction(const std::string& action) {
     return action == "server" || action == "getrawfiles" || action == "requests" || action == "info";
 }
@@ -150,9 +162,12 @@ void GameServer::Log(ServerLogLevel level, const std::string& line) const {
 void GameServer::Handle(const httplib::Request& request, httplib::Response& response) {
     const auto slash = request.path.rfind('/');
     const std::string file = slash == std::string::npos ? request.path : request.path.substr(slash + 1);
-    const std::string prefix = slash == std::string::npos ? "/" : request.path.substr(0, slash + 1);
+    std::string prefix = slash == std::string::npos ? "/" : request.path.substr(0, slash + 1);
+    if (!IsAddressText(prefix) || prefix.size() > 128) {
+        prefix = "/";
+    }
     std::string host = request.get_header_value("Host");
-    if (host.empty()) {
+    if (host.empty() || host.size() > 255 || !IsAddressText(host)) {
         host = m_options.host + ":" + std::to_string(m_port);
     }
     const std::string entry_point = "http://" + host + prefix;
