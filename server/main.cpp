@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "brantholm-server: cannot create the signal pipe: {}\n", std::strerror(errno));
         return 1;
     }
+    // A client that gives up before its answer is written must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

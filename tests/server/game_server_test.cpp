@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "engine/curl_http_client.h"
 #include "engine/gzip.h"
 #include "engine/hash.h"
 #include "engine/json.h"
@@ -445,6 +446,49 @@ TEST(GameServerLifecycleTest, SecondStartIsRefusedAndStopIsIdempotent) {
     game_server.Stop();
     game_server.Stop();
     EXPECT_FALSE(game_server.IsRunning());
+}
+
+engine::HttpResponse SendAndWait(engine::CurlHttpClient& http, engine::HttpRequest request) {
+    std::optional<engine::HttpResponse> response;
+    http.Send(std::move(request), [&response](const engine::HttpResponse& r) { response = r; });
+    for (int i = 0; i < 2000 && !response; ++i) {
+        http.Pump(10);
+    }
+    return response.value_or(engine::HttpResponse{});
+}
+
+TEST_F(GameServerTest, GameHttpClientSeesEachFaultAsItsOwnResultKind) {
+    auto& game_server = Start();
+    auto client = Client();
+    client->StartUp();
+    engine::CurlHttpClient http;
+    const struct {
+        FaultKind kind;
+        engine::HttpResultKind result;
+        long status;
+    } cases[] = {
+        {FaultKind::DropConnection, engine::HttpResultKind::ConnectionError, 200},
+        {FaultKind::HoldAnswer, engine::HttpResultKind::Timeout, 0},
+        {FaultKind::Status500, engine::HttpResultKind::ProtocolError, 500},
+        {FaultKind::Status204, engine::HttpResultKind::Success, 204},
+        {FaultKind::Redirect302, engine::HttpResultKind::Success, 302},
+        {FaultKind::NonJsonBody, engine::HttpResultKind::Success, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        game_server.InjectFault(Fault{c.kind, "bank_show", "", 1});
+        const std::string text = engine::json::Dump(client->ApiRequest("bank_show"));
+        engine::HttpRequest request;
+        request.url = game_server.BaseUrl() + "api.php?rnd=" + std::to_string(client->next_seq) + "&uid=" + client->uid;
+        request.body = engine::Md5Hex(text + server::TEST_SALT) + text;
+        request.timeout_ms = c.kind == FaultKind::HoldAnswer ? 300 : 20000;
+        const auto response = SendAndWait(http, request);
+        EXPECT_EQ(response.kind, c.result) << response.error;
+        if (c.status != 0) {
+            EXPECT_EQ(response.status, c.status);
+        }
+        game_server.ReleaseHeld();
+    }
 }
 
 } // namespace
