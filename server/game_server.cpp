@@ -319,7 +319,7 @@ GameServer::Answer GameServer::HandleApi(const Json& request, const std::string&
             }
             requested.push_back(std::move(file));
         }
-        answer.body = m_data.BuildRawAnswer(requested);
+        answer.body = m_data.BuildRawAnswer(requested, m_options.raw_lengths_in_bytes);
         answer.content_type = "text/plain; charset=utf-8";
     } else if (action == "requests") {
         auto entries = request.find("requests");

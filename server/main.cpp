@@ -39,12 +39,16 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "port to listen on (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--host", options.host, "address to listen on");
     app.add_option("--data", options.data_dir, "game data folder served by getrawfiles (the repository's data/)");
-    app.add_option("--salt", options.salt, "signing salt shared with the client (default: the test salt)");
+    // The environment keeps a real salt out of the process list.
+    app.add_option("--salt", options.salt, "signing salt shared with the client (default: the test salt)")
+        ->envname("BRANTHOLM_SALT");
     app.add_option("--min-version", options.min_version, "lowest client version accepted (\"fv\")");
     app.add_option("--tutor", options.new_player_tutor, "tutorial stage of new players (0-3)")->check(CLI::Range(0, 3));
     app.add_option("--threads", options.threads, "request threads")->check(CLI::Range(1, 64));
     app.add_flag("--adopt-unknown-devices", options.adopt_unknown_devices,
                  "accept profile requests of devices this server never registered");
+    app.add_flag("--raw-lengths-in-bytes", options.raw_lengths_in_bytes,
+                 "count getrawfiles content lengths in bytes instead of characters");
     app.add_flag("--quiet", quiet, "log warnings and errors only");
     CLI11_PARSE(app, argc, argv);
 

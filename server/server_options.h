@@ -23,6 +23,8 @@ struct ServerOptions {
     std::string salt = TEST_SALT;
     // Folder holding the game data files served by "getrawfiles" (a "grp_0" sub-folder is used when present).
     std::string data_dir;
+    // "getrawfiles" content lengths in bytes instead of characters (UTF-8 code points).
+    bool raw_lengths_in_bytes = false;
     // Lowest client version accepted ("fv"); empty sends none.
     std::string min_version;
     size_t max_body_bytes = size_t{4} * 1024 * 1024;
