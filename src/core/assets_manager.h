@@ -25,6 +25,9 @@ public:
     // Put in front of relative addresses by GetGlobalURL; empty in this build.
     static constexpr std::string_view PARTS_URL = "";
 
+    // The singleton's Create() stays reachable beside the template-creating Create<T>.
+    using foundation::Singleton<AssetsManager>::Create;
+
     AssetsManager();
     AssetsManager(const AssetsManager&) = delete;
     AssetsManager& operator=(const AssetsManager&) = delete;
