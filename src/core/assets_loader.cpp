@@ -115,7 +115,9 @@ void AssetsLoader::ForgetLoad(const std::string& path, uint64_t id) {
 
 void AssetsLoader::Keep(const std::string& path, engine::LoadedAsset asset) {
     if (!asset) {
-        GameLogger::warning("[AssetsLoader] " + path + " gave nothing; it is not cached and will be loaded again");
+        if (m_need_log) {
+            GameLogger::debug("[AssetsLoader] " + path + " gave nothing; it is not cached and will be loaded again");
+        }
         return;
     }
     m_cache.Add(path, std::move(asset));

@@ -171,7 +171,8 @@ void SoundManager::PlayLoaded(const std::string& key, const std::shared_ptr<engi
     if (IsPlaying(key)) {
         return;
     }
-    const float gap = clip->Length() - LoopSoundLengthOffset;
+    // A clip shorter than the offset repeats on the next frames instead of going back in time.
+    const float gap = std::max(0.0f, clip->Length() - LoopSoundLengthOffset);
     m_playing_sounds_end_time[key] =
         Now() + MinDelayBetweenSameSounds + static_cast<double>(gap) * static_cast<double>(repeats - 1);
     if (repeats == 1) {
