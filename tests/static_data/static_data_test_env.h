@@ -43,9 +43,8 @@ public:
     };
 
     int CountLogs(const std::string& part) const {
-        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const Entry& e) {
-            return e.text.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(logs.begin(), logs.end(),
+                                              [&](const Entry& e) { return e.text.find(part) != std::string::npos; }));
     }
     int CountErrors() const {
         return static_cast<int>(
