@@ -31,19 +31,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-void RemoveParameterMarks(std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '@' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-            ++i;
-            continue;
-        }
-        out.push_back(text[i]);
-    }
-    text = std::move(out);
-}
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -74,11 +61,26 @@ void GameLocalization::Load(std::map<std::string, std::string> data) {
 
 std::string GameLocalization::Localize(std::string_view key, const std::vector<std::string>& parameters) const {
     auto it = m_pairs.find(key);
-    std::string text = it != m_pairs.end() ? it->second : "@" + std::string(key);
-    for (std::size_t i = parameters.size(); i >= 1; --i) {
-        ReplaceAll(text, "@" + std::to_string(i), parameters[i - 1]);
+    const std::string source = it != m_pairs.end() ? it->second : "@" + std::string(key);
+    // Each mark is read with all its digits, so "@10" takes parameter 10 and never parameter 1 and a "0".
+    std::string text;
+    text.reserve(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] != '@' || i + 1 >= source.size() || !std::isdigit(static_cast<unsigned char>(source[i + 1]))) {
+            text.push_back(source[i]);
+            continue;
+        }
+        std::size_t end = i + 1;
+        std::size_t number = 0;
+        while (end < source.size() && std::isdigit(static_cast<unsigned char>(source[end]))) {
+            number = number < 100000 ? number * 10 + static_cast<std::size_t>(source[end] - '0') : number;
+            ++end;
+        }
+        if (number >= 1 && number <= parameters.size()) {
+            text += parameters[number - 1];
+        }
+        i = end - 1;
     }
-    RemoveParameterMarks(text);
     ReplaceAll(text, "<br>", "\n");
     ReplaceAll(text, "\\n", "\n");
     return text;

@@ -118,11 +118,12 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text) {
             duplicate = duplicate || known == name;
         }
         if (duplicate) {
-            core::GameLogger::error("[StaticDataResponse] Duplicate file " + name + " in the answer: the first is kept");
+            core::GameLogger::error("[StaticDataResponse] Duplicate file " + name +
+                                    " in the answer: the first is kept");
         } else {
-            files.emplace_back(name, FileWithVersionData{std::string(text.substr(content_start, content_end -
-                                                                                                  content_start)),
-                                                         version});
+            files.emplace_back(
+                name,
+                FileWithVersionData{std::string(text.substr(content_start, content_end - content_start)), version});
         }
         pos = content_end;
     }

@@ -121,7 +121,8 @@ void StaticDataParser::LoadFile(const std::string& name, StaticDataResponse& res
 void StaticDataParser::Step(std::shared_ptr<Run> run, std::size_t index) {
     if (index == m_file_names.size()) {
         try {
-            for (const auto& [name, version] : m_store.GetMaxFilesVersion().Entries()) {
+            const VersionTable versions = m_store.GetMaxFilesVersion();
+            for (const auto& [name, version] : versions.Entries()) {
                 run->result->Versions[name] = version;
             }
             run->result->ModelVersion =
