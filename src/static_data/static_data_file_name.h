@@ -34,7 +34,7 @@ std::string LANG();
 std::vector<std::string> GetAllForBuild();
 // The nineteen table names followed by LANG().
 std::vector<std::string> ALL();
-// Whether a name may be stored by a data update: one of ALL(), or any "lang_" file of a known locale code.
+// Whether a name may be stored by a data update: one of ALL().
 bool IsKnownFileName(std::string_view name);
 } // namespace StaticDataFileName
 
