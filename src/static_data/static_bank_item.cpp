@@ -17,8 +17,8 @@ std::string StaticBankItem::Prefix() const {
     if (PrefixOverride) {
         return *PrefixOverride;
     }
-    const BalanceSettings* settings = m_static != nullptr ? m_static->Settings() : nullptr;
-    return settings != nullptr ? settings->IAPPrefix : BalanceSettings().IAPPrefix;
+    const core::Settings* settings = m_static != nullptr ? m_static->Settings() : nullptr;
+    return settings != nullptr ? settings->IAPPrefix : core::Settings().IAPPrefix;
 }
 
 bool StaticBankItem::HasProduct() const {

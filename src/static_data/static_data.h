@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings.h"
 #include "engine/promise.h"
 #include "static_data/artifact.h"
-#include "static_data/balance_settings.h"
 #include "static_data/drop.h"
 #include "static_data/items.h"
 #include "static_data/mission.h"
@@ -54,7 +54,7 @@ public:
     const std::map<std::string, std::int64_t>& Versions() const { return m_versions; }
     const static_data::ModelVersionData& ModelVersionData() const { return m_model_version; }
     // Null while no "sett" was loaded.
-    const BalanceSettings* Settings() const { return m_settings ? &*m_settings : nullptr; }
+    const core::Settings* Settings() const { return m_settings ? &*m_settings : nullptr; }
     const static_data::Items& Items() const { return m_items; }
     const static_data::Drops& Drops() const { return m_drops; }
     const StaticBankItems& Bank() const { return m_bank; }
@@ -94,7 +94,7 @@ private:
     std::vector<StaticDataIssue> m_issues;
     std::map<std::string, std::int64_t> m_versions;
     static_data::ModelVersionData m_model_version;
-    std::optional<BalanceSettings> m_settings;
+    std::optional<core::Settings> m_settings;
     static_data::Items m_items;
     static_data::Drops m_drops;
     StaticBankItems m_bank;

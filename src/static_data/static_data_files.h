@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settings.h"
 #include "static_data/artifact.h"
-#include "static_data/balance_settings.h"
 #include "static_data/drop.h"
 #include "static_data/item.h"
 #include "static_data/mission.h"
@@ -23,10 +23,14 @@
 
 namespace static_data {
 
+template <> struct JsonTextReader<core::Settings> {
+    static core::Settings Read(std::string_view text) { return core::Settings::FromText(text); }
+};
+
 // The parsed data files of one load; an absent member stands for a missing or unreadable file.
 struct StaticDataFiles {
     std::optional<RecordTable<Item>> ItemsJson;
-    std::optional<BalanceSettings> Settings;
+    std::optional<core::Settings> Settings;
     std::optional<RecordTable<Drop>> Drops;
     std::optional<RecordTable<StaticBankItem>> Bank;
     std::optional<RecordTable<PlayerLevel>> Levels;

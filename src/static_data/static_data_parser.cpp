@@ -67,7 +67,7 @@ void StaticDataParser::LoadFile(const std::string& name, StaticDataResponse& res
     if (name == N::ITEMS) {
         LoadTable(m_store, name, files.ItemsJson);
     } else if (name == N::SETTINGS) {
-        files.Settings = m_store.LoadJson<BalanceSettings>(name);
+        files.Settings = m_store.LoadJson<core::Settings>(name);
     } else if (name == N::DROPS) {
         LoadTable(m_store, name, files.Drops);
     } else if (name == N::BANK) {

@@ -27,7 +27,7 @@ private:
 using V = StaticDataValidator;
 
 void CheckCost(Collector& issues, const StaticData& data, std::string_view rule, std::string_view key,
-               const std::optional<BalanceSettings::Cost>& cost) {
+               const std::optional<core::ItemCountData>& cost) {
     if (!cost) {
         issues.Add(rule, "sett", "sett", std::string(key), "price is missing");
     } else if (!data.Items().Contains(cost->ItemId)) {
@@ -37,7 +37,7 @@ void CheckCost(Collector& issues, const StaticData& data, std::string_view rule,
 }
 
 void CheckSettings(Collector& issues, const StaticData& data, std::int32_t cell_count) {
-    const BalanceSettings* settings = data.Settings();
+    const core::Settings* settings = data.Settings();
     if (settings == nullptr) {
         issues.Add(V::SETTINGS_MISSING, "sett", "", "", "the balance file is missing or unreadable");
         return;
