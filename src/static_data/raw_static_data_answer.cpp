@@ -33,8 +33,13 @@ template <class I> I ParseNumber(std::string_view text, std::string_view what) {
     return value;
 }
 
-// The byte position after `units` UTF-16 code units of UTF-8 text from `pos`; npos when the text ends first.
-std::size_t AdvanceUtf16(std::string_view text, std::size_t pos, std::int64_t units) {
+// The byte position after `units` length units of UTF-8 text from `pos`; npos when the text ends first or the
+// count ends inside a character.
+std::size_t Advance(std::string_view text, std::size_t pos, std::int64_t units, RawLengthUnit unit) {
+    if (unit == RawLengthUnit::Bytes) {
+        return static_cast<std::uint64_t>(units) <= text.size() - pos ? pos + static_cast<std::size_t>(units)
+                                                                      : std::string_view::npos;
+    }
     while (units > 0) {
         if (pos >= text.size()) {
             return std::string_view::npos;
@@ -44,7 +49,7 @@ std::size_t AdvanceUtf16(std::string_view text, std::size_t pos, std::int64_t un
         std::int64_t counted = 1;
         if (lead >= 0xF0) {
             length = 4;
-            counted = 2;
+            counted = unit == RawLengthUnit::Utf16 ? 2 : 1;
         } else if (lead >= 0xE0) {
             length = 3;
         } else if (lead >= 0xC0) {
@@ -76,7 +81,7 @@ void RejectJsonError(std::string_view text) {
 
 } // namespace
 
-void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text) {
+void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text, RawLengthUnit unit) {
     RejectJsonError(text);
     const std::size_t model_end = text.find('\n');
     if (model_end == std::string_view::npos) {
@@ -108,7 +113,7 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text) {
             throw RawAnswerError(fmt::format("the file header \"{}\" has a negative length", header));
         }
         const std::size_t content_start = header_end + 1;
-        const std::size_t content_end = AdvanceUtf16(text, content_start, length);
+        const std::size_t content_end = Advance(text, content_start, length, unit);
         if (content_end == std::string_view::npos) {
             throw RawAnswerError(fmt::format("the content of \"{}\" runs past the end of the answer", fields[0]));
         }
@@ -132,9 +137,9 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text) {
     ModelData = model;
 }
 
-RawStaticDataAnswer RawStaticDataAnswer::GetFromRawResponse(std::string_view text) {
+RawStaticDataAnswer RawStaticDataAnswer::GetFromRawResponse(std::string_view text, RawLengthUnit unit) {
     RawStaticDataAnswer answer;
-    answer.UpdateFromRawResponse(text);
+    answer.UpdateFromRawResponse(text, unit);
     return answer;
 }
 

@@ -11,8 +11,9 @@
 
 namespace static_data {
 
-StaticDataUpdater::StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store)
-    : m_requests(requests), m_store(store) {}
+StaticDataUpdater::StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store,
+                                     RawLengthUnit length_unit)
+    : m_requests(requests), m_store(store), m_length_unit(length_unit) {}
 
 engine::Promise<void> StaticDataUpdater::Update() {
     engine::Promise<void> result;
@@ -23,7 +24,7 @@ engine::Promise<void> StaticDataUpdater::Update() {
                 .Done(
                     [this, result, operation](const std::string& text) {
                         try {
-                            operation->OnParsed(text);
+                            operation->OnParsed(text, m_length_unit);
                         } catch (const RawAnswerError& e) {
                             core::GameLogger::error(std::string("[StaticDataUpdater] Bad answer: ") + e.what());
                             result.Reject(engine::Error("StaticDataUpdate", e.what()));

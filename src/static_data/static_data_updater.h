@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/promise.h"
+#include "static_data/raw_static_data_answer.h"
 
 namespace static_data {
 
@@ -12,13 +13,15 @@ class StaticDataRequestService;
 // rejects (kind "StaticDataUpdate") and stores nothing; a block for a name that is no data file is skipped.
 class StaticDataUpdater {
 public:
-    StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store);
+    StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store,
+                      RawLengthUnit length_unit = RawLengthUnit::Utf16);
 
     engine::Promise<void> Update();
 
 private:
     StaticDataRequestService& m_requests;
     FileVersionsByGroup& m_store;
+    RawLengthUnit m_length_unit;
 };
 
 } // namespace static_data

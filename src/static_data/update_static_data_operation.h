@@ -50,7 +50,7 @@ public:
     const StaticDataRequest& Request() const { return m_request; }
     const RawStaticDataAnswer& Response() const { return m_response; }
     // Parses the raw answer text; throws RawAnswerError for a malformed one.
-    void OnParsed(std::string_view text);
+    void OnParsed(std::string_view text, RawLengthUnit unit = RawLengthUnit::Utf16);
 
 private:
     StaticDataRequest m_request;

@@ -48,6 +48,26 @@ TEST(RawAnswerTest, ReadsModelLineAndFileBlocks) {
     EXPECT_EQ(answer.Files[0].second.Ver, 13);
 }
 
+TEST(RawAnswerTest, LengthsInEachUnit) {
+    // "e" with an acute accent (2 bytes, 1 unit) and an emoji (4 bytes, 2 UTF-16 units, 1 code point).
+    const std::string content = "\xC3\xA9\xF0\x9F\x98\x80";
+    const std::vector<std::pair<static_data::RawLengthUnit, int>> cases = {
+        {static_data::RawLengthUnit::Utf16, 3},
+        {static_data::RawLengthUnit::CodePoints, 2},
+        {static_data::RawLengthUnit::Bytes, 6},
+    };
+    for (auto [unit, length] : cases) {
+        SCOPED_TRACE(length);
+        auto answer = RawStaticDataAnswer::GetFromRawResponse(
+            "1;2\nlang_en;1;" + std::to_string(length) + "\n" + content + "items;1;2\n[]", unit);
+        ASSERT_EQ(answer.Files.size(), 2u);
+        EXPECT_EQ(answer.Files[0].second.Data, content);
+    }
+    EXPECT_THROW(RawStaticDataAnswer::GetFromRawResponse("1;2\nlang_en;1;2\n\xF0\x9F\x98\x80",
+                                                         static_data::RawLengthUnit::Bytes),
+                 RawAnswerError);
+}
+
 TEST(RawAnswerTest, DuplicateBlockKeepsTheFirstAndLogsAnError) {
     TestEnv env;
     auto answer = RawStaticDataAnswer::GetFromRawResponse("1;2\nitems;3;2\n[]items;4;2\n{}");
