@@ -16,7 +16,7 @@ std::string WithTag(std::string_view text) {
 } // namespace
 
 FileVersionsByGroup::FileVersionsByGroup(FileResourcesLoader& loader, std::int64_t group)
-    : m_loader(loader), m_group(group) {
+    : m_loader(loader), m_group(group), m_uses_group_zero_resources(group != 0 && !loader.HasResources(group)) {
     m_resource_versions = LoadJsonFromResources<VersionTable>(FileResourcesLoader::CRC_FILE).value_or(VersionTable());
     m_file_versions = LoadJsonFromFile<VersionTable>(FileResourcesLoader::CRC_FILE, true).value_or(VersionTable());
 }
@@ -48,7 +48,7 @@ std::string FileVersionsByGroup::DiskPath(std::string_view name) const {
 }
 
 bool FileVersionsByGroup::UsesGroupZeroResources() const {
-    return m_group != 0 && !m_loader.HasResources(m_group);
+    return m_uses_group_zero_resources;
 }
 
 std::string FileVersionsByGroup::ResourcePath(std::string_view name) const {

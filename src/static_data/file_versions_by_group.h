@@ -118,6 +118,8 @@ private:
 
     FileResourcesLoader& m_loader;
     std::int64_t m_group = 0;
+    // Decided once, from "reg_groups", when the store is made.
+    bool m_uses_group_zero_resources = false;
     VersionTable m_resource_versions;
     VersionTable m_file_versions;
 };
