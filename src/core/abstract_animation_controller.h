@@ -6,6 +6,7 @@
 #include "engine/math_types.h"
 #include "engine/promise.h"
 #include "engine/tween.h"
+#include "foundation/animation_look.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ namespace core {
 //
 // The facade's `Enabled` flag is AnimationEnabled()/SetAnimationEnabled(): it is whether the
 // animating component runs, which is not the controller component's own IsEnabled()/SetEnabled().
-class AbstractAnimationController : public engine::Component {
+class AbstractAnimationController : public engine::Component, public foundation::AnimationLook {
 public:
     // Whether the animation keeps running while the object is off-screen.
     virtual bool PlayOnInvisible() const = 0;
@@ -51,10 +52,10 @@ public:
     virtual bool AnimationEnabled() const = 0;
     virtual void SetAnimationEnabled(bool value) = 0;
     // The opacity last set, 0 to 1.
-    virtual float Alpha() const = 0;
-    virtual void SetAlpha(float value) = 0;
+    float Alpha() const override = 0;
+    void SetAlpha(float value) override = 0;
     // Tints everything the object draws, alpha included.
-    virtual void SetColor(engine::Color color) = 0;
+    void SetColor(engine::Color color) override = 0;
     // Animator parameters; meaningful only on objects driven by the engine animator.
     virtual void SetTrigger(const AnimationData& trigger) = 0;
     virtual void SetInteger(const AnimationData& name, int value) = 0;

@@ -372,3 +372,20 @@ TEST_F(PlainControllerTest, BonesAreDescendantsFoundBreadthFirst) {
 }
 
 } // namespace
+
+#include "foundation/utils_looks.h"
+
+namespace {
+
+TEST(AnimationLookTest, LookHelpersReachAnimationControllers) {
+    engine::Engine e;
+    e.Log().SetEcho(false);
+    auto& object = e.CreateObject("hero");
+    auto* controller = core::AnimationControllerFactory::CreateAnimationController(object);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(object.GetComponent<foundation::AnimationLook>(), nullptr);
+    foundation::Utils::SetAlpha(object, 0.25f);
+    EXPECT_FLOAT_EQ(controller->Alpha(), 0.25f);
+}
+
+} // namespace
