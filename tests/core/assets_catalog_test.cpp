@@ -103,14 +103,14 @@ TEST_F(AssetsCatalogTest, FailingCatalogRejectsTheListAndStopsIt) {
 }
 
 TEST_F(AssetsCatalogTest, LocalCatalogComesFromTheRuntimePath) {
-    catalog->SetRuntimePath("aa/Android");
-    catalog->Add("aa/Android/starter", {"ui/Starter"}, 0);
+    catalog->SetRuntimePath("catalogs/Android");
+    catalog->Add("catalogs/Android/starter", {"ui/Starter"}, 0);
     std::vector<float> progress;
     auto loaded = loader.LoadAdditionContentCatalog(
         "starter", [&](float p) { progress.push_back(p); }, true);
     EXPECT_TRUE(loaded.IsResolved()) << "a load done at once settles at once";
     EXPECT_EQ(progress, std::vector<float>{1.0f});
-    EXPECT_EQ(catalog->Requested(), std::vector<std::string>{"aa/Android/starter"});
+    EXPECT_EQ(catalog->Requested(), std::vector<std::string>{"catalogs/Android/starter"});
 }
 
 TEST_F(AssetsCatalogTest, NamesThatLeaveTheCatalogFolderAreRefused) {

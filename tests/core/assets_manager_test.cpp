@@ -127,8 +127,8 @@ std::shared_ptr<engine::SkeletonData> DragonData() {
 class SkeletonCreateTest : public AssetsManagerTest {
 protected:
     SkeletonCreateTest() {
-        engine.GetResources().Register<engine::SkeletonData>("spine/dragon", [] { return DragonData(); });
-        engine.GetResources().Register<engine::SkeletonData>("spine/broken", [] { return nullptr; });
+        engine.GetResources().Register<engine::SkeletonData>("skeletons/dragon", [] { return DragonData(); });
+        engine.GetResources().Register<engine::SkeletonData>("skeletons/broken", [] { return nullptr; });
         engine.RegisterTemplate("fx/Spark", [](engine::GameObject&) {});
         panel_rect.SetSizeDelta({400.0f, 300.0f});
         assets.SetBasePrefabs(&records);
@@ -156,13 +156,13 @@ protected:
 };
 
 TEST_F(SkeletonCreateTest, SkeletonGraphicIsBuiltUnderTheParentAndPlaysLooped) {
-    auto created = assets.CreateSkeletonGraphic("spine/dragon", &panel_rect, "idle", false);
+    auto created = assets.CreateSkeletonGraphic("skeletons/dragon", &panel_rect, "idle", false);
     EXPECT_TRUE(created.IsPending());
     auto* controller = dynamic_cast<core::SkeletonUIAnimationController*>(Settle(created));
     ASSERT_NE(controller, nullptr);
 
     engine::GameObject& object = controller->GetGameObject();
-    EXPECT_EQ(object.Name(), "spine/dragon");
+    EXPECT_EQ(object.Name(), "skeletons/dragon");
     EXPECT_EQ(object.Parent(), &panel);
     EXPECT_EQ(object.Layer(), core::AssetsManager::UI_LAYER);
     auto* graphic = object.GetComponent<engine::SkeletonGraphic>();
@@ -179,11 +179,11 @@ TEST_F(SkeletonCreateTest, SkeletonGraphicIsBuiltUnderTheParentAndPlaysLooped) {
     EXPECT_FLOAT_EQ(rect->Pivot().x, 0.4f);
     EXPECT_FLOAT_EQ(rect->Pivot().y, 0.1f);
     EXPECT_TRUE(fits.empty()) << "fit off";
-    EXPECT_FALSE(assets.Loader().Cache().Contains("spine/dragon"));
+    EXPECT_FALSE(assets.Loader().Cache().Contains("skeletons/dragon"));
 }
 
 TEST_F(SkeletonCreateTest, FitOnHandsTheBoxAndTheParentToTheFitter) {
-    auto fitted = assets.CreateSkeletonGraphic("spine/dragon", &panel_rect, "", true);
+    auto fitted = assets.CreateSkeletonGraphic("skeletons/dragon", &panel_rect, "", true);
     auto* controller = Settle(fitted);
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(fits.size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(SkeletonCreateTest, FitOnHandsTheBoxAndTheParentToTheFitter) {
     EXPECT_EQ(fits[0].target->Size(), (engine::Vector2{100.0f, 100.0f})) << "fitted after the box matched the bones";
     EXPECT_FALSE(controller->CurrentPlayingAnimation().has_value()) << "no animation named, none played";
 
-    auto unparented = assets.CreateSkeletonGraphic("spine/dragon", nullptr, "attack", true);
+    auto unparented = assets.CreateSkeletonGraphic("skeletons/dragon", nullptr, "attack", true);
     ASSERT_NE(Settle(unparented), nullptr);
     EXPECT_EQ(fits.size(), 1u) << "nothing to fit into";
 }
@@ -229,7 +229,7 @@ TEST_F(SkeletonCreateTest, DefaultFitScalesUniformlyIntoTheParentLessTheBorder) 
     }
 
     assets.SetRectFit(nullptr);
-    auto fitted = assets.CreateSkeletonGraphic("spine/dragon", &panel_rect, "idle", true);
+    auto fitted = assets.CreateSkeletonGraphic("skeletons/dragon", &panel_rect, "idle", true);
     auto* controller = Settle(fitted);
     ASSERT_NE(controller, nullptr);
     EXPECT_FLOAT_EQ(controller->GetGameObject().GetTransform().LocalScale().x, 2.95f) << "min(395, 295) / 100";
@@ -238,17 +238,17 @@ TEST_F(SkeletonCreateTest, DefaultFitScalesUniformlyIntoTheParentLessTheBorder) 
 TEST_F(SkeletonCreateTest, SkeletonAnimationIsBuiltAtTheParentsOrigin) {
     engine::GameObject& stage = engine.CreateObject("stage");
     stage.GetTransform().SetLocalPosition({3.0f, 4.0f, 0.0f});
-    auto created = assets.CreateSkeletonAnimation("spine/dragon", &stage);
+    auto created = assets.CreateSkeletonAnimation("skeletons/dragon", &stage);
     auto* controller = dynamic_cast<core::SkeletonWorldAnimationController*>(Settle(created));
     ASSERT_NE(controller, nullptr);
     engine::GameObject& object = controller->GetGameObject();
-    EXPECT_EQ(object.Name(), "spine/dragon");
+    EXPECT_EQ(object.Name(), "skeletons/dragon");
     EXPECT_EQ(object.Parent(), &stage);
     EXPECT_EQ(object.GetTransform().LocalPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
     ASSERT_NE(controller->Animator(), nullptr);
     EXPECT_TRUE(controller->HasAnimation(core::AnimationData("attack")));
 
-    auto loose = assets.CreateSkeletonAnimation("spine/dragon");
+    auto loose = assets.CreateSkeletonAnimation("skeletons/dragon");
     ASSERT_NE(Settle(loose), nullptr);
     EXPECT_EQ(loose.Value()->GetGameObject().Parent(), nullptr);
 }
@@ -270,13 +270,14 @@ TEST_F(SkeletonCreateTest, CreateOperationsResolveNothingWhenTheyCannotBuild) {
         Make make;
     };
     const Case cases[] = {
-        {"graphic, unknown path", [&] { return assets.CreateSkeletonGraphic("spine/none", &panel_rect, "idle"); }},
-        {"graphic, no skeleton data", [&] { return assets.CreateSkeletonGraphic("spine/broken", &panel_rect); }},
+        {"graphic, unknown path", [&] { return assets.CreateSkeletonGraphic("skeletons/none", &panel_rect, "idle"); }},
+        {"graphic, no skeleton data", [&] { return assets.CreateSkeletonGraphic("skeletons/broken", &panel_rect); }},
         {"graphic, not skeleton data", [&] { return assets.CreateSkeletonGraphic("ui/star", &panel_rect); }},
-        {"graphic, parent gone", [&] { return assets.CreateSkeletonGraphic("spine/dragon", &doomed_rect, "idle"); }},
-        {"world, unknown path", [&] { return assets.CreateSkeletonAnimation("spine/none", &panel); }},
-        {"world, no skeleton data", [&] { return assets.CreateSkeletonAnimation("spine/broken"); }},
-        {"world, parent gone", [&] { return assets.CreateSkeletonAnimation("spine/dragon", &doomed); }},
+        {"graphic, parent gone",
+         [&] { return assets.CreateSkeletonGraphic("skeletons/dragon", &doomed_rect, "idle"); }},
+        {"world, unknown path", [&] { return assets.CreateSkeletonAnimation("skeletons/none", &panel); }},
+        {"world, no skeleton data", [&] { return assets.CreateSkeletonAnimation("skeletons/broken"); }},
+        {"world, parent gone", [&] { return assets.CreateSkeletonAnimation("skeletons/dragon", &doomed); }},
         {"template, unknown path", [&] { return assets.CreateAnimation("fx/None", &panel); }},
         {"template, parent gone", [&] { return assets.CreateAnimation("fx/Spark", &doomed); }},
         {"template, empty path", [&] { return assets.CreateAnimation("", &panel); }},
@@ -294,18 +295,18 @@ TEST_F(SkeletonCreateTest, CreateOperationsResolveNothingWhenTheyCannotBuild) {
     }
     EXPECT_EQ(Skeletons(), 0u);
     EXPECT_EQ(panel.ChildCount(), 0u);
-    EXPECT_TRUE(Logged("[AssetsManager] no skeleton data at \"spine/broken\""));
+    EXPECT_TRUE(Logged("[AssetsManager] no skeleton data at \"skeletons/broken\""));
 }
 
 TEST_F(SkeletonCreateTest, MissingAnimationOrRecordsOnlyWarn) {
     assets.SetBasePrefabs(nullptr);
-    auto created = assets.CreateSkeletonGraphic("spine/dragon", &panel_rect, "fly");
+    auto created = assets.CreateSkeletonGraphic("skeletons/dragon", &panel_rect, "fly");
     auto* controller = Settle(created);
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->CurrentPlayingAnimation().has_value());
     auto* graphic = controller->GetGameObject().GetComponent<engine::SkeletonGraphic>();
     EXPECT_TRUE(core::SkeletonLook::Of(*graphic).Material().empty());
-    EXPECT_TRUE(Logged("[AssetsManager] spine/dragon has no animation \"fly\""));
+    EXPECT_TRUE(Logged("[AssetsManager] skeletons/dragon has no animation \"fly\""));
 }
 
 } // namespace
