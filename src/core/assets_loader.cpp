@@ -2,12 +2,53 @@
 
 #include "core/game_logger.h"
 #include "core/png_codec.h"
+#include "core/skeleton_world_animation_controller.h"
 #include "engine/engine.h"
 #include "engine/http_client.h"
+#include "engine/widgets/particle_system.h"
+#include "engine/widgets/skeleton_animation.h"
+#include "engine/widgets/sprite_renderer.h"
+
+#include <numeric>
+#include <stdexcept>
 
 namespace core {
 
-AssetsLoader::AssetsLoader(engine::Component& host) : m_host(host) {}
+namespace {
+
+std::string FindShaderByOwnName(std::string_view shader_name) {
+    return std::string(shader_name);
+}
+
+// A name that stays one segment below the catalog folder: no way up, no separator of another system.
+bool IsSafeCatalogName(std::string_view name) {
+    if (name.empty() || name.find('\\') != std::string_view::npos || name.starts_with('/')) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) {
+            end = name.size();
+        }
+        if (name.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+struct AssetsLoader::CatalogChain {
+    std::vector<std::string> names;
+    std::vector<float> recorded; // each catalog's last reported progress
+    ProgressCallback progress;
+    engine::Promise<void> result;
+};
+
+AssetsLoader::AssetsLoader(engine::Component& host) : m_host(host), m_shader_finder(FindShaderByOwnName) {}
 
 void AssetsLoader::StartLoad(const std::string& path, ProgressCallback progress, Done done) {
     std::string location;
@@ -21,7 +62,7 @@ void AssetsLoader::StartLoad(const std::string& path, ProgressCallback progress,
     m_host.StartRoutine(BuiltInRoutine(m_alive, path, std::move(progress), std::move(done)));
 }
 
-engine::Routine AssetsLoader::FollowProgress(std::shared_ptr<engine::ResourceRequest> request,
+engine::Routine AssetsLoader::FollowProgress(std::shared_ptr<engine::AsyncOperation> request,
                                              ProgressCallback progress) {
     while (!request->IsDone()) {
         if (progress) {
@@ -167,6 +208,147 @@ std::optional<std::string> AssetsLoader::TryGetPathByType(std::string_view type_
         return std::nullopt;
     }
     return it->second;
+}
+
+engine::Promise<void> AssetsLoader::LoadAdditionContentCatalog(const std::vector<std::string>& names,
+                                                               ProgressCallback progress) {
+    if (names.empty()) {
+        return engine::Promise<void>::Resolved();
+    }
+    auto chain = std::make_shared<CatalogChain>();
+    chain->names = names;
+    chain->recorded.assign(names.size(), 0.0f);
+    chain->progress = std::move(progress);
+    LoadCatalogOfChain(chain, 0);
+    return chain->result;
+}
+
+void AssetsLoader::LoadCatalogOfChain(const std::shared_ptr<CatalogChain>& chain, size_t index) {
+    auto report = [chain, index](float progress) {
+        chain->recorded[index] = progress;
+        if (chain->progress) {
+            const float sum = std::accumulate(chain->recorded.begin(), chain->recorded.end(), 0.0f);
+            chain->progress(sum / static_cast<float>(chain->recorded.size()));
+        }
+    };
+    LoadAdditionContentCatalog(chain->names[index], std::move(report), false)
+        .Done(
+            [this, alive = std::weak_ptr<char>(m_alive), chain, index] {
+                if (index + 1 == chain->names.size()) {
+                    chain->result.Resolve();
+                } else if (alive.expired()) {
+                    chain->result.Reject(engine::Error(std::string(CATALOG_LOAD_ERROR), "the assets loader is gone"));
+                } else {
+                    LoadCatalogOfChain(chain, index + 1);
+                }
+            },
+            [chain](const engine::Error& error) { chain->result.Reject(error); });
+}
+
+engine::Promise<void> AssetsLoader::LoadAdditionContentCatalog(const std::string& name, ProgressCallback progress,
+                                                               bool is_local) {
+    GameLogger::info("Start load catalog : " + name);
+    auto fail = [](const std::string& address, const engine::Error& error) {
+        GameLogger::error("Error catalog loading: " + address + " (ex: " + error.ToString() + ")");
+        return engine::Promise<void>::Rejected(error);
+    };
+    if (!IsSafeCatalogName(name)) {
+        return fail(name, engine::Error(std::string(CATALOG_LOAD_ERROR), "not a catalog name: \"" + name + "\""));
+    }
+    engine::ContentCatalog& catalog = GetEngine().Catalog();
+    std::string address;
+    if (is_local) {
+        address = catalog.RuntimePath() + "/" + name;
+    } else {
+        try {
+            address = m_resources_load_server_path + "/" + BuildTarget() + "/" + name;
+        } catch (const std::out_of_range& unsupported) {
+            return fail(name, engine::Error(std::string(UNSUPPORTED_PLATFORM_ERROR), unsupported.what()));
+        }
+    }
+    if (!m_host.IsAlive() || !m_host.GetGameObject().ActiveInHierarchy()) {
+        return fail(address, engine::Error(std::string(CATALOG_LOAD_ERROR), "the assets service is not active"));
+    }
+    std::shared_ptr<engine::CatalogLoadOperation> load = catalog.LoadCatalog(address);
+    if (!load) {
+        return fail(address, engine::Error(std::string(CATALOG_LOAD_ERROR), "the catalog system refused the load"));
+    }
+    engine::Promise<void> result;
+    m_host.StartRoutine(CatalogLoadRoutine(m_alive, std::move(load), address, std::move(progress), result));
+    return result;
+}
+
+engine::Routine AssetsLoader::CatalogLoadRoutine(std::weak_ptr<char> alive,
+                                                 std::shared_ptr<engine::CatalogLoadOperation> load,
+                                                 std::string address, ProgressCallback progress,
+                                                 engine::Promise<void> result) {
+    co_await FollowProgress(load, std::move(progress));
+    if (alive.expired()) {
+        co_return;
+    }
+    if (!load->Succeeded()) {
+        const engine::Error error(std::string(CATALOG_LOAD_ERROR), load->Error());
+        GameLogger::error("Error catalog loading: " + address + " (ex: " + error.ToString() + ")");
+        result.Reject(error);
+        co_return;
+    }
+    GameLogger::info("Catalog loaded : " + address);
+    result.Resolve();
+}
+
+std::string AssetsLoader::BuildTarget() const {
+    return BuildTarget(GetEngine().Device().platform);
+}
+
+std::string AssetsLoader::BuildTarget(engine::Platform platform) {
+    switch (platform) {
+    case engine::Platform::Android:
+    case engine::Platform::WindowsEditor:
+        return "Android";
+    case engine::Platform::IPhonePlayer:
+        return "iOS";
+    case engine::Platform::WebGL:
+        return "WebGL";
+    default:
+        break;
+    }
+    throw std::out_of_range("Для платформы " + engine::PlatformName(platform) + " нет папки каталогов");
+}
+
+void AssetsLoader::SetShaderFinder(ShaderFinder finder) {
+    m_shader_finder = finder ? std::move(finder) : ShaderFinder(FindShaderByOwnName);
+}
+
+bool AssetsLoader::RebindShader(engine::Material& material, const engine::GameObject& owner) const {
+    if (material.shader.empty()) {
+        return false;
+    }
+    std::string found = m_shader_finder(material.shader);
+    if (found.empty()) {
+        GameLogger::warning("[AssetsLoader] shader \"" + material.shader + "\" of material \"" + material.name +
+                            "\" on \"" + owner.Name() + "\" not found; left as it was");
+        return false;
+    }
+    material.shader = std::move(found);
+    return true;
+}
+
+void AssetsLoader::FixObjectShaders(engine::GameObject& object) {
+    for (engine::SpriteRenderer* renderer : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        engine::Material material = renderer->SharedMaterial();
+        if (RebindShader(material, renderer->GetGameObject())) {
+            renderer->SetSharedMaterial(std::move(material));
+        }
+    }
+    for (engine::ParticleSystem* particles : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        engine::Material material = particles->SharedMaterial();
+        if (RebindShader(material, particles->GetGameObject())) {
+            particles->SetSharedMaterial(std::move(material));
+        }
+    }
+    for (engine::SkeletonAnimation* skeleton : object.GetComponentsInChildren<engine::SkeletonAnimation>(true)) {
+        SkeletonWorldAnimationController::ChangeShader(*skeleton);
+    }
 }
 
 engine::Promise<std::shared_ptr<engine::Texture>> AssetsLoader::LoadURLImage(const std::string& address) {

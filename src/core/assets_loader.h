@@ -3,9 +3,13 @@
 #include "core/asset_manager_cache.h"
 #include "core/asset_template.h"
 #include "engine/component.h"
+#include "engine/content_catalog.h"
+#include "engine/device_info.h"
+#include "engine/game_object.h"
 #include "engine/promise.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
+#include "engine/widgets/material.h"
 #include "engine/widgets/texture.h"
 
 #include <cstdint>
@@ -36,6 +40,13 @@ public:
     static constexpr std::string_view IMAGE_DOWNLOAD_ERROR = "ImageDownload";
     // A path the catalog knows is tried this many more times before it resolves nothing.
     static constexpr int CATALOG_RETRIES = 1;
+    // Error kind of a further catalog that did not load.
+    static constexpr std::string_view CATALOG_LOAD_ERROR = "CatalogLoad";
+    // Error kind of a platform that has no catalog folder.
+    static constexpr std::string_view UNSUPPORTED_PLATFORM_ERROR = "ArgumentOutOfRange";
+
+    // The shader the drawing side has under a name; empty when it has none.
+    using ShaderFinder = std::function<std::string(std::string_view shader_name)>;
 
     // Loads run as routines on the host, which must outlive the loader.
     explicit AssetsLoader(engine::Component& host);
@@ -161,6 +172,39 @@ public:
     // The catalog key of a window template by the window type's name (without namespace).
     std::optional<std::string> TryGetPathByType(std::string_view type_name) const;
 
+    // Loads further content catalogs strictly one after another, from the download address. The
+    // progress is the mean of the catalogs' own progress, those not started counting 0. The first
+    // failure rejects with its error and the catalogs after it are not loaded; an empty list resolves
+    // at once.
+    engine::Promise<void> LoadAdditionContentCatalog(const std::vector<std::string>& names,
+                                                     ProgressCallback progress = {});
+    // Loads one catalog: from the catalogs built with the game when is_local, else from
+    // ResourcesLoadServerPath() + "/" + BuildTarget() + "/" + name. Progress each frame, then 1. A
+    // failure (a bad name, an unsupported platform, the load itself) logs "Error catalog loading: ..."
+    // and rejects.
+    engine::Promise<void> LoadAdditionContentCatalog(const std::string& name, ProgressCallback progress = {},
+                                                     bool is_local = false);
+    // Base address of the downloadable catalogs; empty in this build.
+    const std::string& ResourcesLoadServerPath() const { return m_resources_load_server_path; }
+    void SetResourcesLoadServerPath(std::string address) { m_resources_load_server_path = std::move(address); }
+
+    // The catalog folder of the device's platform. Throws std::out_of_range, its message naming the
+    // platform, for one that has no catalogs.
+    std::string BuildTarget() const;
+    static std::string BuildTarget(engine::Platform platform);
+
+    // Templates are built when instantiated here, so this takes what a template built: on every
+    // sprite renderer and particle system of the object's tree, inactive ones included, the shader of
+    // the material is bound again to the one the drawing side finds by that name, and every world
+    // skeleton gets the world back-end's ChangeShader. Other assets are left alone.
+    template <class T> void FixSpritesShaders(T& asset) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            FixObjectShaders(asset);
+        }
+    }
+    // Null restores the default, which finds every shader under its own name.
+    void SetShaderFinder(ShaderFinder finder);
+
     // Downloads a PNG picture. A transport error, an error status or a body that is not a picture
     // rejects with "Error while loading URL " + address.
     engine::Promise<std::shared_ptr<engine::Texture>> LoadURLImage(const std::string& address);
@@ -193,7 +237,14 @@ private:
     engine::Routine CatalogRoutine(std::weak_ptr<char> alive, std::string path, std::string location,
                                    ProgressCallback progress, Done done);
     engine::Routine BuiltInRoutine(std::weak_ptr<char> alive, std::string path, ProgressCallback progress, Done done);
-    static engine::Routine FollowProgress(std::shared_ptr<engine::ResourceRequest> request, ProgressCallback progress);
+    static engine::Routine FollowProgress(std::shared_ptr<engine::AsyncOperation> request, ProgressCallback progress);
+    engine::Routine CatalogLoadRoutine(std::weak_ptr<char> alive, std::shared_ptr<engine::CatalogLoadOperation> load,
+                                       std::string address, ProgressCallback progress, engine::Promise<void> result);
+    struct CatalogChain;
+    void LoadCatalogOfChain(const std::shared_ptr<CatalogChain>& chain, size_t index);
+    void FixObjectShaders(engine::GameObject& object);
+    // The material with its shader found again; false (with a warning) when the shader is not found.
+    bool RebindShader(engine::Material& material, const engine::GameObject& owner) const;
     void ForgetLoad(const std::string& path, uint64_t id);
     void Keep(const std::string& path, engine::LoadedAsset asset);
     void RememberResource(const std::string& path, const engine::LoadedAsset& asset);
@@ -209,6 +260,8 @@ private:
     std::set<std::string, std::less<>> m_catalog_keys;
     std::map<std::string, std::string, std::less<>> m_catalog_windows;
     bool m_need_log = false;
+    std::string m_resources_load_server_path;
+    ShaderFinder m_shader_finder;
 };
 
 } // namespace core

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -85,6 +86,10 @@ public:
     const std::optional<SkeletonSkin>& CustomSkin() const { return m_custom_skin; }
     void SetCustomSkin(SkeletonSkin skin) { m_custom_skin = std::move(skin); }
 
+    // The material a UI skeleton's graphic is drawn with; empty: its atlases' own.
+    const std::string& Material() const { return m_material; }
+    void SetMaterial(std::string material) { m_material = std::move(material); }
+
     // The atlases the skeleton's data names; a null entry is one that did not load.
     const std::vector<std::shared_ptr<const SkeletonAtlas>>& Atlases() const { return m_atlases; }
     void SetAtlases(std::vector<std::shared_ptr<const SkeletonAtlas>> atlases) { m_atlases = std::move(atlases); }
@@ -103,6 +108,7 @@ private:
     SkeletonUpdateMode m_update_when_invisible = SkeletonUpdateMode::FullUpdate;
     std::vector<SkeletonSlot> m_slots;
     std::optional<SkeletonSkin> m_custom_skin;
+    std::string m_material;
     std::vector<std::shared_ptr<const SkeletonAtlas>> m_atlases;
     std::vector<SkeletonMaterialOverride> m_material_overrides;
     int m_mesh_builds = 0;

@@ -324,6 +324,7 @@ void Engine::Tick(double real_delta_seconds) {
         m_http->Pump();
     }
     m_resources.AdvanceFrame();
+    m_catalog->AdvanceFrame();
     RunPendingStarts();
     RunFixedSteps();
 

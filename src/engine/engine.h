@@ -39,8 +39,8 @@ enum class FrameStage {
 // The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
 // a time (the static helpers of the game reach it through Current()); tests make their own.
 //
-// One frame (Tick): pause/resume events, HTTP completions, resource loads, Start of new components, fixed steps (1/60 s accumulator,
-// capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
+// One frame (Tick): pause/resume events, HTTP completions, resource and catalog loads, Start of new components, fixed
+// steps (1/60 s accumulator, capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
 // end-of-frame frees of destroyed objects; then the input's per-frame edges are cleared.
 class Engine {
 public:
