@@ -195,13 +195,18 @@ void AbstractWindow::Start() {
             window->SetInteractiveState(true);
         }
     });
-    auto end = [self] {
+    appear.OnComplete([self] {
         if (AbstractWindow* window = self.Get()) {
             window->OnAnimationEnd();
         }
-    };
-    appear.OnComplete(end);
-    appear.OnKill(end);
+    });
+    // Killed rather than played out: the window is going away (or was broken off), so it is never shown.
+    appear.OnKill([self] {
+        if (AbstractWindow* window = self.Get()) {
+            window->m_appear_killed = true;
+            window->OnAnimationEnd();
+        }
+    });
     m_appear_anim_tween = appear;
 }
 
@@ -268,7 +273,7 @@ void AbstractWindow::OnAnimationEnd() {
     }
     m_open_ending = true;
     foundation::Utils::ResolveOnce(m_open_anim_end_promise);
-    if (!m_is_closing && !m_destroying) {
+    if (!m_is_closing && !m_destroying && !m_appear_killed) {
         OnShow();
     }
     m_is_opening = false;

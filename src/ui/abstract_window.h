@@ -30,9 +30,9 @@ class WindowsController;
 // Subclasses adjust the behaviour through the virtual operations; the engine hooks Awake, Start and OnDestroy carry
 // the base's creation, opening and destruction steps, so an override must call the base.
 //
-// A window closed while it is still opening never runs OnShow: its OpenAnimEndPromise still resolves (when the
-// appear animation ends or dies with the object), so nothing waiting for it hangs, but the hook that fills a shown
-// window is not run for one that is going away.
+// OnShow runs only for a window that is really shown: one closed while it is still opening, or destroyed (its appear
+// animation killed with it), skips it. Its OpenAnimEndPromise still resolves, when the appear animation ends or dies
+// with the object, so nothing waiting for it hangs.
 class AbstractWindow : public engine::Component {
 public:
     static constexpr float OPEN_ANIM_DURATION = 0.23f;
@@ -63,7 +63,7 @@ public:
     // (the closed event now, the stack one frame later), runs OnBeforeClose, starts the hide, runs OnClose, raises
     // OnCloseEvent and resolves ClosePromise.
     virtual void Close();
-    // Run once when the opening has ended, for a window that is not closing.
+    // Run once when the opening has ended, for a window that is neither closing nor going away.
     virtual void OnShow() {}
     // Fades the window out and stops it blocking input; a closing window is left alone.
     virtual engine::Promise<void> Minimize();
@@ -157,6 +157,7 @@ private:
     bool m_is_closing = false;
     bool m_open_ending = false;
     bool m_destroying = false;
+    bool m_appear_killed = false;
     bool m_hide_hud_all = false;
     bool m_animation_on_appear = true;
     bool m_animation_on_disappear = true;
