@@ -14,8 +14,6 @@
 #include "foundation/type_name.h"
 #include "foundation/util.h"
 #include "foundation/utils_timing.h"
-#include "ui/input_locker.h"
-#include "ui/window_sounds.h"
 #include "ui/windows_controller.h"
 #include "ui/windows_holder.h"
 
@@ -88,8 +86,7 @@ WindowsController* AbstractWindow::ServiceOrFallback() const {
 
 void AbstractWindow::Back() {
     WindowsController* controller = ServiceOrFallback();
-    InputLocker* locker = controller ? controller->Locker() : nullptr;
-    if (locker != nullptr && locker->IsLocked()) {
+    if (controller != nullptr && controller->IsInputLocked()) {
         return;
     }
     Close();
@@ -285,15 +282,15 @@ void AbstractWindow::OnStart() {
 
 void AbstractWindow::OnShowPlaySound() {
     WindowsController* controller = ServiceOrFallback();
-    if (WindowSounds* sounds = controller ? controller->Sounds() : nullptr) {
-        sounds->WinOpen();
+    if (core::SoundManager* sound = controller ? controller->Sound() : nullptr) {
+        sound->WinOpen();
     }
 }
 
 void AbstractWindow::OnHidePlaySound() {
     WindowsController* controller = ServiceOrFallback();
-    if (WindowSounds* sounds = controller ? controller->Sounds() : nullptr) {
-        sounds->WinClose();
+    if (core::SoundManager* sound = controller ? controller->Sound() : nullptr) {
+        sound->WinClose();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "foundation/util.h"
 #include "foundation/utils_timing.h"
 #include "ui/engine_window_templates.h"
-#include "ui/input_locker.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -22,7 +21,7 @@ namespace ui {
 using core::GameLogger;
 
 WindowsController::WindowsController(WindowsServices services, engine::GameObject* holder)
-    : m_services(services), m_holder(holder) {
+    : m_services(services), m_locker(services.locker), m_sound(services.sound), m_holder(holder) {
     m_stack.reserve(10);
     m_creation_locks.reserve(4);
 }
@@ -76,7 +75,7 @@ void WindowsController::Update() {
     if (current != nullptr && (!current->CanClose().Value() || !current->CanCloseByBackButton())) {
         return;
     }
-    if (m_services.locker != nullptr && m_services.locker->IsLocked()) {
+    if (IsInputLocked()) {
         return;
     }
     if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape)) {
@@ -461,6 +460,11 @@ void WindowsController::HolderSetTopOrder() {
     if (engine::Canvas* canvas = m_windows_canvas.Get()) {
         canvas->SetSortingOrder(HOLDER_TOP_SORT_ORDER);
     }
+}
+
+bool WindowsController::IsInputLocked() const {
+    const core::Locker* locker = m_locker.Get();
+    return locker != nullptr && locker->IsLocked().Value();
 }
 
 bool WindowsController::HasEventHandlers() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/locker.h"
+#include "core/sound_manager.h"
 #include "engine/component.h"
 #include "engine/disposable.h"
 #include "engine/engine.h"
@@ -27,8 +29,6 @@
 
 namespace ui {
 
-class InputLocker;
-class WindowSounds;
 class WindowTemplateSource;
 
 // A handler of the service's window events; the window may be none.
@@ -36,11 +36,11 @@ using WindowEvent = std::function<void(AbstractWindow*)>;
 // Opens a window and returns it, or none.
 using WindowFactory = std::function<AbstractWindow*()>;
 
-// What the service works with. Each may be absent: the locker and the sounds arrive during start-up, and without a
-// template source the engine's registered templates are used.
+// What the service works with. Each may be absent: the input locker and the sound service arrive during start-up
+// (and the locker goes with the HUD), and without a template source the engine's registered templates are used.
 struct WindowsServices {
-    InputLocker* locker = nullptr;
-    WindowSounds* sounds = nullptr;
+    core::Locker* locker = nullptr;
+    core::SoundManager* sound = nullptr;
     WindowTemplateSource* templates = nullptr;
 };
 
@@ -194,10 +194,12 @@ public:
     engine::GameObject* Holder() const { return m_holder.Get(); }
     engine::Canvas* WindowsCanvas() const { return m_windows_canvas.Get(); }
     engine::CanvasGroup* WindowsCanvasGroup() const { return m_windows_canvas_group.Get(); }
-    InputLocker* Locker() const { return m_services.locker; }
-    void SetLocker(InputLocker* locker) { m_services.locker = locker; }
-    WindowSounds* Sounds() const { return m_services.sounds; }
-    void SetSounds(WindowSounds* sounds) { m_services.sounds = sounds; }
+    core::Locker* Locker() const { return m_locker.Get(); }
+    void SetLocker(core::Locker* locker) { m_locker = engine::Handle<core::Locker>(locker); }
+    core::SoundManager* Sound() const { return m_sound.Get(); }
+    void SetSound(core::SoundManager* sound) { m_sound = engine::Handle<core::SoundManager>(sound); }
+    // Whether the input locker exists and holds a key.
+    bool IsInputLocked() const;
 
     // The loading variants: the template path of the class, else the given path when a template is there (a
     // missing one is an error that rejects), else none.
@@ -285,6 +287,8 @@ private:
     void SetUpHolder();
 
     WindowsServices m_services;
+    engine::Handle<core::Locker> m_locker;
+    engine::Handle<core::SoundManager> m_sound;
     std::unique_ptr<WindowTemplateSource> m_engine_templates;
     engine::ReactiveProperty<bool> m_all_hidden{false};
     engine::Handle<engine::GameObject> m_holder;

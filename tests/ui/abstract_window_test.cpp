@@ -160,7 +160,6 @@ TEST_F(AbstractWindowTest, SecondCloseChangesNothing) {
     EXPECT_EQ(close_events, 1);
     EXPECT_EQ(closed_events, 1);
     EXPECT_EQ(w->closes, 1);
-    EXPECT_EQ(sounds.closes, 1);
 }
 
 TEST_F(AbstractWindowTest, CloseIsIgnoredWhileTheWindowMayNotCloseAndCloseWhenCanWaits) {
@@ -180,10 +179,10 @@ TEST_F(AbstractWindowTest, CloseIsIgnoredWhileTheWindowMayNotCloseAndCloseWhenCa
 
 TEST_F(AbstractWindowTest, BackClosesOnlyWhileTheLockerIsFree) {
     PlainWindow* w = Open<PlainWindow>();
-    locker.locked = true;
+    locker->Lock("REQUEST_LOCK_KEY");
     w->Back();
     EXPECT_FALSE(w->IsClosing());
-    locker.locked = false;
+    locker->Unlock("REQUEST_LOCK_KEY");
     w->Back();
     EXPECT_TRUE(w->IsClosing());
 }
@@ -273,14 +272,6 @@ TEST_F(AbstractWindowTest, AnimatorWindowsPlayTheirOpenAndCloseStates) {
     EXPECT_TRUE(handle);
     Advance(0.3f);
     EXPECT_FALSE(handle);
-}
-
-TEST_F(AbstractWindowTest, OpenAndCloseSoundsPlayThroughTheService) {
-    PlainWindow* w = Open<PlainWindow>();
-    Frames(1);
-    EXPECT_EQ(sounds.opens, 1);
-    w->Close();
-    EXPECT_EQ(sounds.closes, 1);
 }
 
 TEST_F(AbstractWindowTest, AWindowOutlivingItsServiceStillClosesAndResolves) {

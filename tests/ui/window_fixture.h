@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/build_settings.h"
+#include "core/locker.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/abstract_window.h"
-#include "ui/input_locker.h"
-#include "ui/window_sounds.h"
 #include "ui/windows_controller.h"
 #include "ui/windows_holder.h"
 
@@ -51,20 +50,6 @@ class WindowWithoutTemplate : public RecordingWindow {};
 // A class without a row.
 class UnlistedWindow : public RecordingWindow {};
 
-class FakeLocker : public ui::InputLocker {
-public:
-    bool locked = false;
-    bool IsLocked() const override { return locked; }
-};
-
-class RecordingSounds : public ui::WindowSounds {
-public:
-    int opens = 0;
-    int closes = 0;
-    void WinOpen() override { ++opens; }
-    void WinClose() override { ++closes; }
-};
-
 struct LogLine {
     std::string text;
     engine::LogType type;
@@ -85,10 +70,10 @@ protected:
         RegisterWindow<WindowC>("Windows/WindowC");
         RegisterWindow<WindowASub>("Windows/WindowASub");
         ui::WindowsHolder::Register<WindowWithoutTemplate>("Windows/Nowhere");
+        locker = &engine.CreateObject("Locker").AddComponent<core::Locker>();
         engine::GameObject& root = engine.CreateObject("WindowsController");
         ui::WindowsServices services;
-        services.locker = &locker;
-        services.sounds = &sounds;
+        services.locker = locker;
         controller = &root.AddComponent<ui::WindowsController>(services);
     }
 
@@ -139,9 +124,8 @@ protected:
 
     std::vector<LogLine> logs;
     std::vector<std::string> journal;
-    FakeLocker locker;
-    RecordingSounds sounds;
     engine::Engine engine;
+    core::Locker* locker = nullptr;
     ui::WindowsController* controller = nullptr;
 };
 

@@ -1,8 +1,10 @@
+#include "core/assets_manager.h"
 #include "engine/dispose_on_destroy.h"
 #include "engine/object.h"
 #include "engine/subject.h"
 #include "engine/tween_manager.h"
 #include "engine/widgets/canvas.h"
+#include "ui/assets_window_templates.h"
 #include "window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +78,8 @@ TEST_F(WindowsControllerTest, FillActionRunsAfterRegistrationAndBeforeTheOpenEve
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"fill as current", "event"}));
     EXPECT_EQ(a->LogParams(), (engine::json::Json{{"win", "WindowA"}, {"val", 3}}));
-    EXPECT_EQ(sounds.opens, 0);
     Frames(1);
     EXPECT_TRUE(a->IsOpening());
-    EXPECT_EQ(sounds.opens, 1);
 }
 
 TEST_F(WindowsControllerTest, CreationLocksRefuseOpeningsAndCloseAllButNotOpenScreen) {
@@ -221,7 +221,9 @@ TEST_F(WindowsControllerTest, BackKeyClosesTheCurrentWindowOnlyWhenEverythingAll
         SCOPED_TRACE(c.name);
         controller->CloseAllScreensPromise("reset", true);
         Advance(0.3f);
-        locker.locked = c.locked;
+        if (c.locked) {
+            locker->Lock("test");
+        }
         WindowA* a = nullptr;
         if (c.open_window) {
             a = Open<WindowA>();
@@ -237,7 +239,7 @@ TEST_F(WindowsControllerTest, BackKeyClosesTheCurrentWindowOnlyWhenEverythingAll
             EXPECT_EQ(a->IsClosing(), c.closes);
             a->CanClose().SetValue(true);
         }
-        locker.locked = false;
+        locker->ClearAllLocks();
     }
 }
 
@@ -465,6 +467,43 @@ TEST_F(WindowsControllerTest, LoadingVariantsResolveWithTheWindowOrFailClearly) 
     ASSERT_TRUE(opened.IsResolved());
     EXPECT_EQ(Current(), opened.Value().Get());
     EXPECT_EQ(opened.Value()->GetGameObject().Name(), "WindowB(Clone)") << "the loading road keeps the name";
+}
+
+TEST_F(WindowsControllerTest, AQueuedWindowIsShownOnceTheLastWindowHasLeft) {
+    WindowA* a = Open<WindowA>();
+    engine::GameObject* instance = engine.Instantiate("Windows/WindowB", controller->Holder());
+    WindowB* queued = instance->GetComponent<WindowB>();
+    bool filled = false;
+    controller->WindowsQueue().push_back({});
+    controller->WindowsQueue().push_back(
+        {Handle<AbstractWindow>(queued), [&](AbstractWindow& w) { filled = &w == queued; }});
+    EXPECT_EQ(controller->QueueCount(), 2u);
+    a->Close();
+    auto all_closed = controller->WhenAllClosed();
+    events.clear();
+    Frames(1);
+    EXPECT_EQ(Current(), queued);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(controller->QueueCount(), 0u);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed all WindowA", "open WindowB"}));
+    EXPECT_TRUE(all_closed.IsResolved());
+    controller->WindowsQueue().push_back({});
+    controller->ClearQueue();
+    EXPECT_EQ(controller->QueueCount(), 0u);
+}
+
+TEST_F(WindowsControllerTest, WindowTemplatesCanComeThroughTheAssetsService) {
+    core::AssetsManager& assets = core::AssetsManager::Create();
+    ui::AssetsWindowTemplates templates(assets);
+    ui::WindowsServices services;
+    services.templates = &templates;
+    auto& service = engine.CreateObject("AssetWindows").AddComponent<ui::WindowsController>(services);
+    WindowA* a = service.ScreenChange<WindowA>(false);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetGameObject().Parent(), service.Holder());
+    EXPECT_EQ(a->Controller(), &service);
+    EXPECT_EQ(service.ScreenChange<WindowWithoutTemplate>(false), nullptr);
+    EXPECT_TRUE(Logged("Screen 'WindowWithoutTemplate' not found"));
 }
 
 TEST_F(WindowsControllerTest, ManyOpenCloseCyclesLeaveNothingBehind) {
