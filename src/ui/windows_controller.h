@@ -138,9 +138,12 @@ public:
         }
     }
 
+    // Closes every window at once (one that may not close stays on screen, off the stack), then raises the
+    // all-closed event. A window opened by a close handler meanwhile stays current.
     void CloseAllScreens();
     void CloseAllScreens(const std::string& tag);
-    // Resolves once every window has closed; with force, windows that may not close are made closable first.
+    // Resolves once every window has closed; with force, windows that may not close are made closable first, else
+    // each closes as soon as it may. The all-closed event comes when the last one has closed.
     engine::Promise<void> CloseAllScreensPromise(const std::string& tag, bool force);
     // Closes the top window, unless it may not close (then it stays where it is).
     void CloseTopScreen();
@@ -163,7 +166,9 @@ public:
     void OpenWindowOnRestart(WindowFactory factory);
     engine::Promise<void> CheckRestartWindowQueue();
 
-    // Fades the whole windows layer in or out.
+    // Fades the whole windows layer in or out; resolves when the fade has ended (at once when the layer already is
+    // so). A request made while a fade runs is compared with that fade's target, so the last request wins, and
+    // while a fade runs the same pending promise is handed out.
     engine::Promise<void> SetWindowsVisible(bool visible);
     void HolderSetBaseOrder();
     void HolderSetTopOrder();

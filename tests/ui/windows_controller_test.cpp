@@ -41,6 +41,7 @@ TEST_F(WindowsControllerTest, OpeningOverAWindowFadesItAndBackBringsItBackOneFra
 
     WindowB* b = Open<WindowB>();
     ASSERT_NE(b, nullptr);
+    Handle<WindowB> b_handle(b);
     EXPECT_EQ(Current(), b);
     EXPECT_TRUE(a->IsMinimized().Value());
     EXPECT_FALSE(a->GetCanvasGroup()->BlocksRaycasts());
@@ -60,7 +61,7 @@ TEST_F(WindowsControllerTest, OpeningOverAWindowFadesItAndBackBringsItBackOneFra
     EXPECT_EQ(controller->OpenedWindowsCount(), 1u);
     Advance(0.3f);
     EXPECT_FLOAT_EQ(a->GetCanvasGroup()->Alpha(), 1.0f);
-    EXPECT_FALSE(Handle<WindowB>(b)) << "the closed window is destroyed after its hide";
+    EXPECT_FALSE(b_handle) << "the closed window is destroyed after its hide";
     EXPECT_EQ(events, (std::vector<std::string>{"closed WindowB"}));
 }
 
