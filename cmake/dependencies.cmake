@@ -6,6 +6,7 @@ find_package(fmt 9 REQUIRED CONFIG)
 find_package(CLI11 2.1 REQUIRED CONFIG)
 find_package(CURL REQUIRED)
 find_package(PNG REQUIRED)
+find_package(muparser 2.3 REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
