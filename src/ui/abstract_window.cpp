@@ -17,6 +17,7 @@
 #include "ui/windows_controller.h"
 #include "ui/windows_holder.h"
 
+#include <fmt/format.h>
 #include <memory>
 #include <typeinfo>
 
@@ -47,8 +48,8 @@ engine::json::Json AbstractWindow::LogParams() const {
 
 void AbstractWindow::SetAdditionalLogParams(const engine::json::Json& params) {
     if (!params.is_object()) {
-        core::GameLogger::warning("[" + ClassName() + "] log parameters must be an object, not " +
-                                  engine::json::TypeName(params));
+        core::GameLogger::warning(
+            fmt::format("[{}] log parameters must be an object, not {}", ClassName(), engine::json::TypeName(params)));
         return;
     }
     if (!m_additional_log_params) {
@@ -337,7 +338,7 @@ void AbstractWindow::CloseWhenCan() {
 engine::Promise<void> AbstractWindow::OnFocus() {
     WindowsController* controller = ServiceOrFallback();
     if (controller == nullptr) {
-        core::GameLogger::warning("[" + ClassName() + "] OnFocus without a window service never resolves");
+        core::GameLogger::warning(fmt::format("[{}] OnFocus without a window service never resolves", ClassName()));
         return engine::Promise<void>();
     }
     if (controller->CurrentScreen().Value().Get() == this) {
