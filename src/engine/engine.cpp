@@ -149,6 +149,9 @@ void Engine::Destroy(GameObject& object) {
         return;
     }
     object.m_destroy_queued = true;
+    if (!m_shutting_down) {
+        m_tweens->KillLinkedTo(object);
+    }
     DestroySubtree(object);
     if (!m_shutting_down) {
         m_destroyed_objects.push_back(&object);

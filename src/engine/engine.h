@@ -53,7 +53,8 @@ public:
 
     // --- scene ---
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-    // Handles read null at once; OnDisable and OnDestroy run now; memory goes at the end of the frame.
+    // Tweens linked to the object or its descendants are killed first, while all of it is still whole; then
+    // handles read null at once, OnDisable and OnDestroy run now, and memory goes at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);
