@@ -1,0 +1,20 @@
+#include "network/game_network.h"
+
+#include "network/request_context.h"
+
+namespace network {
+
+GameNetwork::GameNetwork(engine::Engine& engine, IRequestContext& context, QueryManagerSettings settings)
+    : m_engine(engine), m_context(context), m_settings(std::move(settings)) {}
+
+void GameNetwork::Init() {
+    if (!m_query_manager) {
+        m_query_manager = std::make_unique<QueryManager>(m_engine, m_context, m_settings);
+    }
+}
+
+bool GameNetwork::NetworkReachable() const {
+    return m_context.NetworkReachable();
+}
+
+} // namespace network
