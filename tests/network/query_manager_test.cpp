@@ -1,5 +1,6 @@
 #include "engine/hash.h"
 #include "engine/json.h"
+#include "network/game_network.h"
 #include "network/no_internet_exception.h"
 #include "network/operations/log_operation.h"
 #include "network/operations/payment_operation.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace network::testing {
@@ -525,6 +527,35 @@ TEST_F(QueryManagerTest, TransferOutlivingTheServiceIsIgnored) {
     m_manager.reset();
     Frame();
     EXPECT_FALSE(outcome->resolved);
+}
+
+} // namespace
+} // namespace network::testing
+
+namespace network::testing {
+namespace {
+
+class GameNetworkTest : public NetworkFixture {};
+
+TEST_F(GameNetworkTest, InitCreatesTheRequestServiceOnce) {
+    GameNetwork network(m_engine, *m_context, Settings());
+    EXPECT_EQ(network.GetQueryManager(), nullptr);
+    network.Init();
+    QueryManager* first = network.GetQueryManager();
+    ASSERT_NE(first, nullptr);
+    network.Init();
+    EXPECT_EQ(network.GetQueryManager(), first);
+    m_context->Reachable = false;
+    EXPECT_FALSE(network.NetworkReachable());
+}
+
+TEST_F(GameNetworkTest, SaltMustKeepItsSixteenCharacterShape) {
+    for (const char* salt : {"", "short", "ThisSaltIsTooLong1", "Bad salt 0123456", "Bad-salt-0123456"}) {
+        SCOPED_TRACE(salt);
+        QueryManagerSettings settings = Settings();
+        settings.salt = salt;
+        EXPECT_THROW(QueryManager(m_engine, *m_context, settings), std::invalid_argument);
+    }
 }
 
 } // namespace
