@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/curl_http_client.h"
+#include "engine/tween_manager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,9 +23,12 @@ Engine::Engine() : m_clock(std::make_unique<SystemClock>()), m_catalog(std::make
     if (s_current == nullptr) {
         s_current = this;
     }
+    m_tweens = std::make_unique<TweenManager>(*this);
 }
 
 Engine::~Engine() {
+    // Before the scene goes: no tween callback may reach into a destroyed object.
+    m_tweens->Shutdown();
     m_shutting_down = true;
     // Routines first: their frames may hold promises and handles into the scene.
     for (auto& entry : m_routines) {
@@ -680,6 +684,13 @@ void Engine::RunRoutines() {
         }
     }
     std::erase_if(m_routines, [](const RoutineEntry& e) { return !e.handle; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tweens
+
+TweenManager& Engine::Tweens() {
+    return *m_tweens;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,6 +26,8 @@
 
 namespace engine {
 
+class TweenManager;
+
 // Points of the frame at which other engine parts (streams, tweens, the main-thread queue) run.
 enum class FrameStage {
     FixedStep,   // once per fixed step, before the components' FixedUpdate
@@ -137,6 +139,9 @@ public:
     FileSystem* Files() { return m_files.get(); }
     Prefs* PlayerPrefs() { return m_prefs.get(); }
 
+    // --- tweens ---
+    TweenManager& Tweens();
+
     // --- diagnostics (through the log sink, tagged by the caller) ---
     void LogWarning(const std::string& message);
     void LogError(const std::string& message);
@@ -217,6 +222,8 @@ private:
     std::unique_ptr<HttpClient> m_http;
     std::unique_ptr<FileSystem> m_files;
     std::unique_ptr<Prefs> m_prefs;
+    // Last, so that it goes first, while the stage callbacks it is registered in still exist.
+    std::unique_ptr<TweenManager> m_tweens;
 };
 
 } // namespace engine

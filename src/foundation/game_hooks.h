@@ -17,6 +17,8 @@ namespace foundation {
 struct GameHooks {
     // The current language's text for a key with "@1".."@n" parameters.
     std::function<std::string(std::string_view key, const std::vector<std::string>& parameters)> localize;
+    // Whether the current language has a text for the key; false when empty.
+    std::function<bool(std::string_view key)> has_localize;
     // How much of an item the player owns; empty, or no answer, while there is no player data (counts
     // then show as affordable).
     std::function<std::optional<std::int64_t>(int item_id)> user_item_amount;

@@ -136,4 +136,24 @@ std::size_t MathUtils::WeightedIndexForRoll(std::span<const float> running_sums,
     return PickIndex(running_sums, [roll](float sum) { return roll <= sum; });
 }
 
+float MathUtils::RandomBetween(engine::Random& random, float val1, float val2) {
+    return random.Range(std::min(val1, val2), std::max(val1, val2));
+}
+
+int MathUtils::RandomBetween(engine::Random& random, int val1, int val2) {
+    return random.Range(std::min(val1, val2), std::max(val1, val2));
+}
+
+std::size_t MathUtils::GetRandomWeightedElementIndex(engine::Random& random, std::size_t element_count,
+                                                     std::span<const int> weights) {
+    const std::vector<int> sums = WeightedRunningSums(element_count, weights);
+    return WeightedIndexForRoll(sums, random.Range(0, sums.back()));
+}
+
+std::size_t MathUtils::GetRandomWeightedElementIndex(engine::Random& random, std::size_t element_count,
+                                                     std::span<const float> weights) {
+    const std::vector<float> sums = WeightedRunningSums(element_count, weights);
+    return WeightedIndexForRoll(sums, random.Range(0.0f, sums.back()));
+}
+
 } // namespace foundation

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/random.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -77,6 +79,51 @@ public:
     // positive. Throws std::runtime_error("Something went wrong with calc") when none does.
     static std::size_t WeightedIndexForRoll(std::span<const int> running_sums, int roll);
     static std::size_t WeightedIndexForRoll(std::span<const float> running_sums, float roll);
+
+    // A value between the smaller and the larger argument: the float form may give either end, the integer form
+    // never gives the larger one (equal arguments give that value).
+    static float RandomBetween(engine::Random& random, float val1, float val2);
+    static int RandomBetween(engine::Random& random, int val1, int val2);
+
+    // A uniformly chosen element; none for a missing or empty list.
+    template <class T>
+    static std::optional<T> RandomFromCollection(engine::Random& random, const std::vector<T>* target) {
+        if (target == nullptr || target->empty()) {
+            return std::nullopt;
+        }
+        return (*target)[static_cast<std::size_t>(random.Range64(0, static_cast<std::int64_t>(target->size())))];
+    }
+    template <class T>
+    static std::optional<T> RandomFromCollection(engine::Random& random, const std::vector<T>& target) {
+        return RandomFromCollection(random, &target);
+    }
+
+    // An index of target drawn by weight (see WeightedRunningSums; elements without a weight count 1). The integer
+    // form rolls in [0, total), the float form in [0, total]. Throws as WeightedRunningSums does.
+    static std::size_t GetRandomWeightedElementIndex(engine::Random& random, std::size_t element_count,
+                                                     std::span<const int> weights = {});
+    static std::size_t GetRandomWeightedElementIndex(engine::Random& random, std::size_t element_count,
+                                                     std::span<const float> weights);
+    template <class T>
+    static std::size_t GetRandomWeightedElementIndex(engine::Random& random, const std::vector<T>& target,
+                                                     std::span<const int> weights = {}) {
+        return GetRandomWeightedElementIndex(random, target.size(), weights);
+    }
+    template <class T>
+    static std::size_t GetRandomWeightedElementIndex(engine::Random& random, const std::vector<T>& target,
+                                                     std::span<const float> weights) {
+        return GetRandomWeightedElementIndex(random, target.size(), weights);
+    }
+    template <class T>
+    static const T& GetRandomWeightedElement(engine::Random& random, const std::vector<T>& target,
+                                             std::span<const int> weights = {}) {
+        return target[GetRandomWeightedElementIndex(random, target.size(), weights)];
+    }
+    template <class T>
+    static const T& GetRandomWeightedElement(engine::Random& random, const std::vector<T>& target,
+                                             std::span<const float> weights) {
+        return target[GetRandomWeightedElementIndex(random, target.size(), weights)];
+    }
 };
 
 } // namespace foundation

@@ -130,12 +130,15 @@ std::string TextFormatting::GetNumericTime(std::int64_t time, bool need_hours, b
     }
     std::string out;
     if (hours > 0 || need_hours) {
-        out = FillDigits(hours) + ":" + FillDigits(minutes);
+        out = FillDigits(hours);
+        out += ':';
+        out += FillDigits(minutes);
     } else {
         out = FillDigits(minutes);
     }
     if (need_seconds) {
-        out += ":" + FillDigits(seconds);
+        out += ':';
+        out += FillDigits(seconds);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/widgets/animator.h"
 
 namespace foundation::Utils {
 
@@ -33,6 +34,18 @@ engine::Routine WaitDone(std::shared_ptr<engine::AsyncOperation> operation, engi
         co_await engine::WaitFrames();
     }
     promise.Resolve();
+}
+
+engine::Routine PlayAnimationRoutine(engine::Handle<engine::Animator> animator, std::string name,
+                                     engine::Promise<void> promise) {
+    while (animator && !animator->GetCurrentAnimatorStateInfo(0).IsName(name)) {
+        co_await engine::WaitFrames();
+    }
+    while (animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name) &&
+           animator->GetCurrentAnimatorStateInfo(0).normalized_time < 1.0f) {
+        co_await engine::WaitFrames();
+    }
+    ResolveOnce(promise);
 }
 
 } // namespace
@@ -121,6 +134,14 @@ engine::Promise<void> AsyncOperationToPromise(const std::shared_ptr<engine::Asyn
         return promise;
     }
     host->StartRoutine(WaitDone(operation, promise));
+    return promise;
+}
+
+engine::Promise<void> PlayAnimation(engine::Animator& animator, const std::string& state_name) {
+    engine::Promise<void> promise;
+    animator.SetEnabled(true);
+    animator.Play(state_name);
+    StartRoutine(PlayAnimationRoutine(engine::Handle<engine::Animator>(&animator), state_name, promise));
     return promise;
 }
 

@@ -7,6 +7,10 @@
 #include "engine/promise.h"
 #include "engine/routine.h"
 
+namespace engine {
+class Animator;
+}
+
 #include <functional>
 #include <memory>
 #include <thread>
@@ -49,6 +53,11 @@ engine::Disposable ForEachSecond(std::function<void()> action);
 
 // Resolves when the operation reports done (at once when it already is).
 engine::Promise<void> AsyncOperationToPromise(const std::shared_ptr<engine::AsyncOperation>& operation);
+
+// Enables the animator, plays the named state and resolves once it has played to its end (a looping
+// state: its first loop), another state replaced it, or the animator is gone. Runs on the host: without
+// one, "_mb is null" and the promise never settles.
+engine::Promise<void> PlayAnimation(engine::Animator& animator, const std::string& state_name);
 
 // Starts a routine on the host; without one logs "_mb is null" and drops it.
 void StartRoutine(engine::Routine routine);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -170,6 +171,75 @@ TEST(MathUtilsTest, WeightedChoiceRejectsImpossibleInput) {
     EXPECT_EQ(MessageOf([&] { MathUtils::WeightedIndexForRoll(sums, 3); }), "Something went wrong with calc");
     EXPECT_EQ(MessageOf([] { MathUtils::WeightedIndexForRoll(std::vector<int>{}, 0); }),
               "Something went wrong with calc");
+}
+
+TEST(MathUtilsRandomTest, WeightedElementsFollowTheWeightsWithAFixedSeed) {
+    const std::vector<char> items{'a', 'b', 'c'};
+    const struct {
+        const char* name;
+        std::vector<int> int_weights;
+        std::vector<float> float_weights;
+        std::vector<double> shares;
+    } cases[] = {
+        {"zero weights are never drawn", {0, 0, 5}, {0, 0, 5}, {0, 0, 1}},
+        {"missing weights count 1", {0, 0}, {0, 0}, {0, 0, 1}},
+        {"no weights at all", {}, {}, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {"relative weights", {1, 0, 3}, {0.5f, 0, 1.5f}, {0.25, 0, 0.75}},
+    };
+    constexpr int DRAWS = 6000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Random random(77);
+        std::vector<int> int_counts(items.size());
+        std::vector<int> float_counts(items.size());
+        for (int i = 0; i < DRAWS; ++i) {
+            ++int_counts[MathUtils::GetRandomWeightedElementIndex(random, items, c.int_weights)];
+            const char drawn =
+                MathUtils::GetRandomWeightedElement(random, items, std::span<const float>(c.float_weights));
+            ++float_counts[static_cast<std::size_t>(drawn - 'a')];
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_NEAR(int_counts[i] / static_cast<double>(DRAWS), c.shares[i], 0.025) << "integer weights, " << i;
+            EXPECT_NEAR(float_counts[i] / static_cast<double>(DRAWS), c.shares[i], 0.025) << "float weights, " << i;
+            if (c.shares[i] == 0) {
+                EXPECT_EQ(int_counts[i] + float_counts[i], 0);
+            }
+        }
+    }
+
+    // The same seed draws the same elements.
+    engine::Random first(5);
+    engine::Random second(5);
+    const std::vector<int> weights{3, 1, 2};
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(MathUtils::GetRandomWeightedElementIndex(first, items, weights),
+                  MathUtils::GetRandomWeightedElementIndex(second, items, weights));
+    }
+    EXPECT_EQ(MessageOf([&] { MathUtils::GetRandomWeightedElement(first, std::vector<char>{}); }),
+              "trying to get random element out of empty or null array");
+}
+
+TEST(MathUtilsRandomTest, RandomBetweenAndFromCollection) {
+    engine::Random random(3);
+    bool saw_low = false;
+    for (int i = 0; i < 500; ++i) {
+        const int n = MathUtils::RandomBetween(random, 5, 2);
+        ASSERT_GE(n, 2);
+        ASSERT_LT(n, 5);
+        saw_low = saw_low || n == 2;
+        const float f = MathUtils::RandomBetween(random, 1.5f, -1.5f);
+        ASSERT_GE(f, -1.5f);
+        ASSERT_LE(f, 1.5f);
+    }
+    EXPECT_TRUE(saw_low);
+    EXPECT_EQ(MathUtils::RandomBetween(random, 4, 4), 4);
+
+    const std::vector<std::string> names{"x", "y"};
+    const auto drawn = MathUtils::RandomFromCollection(random, names);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_TRUE(*drawn == "x" || *drawn == "y");
+    EXPECT_FALSE(MathUtils::RandomFromCollection(random, std::vector<int>{}).has_value());
+    EXPECT_FALSE(MathUtils::RandomFromCollection<int>(random, nullptr).has_value());
 }
 
 } // namespace

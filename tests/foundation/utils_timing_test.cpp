@@ -134,3 +134,62 @@ TEST_F(UtilsTimingTest, IsMainComparesWithTheRecordedThread) {
 }
 
 } // namespace
+
+#include "engine/widgets/animator.h"
+#include "engine/widgets/animator_controller.h"
+
+namespace {
+
+class PlayAnimationTest : public UtilsTimingTest {
+protected:
+    PlayAnimationTest() {
+        auto controller = std::make_shared<engine::AnimatorController>("door");
+        controller->AddState("idle", 1.0f, true);
+        controller->AddState("open", 0.5f, false);
+        controller->AddState("spin", 0.25f, true);
+        animator = &engine.CreateObject("door").AddComponent<engine::Animator>();
+        animator->SetController(controller);
+    }
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(PlayAnimationTest, ResolvesWhenTheStateHasPlayedThrough) {
+    animator->SetEnabled(false);
+    auto p = Utils::PlayAnimation(*animator, "open");
+    EXPECT_TRUE(animator->IsEnabled());
+    engine.RunFrames(29);
+    EXPECT_TRUE(p.IsPending());
+    engine.RunFrames(2);
+    EXPECT_TRUE(p.IsResolved());
+}
+
+TEST_F(PlayAnimationTest, LoopingStateEndsAfterItsFirstLoopAndReplacementEndsTheWait) {
+    auto looping = Utils::PlayAnimation(*animator, "spin");
+    engine.RunFrames(17);
+    EXPECT_TRUE(looping.IsResolved());
+
+    auto replaced = Utils::PlayAnimation(*animator, "open");
+    Frame();
+    animator->Play("idle");
+    Frame();
+    EXPECT_TRUE(replaced.IsResolved());
+}
+
+TEST_F(PlayAnimationTest, DestroyedAnimatorResolvesAtTheNextFrame) {
+    auto p = Utils::PlayAnimation(*animator, "open");
+    Frame();
+    engine.Destroy(animator->GetGameObject());
+    EXPECT_TRUE(p.IsPending());
+    Frame();
+    EXPECT_TRUE(p.IsResolved());
+}
+
+TEST_F(PlayAnimationTest, WithoutHostNeverSettles) {
+    Utils::SetMainContainer(nullptr);
+    auto p = Utils::PlayAnimation(*animator, "open");
+    engine.RunFrames(60);
+    EXPECT_TRUE(p.IsPending());
+    EXPECT_EQ(warnings.back(), "_mb is null");
+}
+
+} // namespace

@@ -22,8 +22,10 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         t["foundation"] = {"engine"};
         t["core"] = {"engine", "engine/sdk", "foundation"};
         t["static_data"] = {"engine", "engine/sdk", "foundation", "core"};
-        t["battle"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
-        t["match"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle"};
+        // The battle reads the players' units and items and sends its own level start and end, and opens
+        // its windows through the window service, so it sits above the network, player and UI layers.
+        t["battle"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network", "player", "ui"};
+        t["match"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network", "player", "ui", "battle"};
         t["network"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
         t["player"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network"};
         t["ui"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};

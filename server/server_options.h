@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/clock.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace server {
+
+// The salt the client's tests sign with. Never a production value: real deployments pass their own.
+inline constexpr const char* TEST_SALT = "BrantholmTest016";
+
+enum class ServerLogLevel { Info, Warning, Error };
+
+using ServerLogger = std::function<void(ServerLogLevel level, const std::string& line)>;
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    // 0 picks a free port at start.
+    int port = 0;
+    // Appended to the JSON text before hashing; enters the signature only and is never logged.
+    std::string salt = TEST_SALT;
+    // Folder holding the game data files served by "getrawfiles" (a "grp_0" sub-folder is used when present).
+    std::string data_dir;
+    // "getrawfiles" content lengths in bytes instead of characters (UTF-8 code points).
+    bool raw_lengths_in_bytes = false;
+    // Lowest client version accepted ("fv"); empty sends none.
+    std::string min_version;
+    size_t max_body_bytes = size_t{4} * 1024 * 1024;
+    // Largest log text a gzip upload may inflate to.
+    size_t max_log_bytes = size_t{16} * 1024 * 1024;
+    int threads = 8;
+    int read_timeout_seconds = 5;
+    int write_timeout_seconds = 5;
+    // A "get_profile.php" for a device the server never registered creates it, so a client whose stored
+    // registration outlived a restart of this in-memory server can still start.
+    bool adopt_unknown_devices = false;
+    // Tutorial stage of a newly created player (0: none, 1-3: the scripted battle to play next).
+    int new_player_tutor = 0;
+    // Log upload texts are kept for inspection; older ones are dropped beyond this count.
+    size_t kept_log_uploads = 32;
+    // Server time ("tm", energy, timers). Null uses the system clock; tests pass a manual clock.
+    const engine::Clock* clock = nullptr;
+    // Null logs nothing.
+    ServerLogger logger;
+};
+
+} // namespace server

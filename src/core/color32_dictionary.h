@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/color32.h"
+#include "core/keyed_dictionary.h"
+
+#include <string>
+
+namespace core {
+
+// Colours by unit type code.
+class Color32Dictionary : public KeyedDictionary<std::string, Color32> {
+public:
+    Color32Dictionary() : KeyedDictionary("Color32Dictionary") {}
+    const Color32* Get(const std::string& unit_type) const {
+        return KeyedDictionary::Get(unit_type, [](const std::string& key) { return "\"" + key + "\""; });
+    }
+};
+
+} // namespace core
