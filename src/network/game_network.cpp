@@ -13,6 +13,12 @@ void GameNetwork::Init() {
     }
 }
 
+std::unique_ptr<QueryManager> GameNetwork::CreateLogQueryManager(const std::string& server) const {
+    QueryManagerSettings settings = m_settings;
+    settings.server = server;
+    return std::make_unique<QueryManager>(m_engine, m_context, std::move(settings));
+}
+
 bool GameNetwork::NetworkReachable() const {
     return m_context.NetworkReachable();
 }

@@ -3,6 +3,7 @@
 #include "network/query_manager.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -22,6 +23,9 @@ public:
     // The request service; null before Init.
     QueryManager* GetQueryManager() { return m_query_manager.get(); }
     bool NetworkReachable() const;
+    // A separate request service for the logger's uploads to the crash-log address (the logger's
+    // create_uploader hook); it shares the settings but nothing else.
+    std::unique_ptr<QueryManager> CreateLogQueryManager(const std::string& server) const;
     void Dispose() {}
 
 private:

@@ -1,6 +1,7 @@
 #include "network/query_manager.h"
 
 #include "core/game_logger.h"
+#include "core/locker.h"
 #include "engine/engine.h"
 #include "engine/gzip.h"
 #include "engine/hash.h"
@@ -10,7 +11,6 @@
 #include "network/base_api_response.h"
 #include "network/busy_indicator.h"
 #include "network/error_windows.h"
-#include "network/input_locker.h"
 #include "network/log_redaction.h"
 #include "network/no_internet_exception.h"
 #include "network/operations/multi_request_operation.h"
@@ -565,6 +565,11 @@ void QueryManager::ResetManager() {
 
 std::string QueryManager::Zip(std::string_view text) {
     return engine::GzipCompress(text);
+}
+
+void QueryManager::SendLog(core::LogUploadKind kind, const std::string& text, const std::optional<std::string>& name) {
+    SendLog(kind == core::LogUploadKind::Crash ? LogType::CRASH : LogType::COMMON, text,
+            name ? std::string_view(*name) : std::string_view());
 }
 
 void QueryManager::SendLog(LogType type, std::string_view log_text, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/log_uploader.h"
 #include "engine/error.h"
 #include "engine/http_client.h"
 #include "engine/promise.h"
@@ -20,6 +21,10 @@
 #include <utility>
 #include <vector>
 
+namespace core {
+class Locker;
+}
+
 namespace engine {
 class Engine;
 }
@@ -28,7 +33,6 @@ namespace network {
 
 class IBusyIndicator;
 class IErrorWindows;
-class IInputLocker;
 class IOperation;
 class IRequestContext;
 class IServerDataUpdater;
@@ -59,7 +63,7 @@ struct QueryManagerSettings {
 // Every request that takes the input lock and the loader gives exactly that back, once, when it finally
 // settles; a request kept for a re-send gives nothing back yet. While an error window is open the locks are
 // lifted; closing it puts back the other holders' keys and one hold for each request still waiting.
-class QueryManager {
+class QueryManager : public core::ILogUploader {
 public:
     enum class LogType { COMMON = 0, CRASH = 1 };
 
@@ -82,12 +86,12 @@ public:
 
     // The engine supplies the HTTP client, the frame clock for the bad-internet timer and outlives the service.
     QueryManager(engine::Engine& engine, IRequestContext& context, QueryManagerSettings settings);
-    ~QueryManager();
+    ~QueryManager() override;
     QueryManager(const QueryManager&) = delete;
     QueryManager& operator=(const QueryManager&) = delete;
 
     // Collaborators of higher layers; each may be absent (null), and is then skipped.
-    void SetLocker(IInputLocker* locker) { m_locker = locker; }
+    void SetLocker(core::Locker* locker) { m_locker = locker; }
     void SetLoader(IBusyIndicator* loader) { m_loader = loader; }
     void SetErrorWindows(IErrorWindows* windows) { m_windows = windows; }
     void SetServerDataUpdater(IServerDataUpdater* updater) { m_data_updater = updater; }
@@ -127,6 +131,8 @@ public:
 
     // One gzip-compressed, unsigned upload outside the queue; nothing for an empty text.
     void SendLog(LogType type, std::string_view log_text, std::string_view name = {});
+    // The logger's upload interface.
+    void SendLog(core::LogUploadKind kind, const std::string& text, const std::optional<std::string>& name) override;
     static std::string Zip(std::string_view text);
 
     const std::string& Server() const { return m_server; }
@@ -193,7 +199,7 @@ private:
     bool m_show_uid_in_get;
     engine::Random m_rnd;
 
-    IInputLocker* m_locker = nullptr;
+    core::Locker* m_locker = nullptr;
     IBusyIndicator* m_loader = nullptr;
     IErrorWindows* m_windows = nullptr;
     IServerDataUpdater* m_data_updater = nullptr;

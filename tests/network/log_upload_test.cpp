@@ -1,9 +1,13 @@
+#include "core/game_logger.h"
+#include "core/game_logger_hooks.h"
 #include "engine/gzip.h"
-#include "network/game_log_uploader.h"
+#include "network/game_network.h"
 #include "network/operations/unit_upgrade_operation.h"
 #include "network_fixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,15 +77,28 @@ TEST_F(LogUploadTest, EmptyTextSendsNothingAndFailuresAreOnlyLogged) {
     EXPECT_TRUE(Logged("[QueryManager] SendLog Completed with: OK"));
 }
 
-TEST_F(LogUploadTest, UploaderUsesItsOwnCrashAddressOnceKnown) {
-    GameLogUploader uploader(m_engine, *m_context, Settings(), m_manager.get());
-    uploader.SendLog(QueryManager::LogType::CRASH, "a");
-    uploader.SetCrashServer("https://crash.example/");
-    EXPECT_TRUE(uploader.HasOwnChannel());
-    uploader.SendLog(QueryManager::LogType::CRASH, "b");
+TEST_F(LogUploadTest, LoggerUploadsThroughTheGameServiceUntilItHasItsOwnChannel) {
+    GameNetwork network(m_engine, *m_context, Settings());
+    network.Init();
+    core::GameLoggerHooks hooks;
+    hooks.is_game_alive = [] { return true; };
+    hooks.crash_logs_allowed = [] { return true; };
+    hooks.game_uploader = [&network]() -> core::ILogUploader* { return network.GetQueryManager(); };
+    hooks.create_uploader = [&network](const std::string& server) -> std::unique_ptr<core::ILogUploader> {
+        return network.CreateLogQueryManager(server);
+    };
+    core::GameLogger logger(m_engine, hooks);
+
+    ASSERT_TRUE(logger.SendLogs(false, core::LogUploadKind::Common, true));
+    logger.Init(5, "https://crash.example/");
+    ASSERT_TRUE(logger.SendLogs(false, core::LogUploadKind::Crash, true));
     ASSERT_EQ(SentCount(), 2u);
-    EXPECT_EQ(Sent(0).url.rfind(std::string(SERVER) + "crash_log.php", 0), 0u);
-    EXPECT_EQ(Sent(1).url.rfind("https://crash.example/crash_log.php", 0), 0u);
+    EXPECT_EQ(Sent(0).url.rfind(std::string(SERVER) + "gamelog.php?uid=u1&sn=mobile&ver=1.0.0&rnd=", 0), 0u)
+        << Sent(0).url;
+    EXPECT_EQ(Sent(1).url.rfind("https://crash.example/crash_log.php?uid=u1&", 0), 0u) << Sent(1).url;
+    const std::optional<std::string> text = engine::GzipDecompress(Sent(1).body);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find("Current Log: "), std::string::npos);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "network/base_api_response.h"
 #include "network/busy_indicator.h"
 #include "network/error_windows.h"
-#include "network/input_locker.h"
 #include "network/server_data_updater.h"
 
 #include <algorithm>
@@ -15,28 +14,6 @@
 #include <vector>
 
 namespace network::testing {
-
-class FakeLocker : public IInputLocker {
-public:
-    void Lock(const std::string& key) override { keys.push_back(key); }
-    void Lock(const std::vector<std::string>& list) override {
-        keys.insert(keys.end(), list.begin(), list.end());
-        ++multi_locks;
-    }
-    void Unlock(const std::string& key) override {
-        auto it = std::find(keys.begin(), keys.end(), key);
-        if (it != keys.end()) {
-            keys.erase(it);
-        }
-    }
-    std::vector<std::string> GetAllLocks() const override { return keys; }
-    void ClearAllLocks() override { keys.clear(); }
-
-    long Count(const std::string& key) const { return std::count(keys.begin(), keys.end(), key); }
-
-    std::vector<std::string> keys;
-    int multi_locks = 0;
-};
 
 class FakeLoader : public IBusyIndicator {
 public:

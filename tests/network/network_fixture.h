@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locker.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/fake_http_client.h"
@@ -8,6 +9,7 @@
 #include "network/query_manager.h"
 #include "network_fakes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -35,6 +37,9 @@ protected:
         m_context->PlayerValue = PlayerIdentity{"u1", "ak1", "mu1", "mak1"};
         m_context->SocialNetworkCode = "mobile";
         m_context->Version = "1.0.0";
+        engine::GameObject& overlay = m_engine.CreateObject("Locker");
+        overlay.SetActive(false);
+        m_locker = &overlay.AddComponent<core::Locker>();
         m_engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
             m_logs.push_back({message, type});
         });
@@ -51,7 +56,7 @@ protected:
     std::unique_ptr<QueryManager> MakeManager(bool with_collaborators = true) {
         auto manager = std::make_unique<QueryManager>(m_engine, *m_context, Settings());
         if (with_collaborators) {
-            manager->SetLocker(&m_locker);
+            manager->SetLocker(m_locker);
             manager->SetLoader(&m_loader);
             manager->SetErrorWindows(&m_windows);
             manager->SetServerDataUpdater(&m_updater);
@@ -93,6 +98,11 @@ protected:
         return false;
     }
 
+    long HeldCount(const std::string& key) const {
+        const std::vector<std::string> keys = m_locker->GetAllLocks();
+        return std::count(keys.begin(), keys.end(), key);
+    }
+
     struct LogEntry {
         std::string message;
         engine::LogType type;
@@ -102,7 +112,7 @@ protected:
     engine::FakeHttpClient* m_http = nullptr;
     engine::ManualClock* m_clock = nullptr;
     std::unique_ptr<BasicRequestContext> m_context;
-    FakeLocker m_locker;
+    core::Locker* m_locker = nullptr;
     FakeLoader m_loader;
     FakeErrorWindows m_windows;
     FakeDataUpdater m_updater;

@@ -48,7 +48,7 @@ protected:
     std::shared_ptr<Outcome> Upgrade(int unit_id, bool need_lock = true) {
         return Track(m_manager->RequestPromise(std::make_shared<UnitUpgradeOperation>(unit_id), need_lock));
     }
-    long RequestLocks() const { return m_locker.Count(QueryManager::REQUEST_LOCK_KEY); }
+    long RequestLocks() const { return HeldCount(QueryManager::REQUEST_LOCK_KEY); }
 
     std::unique_ptr<QueryManager> m_manager;
 };
@@ -137,7 +137,7 @@ TEST_F(QueryManagerTest, FailedBatchStillLetsLaterActionsGoOut) {
 }
 
 TEST_F(QueryManagerTest, ResendAfterTheNoConnectionWindowIsByteIdentical) {
-    m_locker.Lock(std::string("other"));
+    m_locker->Lock(std::string("other"));
     auto outcome = Upgrade(5);
     EXPECT_EQ(RequestLocks(), 1);
     Fail(HttpResultKind::ConnectionError);
@@ -147,7 +147,7 @@ TEST_F(QueryManagerTest, ResendAfterTheNoConnectionWindowIsByteIdentical) {
     EXPECT_EQ(m_windows.shown[0].log_params["actions"], "unit_upgrade");
     EXPECT_EQ(m_windows.shown[0].log_params["responseCode"], 0);
     EXPECT_FALSE(outcome->resolved || outcome->Rejected());
-    EXPECT_TRUE(m_locker.keys.empty()) << "the window must stay usable";
+    EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "the window must stay usable";
     EXPECT_EQ(m_manager->QueueSize(), 1u);
     EXPECT_TRUE(LoggedWith("[QueryManager] InternetReachability NotReachable", engine::LogType::Warning));
 
@@ -157,13 +157,13 @@ TEST_F(QueryManagerTest, ResendAfterTheNoConnectionWindowIsByteIdentical) {
     EXPECT_EQ(Sent(1).body, Sent(0).body);
     EXPECT_EQ(m_windows.removed_locks, std::vector<std::string>{QueryManager::ERROR_WINDOW_LOCK});
     EXPECT_EQ(m_windows.base_orders, 1);
-    EXPECT_EQ(m_locker.Count("other"), 1);
+    EXPECT_EQ(HeldCount("other"), 1);
     EXPECT_EQ(RequestLocks(), 1);
 
     Answer("{}");
     EXPECT_TRUE(outcome->resolved);
     EXPECT_EQ(RequestLocks(), 0);
-    EXPECT_EQ(m_locker.Count("other"), 1);
+    EXPECT_EQ(HeldCount("other"), 1);
     EXPECT_EQ(m_loader.shows, 1);
     EXPECT_EQ(m_loader.hides, 1);
 }
@@ -351,7 +351,7 @@ TEST_F(QueryManagerTest, FailedRequestWithoutLockReleasesNoOtherHold) {
     EXPECT_EQ(RequestLocks(), 1);
     Answer(R"({"error":"batch refused"})");
     ASSERT_EQ(m_windows.shown.size(), 1u) << "the locked request waiting behind shows the window";
-    EXPECT_TRUE(m_locker.keys.empty());
+    EXPECT_TRUE(m_locker->GetAllLocks().empty());
     m_windows.CloseLatest();
     EXPECT_EQ(RequestLocks(), 1) << "the batch took no hold, so the waiting request's hold is still there";
     Answer("{}");
@@ -364,7 +364,7 @@ TEST_F(QueryManagerTest, RequestSettlingWhileTheWindowIsOpenIsNotLockedAgainOnCl
     auto behind = Upgrade(2);
     Answer(R"({"error":"refused"})");
     ASSERT_EQ(m_windows.shown.size(), 1u);
-    EXPECT_TRUE(m_locker.keys.empty());
+    EXPECT_TRUE(m_locker->GetAllLocks().empty());
     ASSERT_EQ(SentCount(), 2u) << "the queue goes on behind the error window";
     Answer("{}");
     EXPECT_TRUE(behind->resolved);
@@ -462,7 +462,7 @@ TEST_F(QueryManagerTest, BlockedQueueAndParameterErrorsRejectBeforeLocking) {
     EXPECT_EQ(blocked->error->Message(), QueryManager::CANT_SEND);
     m_manager->MultiRequest(std::make_shared<LogOperation>("a"));
     EXPECT_EQ(SentCount(), 0u);
-    EXPECT_TRUE(m_locker.keys.empty());
+    EXPECT_TRUE(m_locker->GetAllLocks().empty());
     EXPECT_EQ(m_loader.shows, 0);
     m_manager->UnlockNewRequestsQueue();
     auto unblocked = Upgrade(1);

@@ -99,7 +99,7 @@ TEST_F(StaticDataRequestTest, RawAnswerResolvesWithTheFiles) {
     EXPECT_EQ(answer->ResponseText(), "7;70\nunits;5;2\n{}");
     EXPECT_EQ(answer->ModelData.Version, 7);
     EXPECT_EQ(Content(*answer, "units"), "{}");
-    EXPECT_TRUE(m_locker.keys.empty()) << "sent without the input lock";
+    EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "sent without the input lock";
 }
 
 } // namespace
