@@ -130,7 +130,13 @@ QueryManager::RequestPromiseBase(std::shared_ptr<IOperation> operation, bool nee
 
     CheckMultiQuery(true);
 
-    BundlePtr bundle = BuildBundle(operation);
+    BundlePtr bundle;
+    try {
+        bundle = BuildBundle(operation);
+    } catch (const std::exception& e) {
+        GameLogger::error(std::string(TAG) + "Request not built " + operation->ToString() + ": " + e.what());
+        return Result::Rejected(GeneralError(e.what()));
+    }
     TakeLock(*bundle, need_lock);
     Result result = bundle->Result;
     m_queue.push_back(bundle);
@@ -204,14 +210,25 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
 
     const std::shared_ptr<BaseRequest> request = operation->RequestRecord();
     request->PrepareToSend(m_context);
-    if (auto* api = dynamic_cast<BaseApiRequest*>(request.get())) {
+    auto* api = dynamic_cast<BaseApiRequest*>(request.get());
+    if (api != nullptr) {
         bundle->Action = api->Action;
         bundle->SequenceNumber = GetSequence();
         api->Sequence = bundle->SequenceNumber;
-        ++m_outstanding_numbered;
         GameLogger::debug(std::string(TAG) + "--> Operation ready " + operation->ToString());
     }
-    bundle->JsonRequestString = engine::json::Dump(request->ToJson());
+    try {
+        bundle->JsonRequestString = engine::json::Dump(request->ToJson());
+    } catch (...) {
+        // A number the server never sees would break its sequence check: give it back.
+        if (api != nullptr && m_sequence == bundle->SequenceNumber + 1) {
+            m_sequence = bundle->SequenceNumber;
+        }
+        throw;
+    }
+    if (api != nullptr) {
+        ++m_outstanding_numbered;
+    }
     bundle->Signature = engine::Md5Hex(bundle->JsonRequestString + m_salt);
     GameLogger::debug(std::string(TAG) + "--> Request " + bundle->Uri + " " + operation->ToString() + "\r\n" +
                       BodyForLog(bundle->JsonRequestString));
@@ -312,7 +329,10 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
     const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
     GameLogger::debug(std::string(TAG) + "<-- Response " + operation->ToString() + "\r\n" +
                       (too_long ? std::string(TOO_LONG_RESPONSE) : LogRedaction::Redact(body)));
-    m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
+    // An answer to a request numbered before the last reset says nothing about the new numbering.
+    if (bundle->Epoch == m_epoch) {
+        m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
+    }
 
     std::shared_ptr<BaseResponse> response;
     try {

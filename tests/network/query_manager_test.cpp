@@ -10,6 +10,7 @@
 #include "network_fixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -303,10 +304,12 @@ TEST_F(QueryManagerTest, InvalidatedServiceSendsNothingUntilResetWhichKeepsOnlyT
     EXPECT_EQ(SentJson(1)["seq"], 2) << "the kept head keeps its old number";
     Answer("{}");
     EXPECT_TRUE(kept->resolved);
+    EXPECT_EQ(m_manager->LastGotSequence(), 0u) << "the old number does not count in the new run";
     ASSERT_EQ(SentCount(), 3u);
     EXPECT_EQ(SentJson(2)["seq"], 1) << "numbering restarts after the reset";
     Answer("{}");
     EXPECT_TRUE(fresh->resolved);
+    EXPECT_TRUE(m_manager->IsLastSequenceGot());
     EXPECT_FALSE(dropped->resolved || dropped->Rejected());
     EXPECT_EQ(RequestLocks(), 0);
 }
@@ -468,6 +471,38 @@ TEST_F(QueryManagerTest, BlockedQueueAndParameterErrorsRejectBeforeLocking) {
     auto unblocked = Upgrade(1);
     EXPECT_EQ(SentCount(), 1u) << "the gathered batch goes out first";
     EXPECT_EQ(SentJson(0)["action"], "requests");
+}
+
+// A game action whose record cannot be written: JSON has no infinite numbers.
+class UnwritableRequest : public ApiRequest<UnwritableRequest> {
+public:
+    UnwritableRequest() : JsonRequest("test_get") {}
+    double value = std::numeric_limits<double>::infinity();
+    static const engine::json::Fields<UnwritableRequest>& JsonFields() {
+        static const engine::json::Fields<UnwritableRequest> fields = [] {
+            engine::json::Fields<UnwritableRequest> f;
+            AddFields(f);
+            f.Field("value", &UnwritableRequest::value);
+            return f;
+        }();
+        return fields;
+    }
+};
+class UnwritableOperation : public BaseApiOperation<UnwritableRequest> {
+public:
+    UnwritableOperation() { SetRequestObject(std::make_shared<UnwritableRequest>()); }
+    const char* ClassName() const override { return "UnwritableOperation"; }
+};
+
+TEST_F(QueryManagerTest, RequestThatCannotBeWrittenIsRejectedWithoutUsingANumber) {
+    auto broken = Track(m_manager->RequestPromise(std::make_shared<UnwritableOperation>()));
+    ASSERT_TRUE(broken->Rejected());
+    EXPECT_NE(broken->error->Message().find("non-finite"), std::string::npos) << broken->error->Message();
+    EXPECT_TRUE(m_locker->GetAllLocks().empty());
+    EXPECT_EQ(SentCount(), 0u);
+    EXPECT_TRUE(m_manager->WaitForLastAnswers().IsResolved());
+    auto next = Upgrade(1);
+    EXPECT_EQ(SentJson(0)["seq"], 1) << "no gap in the numbering";
 }
 
 TEST_F(QueryManagerTest, SecretsNeverReachTheLog) {
