@@ -290,7 +290,7 @@ TEST_F(OperationsGoldenTest, EveryOperationWritesItsRequestExactly) {
 TEST_F(OperationsGoldenTest, EveryOperationChecksTheInternetAndShowsWindowsExceptTheEventLog) {
     for (const GoldenCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        const OperationOptions& options = c.make()->Options();
+        const OperationOptions options = c.make()->Options();
         const bool event_log = c.name.rfind("fllogs with", 0) == 0;
         EXPECT_EQ(options.NeedCheckInternet, !event_log);
         EXPECT_EQ(options.NeedShowWindowError, !event_log);
