@@ -2,11 +2,11 @@
 
 namespace network {
 
-std::optional<std::vector<ServerItemCount>> BaseApiResponse::GetDrop() const {
+std::optional<std::vector<static_data::ItemCount>> BaseApiResponse::GetDrop() const {
     if (!Drop) {
         return std::nullopt;
     }
-    std::vector<ServerItemCount> items;
+    std::vector<static_data::ItemCount> items;
     for (const ServerDrop& drop : *Drop) {
         if (drop.Items) {
             items.insert(items.end(), drop.Items->begin(), drop.Items->end());

@@ -4,9 +4,9 @@
 #include "network/base_response.h"
 #include "network/ordered_map.h"
 #include "network/server_drop.h"
-#include "network/server_item_count.h"
 #include "network/server_user.h"
 #include "network/sn_user_info_response.h"
+#include "static_data/item_count.h"
 
 #include <memory>
 #include <optional>
@@ -33,12 +33,12 @@ public:
     std::optional<bool> GDPR;
     // An advert the server asks to show (the advert state binds it).
     std::optional<engine::json::Json> ServerAdvert;
-    std::optional<std::vector<ServerItemCount>> Payment;
+    std::optional<std::vector<static_data::ItemCount>> Payment;
     // Social-network code -> profile; the first entry counts.
     std::optional<OrderedMap<SnUserInfoResponse>> Profiles;
 
     // The items of every drop that has items, hidden drops included, in order; none when "drop" is missing.
-    std::optional<std::vector<ServerItemCount>> GetDrop() const;
+    std::optional<std::vector<static_data::ItemCount>> GetDrop() const;
 
     static const engine::json::Fields<BaseApiResponse>& JsonFields();
     template <class T> static void AddFields(engine::json::Fields<T>& fields);
@@ -63,7 +63,7 @@ template <class T> void BaseApiResponse::AddFields(engine::json::Fields<T>& fiel
         .Field("message_key", &BaseApiResponse::MessageKey, Dv<std::optional<std::string>>())
         .Field("gdpr", &BaseApiResponse::GDPR, OptionalFlag())
         .Field("show_adv", &BaseApiResponse::ServerAdvert, Dv<std::optional<engine::json::Json>>())
-        .Field("payment", &BaseApiResponse::Payment, Dv<std::optional<std::vector<ServerItemCount>>>())
+        .Field("payment", &BaseApiResponse::Payment, Dv<std::optional<std::vector<static_data::ItemCount>>>())
         .Field("profiles", &BaseApiResponse::Profiles, Dv<std::optional<OrderedMap<SnUserInfoResponse>>>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json_fields.h"
-#include "network/server_item_count.h"
+#include "static_data/item_count.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace network {
 
 // The reward of one advert partner of an advert point. Every key is left out when default.
 struct ServerAdReward {
-    std::optional<std::vector<ServerItemCount>> Items;
+    std::optional<std::vector<static_data::ItemCount>> Items;
     std::optional<std::string> TranslKey;
     std::optional<std::vector<std::string>> TranslArgs;
 

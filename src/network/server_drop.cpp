@@ -9,7 +9,7 @@ const engine::json::Fields<ServerDrop>& ServerDrop::JsonFields() {
     static const engine::json::Fields<ServerDrop> fields =
         engine::json::Fields<ServerDrop>()
             .Field("action", &ServerDrop::Action, Dv<std::optional<std::string>>())
-            .Field("drop", &ServerDrop::Items, Dv<std::optional<std::vector<ServerItemCount>>>())
+            .Field("drop", &ServerDrop::Items, Dv<std::optional<std::vector<static_data::ItemCount>>>())
             .Field("hide", &ServerDrop::IsHidden, Dv<bool>())
             .Field("add", &ServerDrop::NeedAddToUserItems, Dv<bool>());
     return fields;

@@ -193,7 +193,7 @@ std::vector<GoldenCase> Cases() {
          [] {
              OrderedMap<int64_t> versions;
              versions.Entries = {{"items", 3}, {"sett", 1}};
-             return std::make_shared<UserInfoOperation>(versions, ModelVersionData{12, 500});
+             return std::make_shared<UserInfoOperation>(versions, static_data::ModelVersionData{12, 500});
          },
          "{" + Common("info") + R"(,"versions":{"items":3,"sett":1},"model_data":{"ver":12,"time":500},"deviceInfo":)" +
              DEVICE_INFO + R"(,"DiagonalSize":"5.25"}})"},

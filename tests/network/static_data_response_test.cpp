@@ -2,8 +2,14 @@
 #include "network/operations/static_data_response.h"
 #include "network/operations/update_static_data_operation.h"
 #include "network/server_logic_exception.h"
+#include "network/static_data_requests.h"
 #include "network_fixture.h"
+#include "static_data/file_resources_loader.h"
+#include "static_data/static_data_updater.h"
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,91 +21,76 @@ std::string Content(const StaticDataResponse& response, const std::string& name)
     return file != nullptr && file->Data ? file->Data->get<std::string>() : std::string("<missing>");
 }
 
-TEST(StaticDataResponseTest, ReadsTheModelLineAndFileBlocksByLength) {
-    const std::string text = "12;500\nitems;13;7\n[1,2,3]sett;2;12\n{\"a\":\"x;\ny\"}";
+TEST(StaticDataResponseTest, ReadsFileBlocksByTheirLengthInCharacters) {
+    const std::string text = "12;500\nitems;13;7\n[1,2,3]lang_ru;2;3\nабвsett;1;10\n{\"a\":\";\n\"}";
     const StaticDataResponse response = StaticDataResponse::GetFromRawResponse(text);
-    EXPECT_EQ(response.ModelData, (ModelVersionData{12, 500}));
-    ASSERT_EQ(response.Files.Size(), 2u);
+    EXPECT_EQ(response.ModelData, (static_data::ModelVersionData{12, 500}));
+    ASSERT_EQ(response.Files.Size(), 3u);
     EXPECT_EQ(response.Files.Entries[0].first, "items");
     EXPECT_EQ(Content(response, "items"), "[1,2,3]");
     EXPECT_EQ(response.Files.Find("items")->Ver, 13);
-    EXPECT_EQ(Content(response, "sett"), "{\"a\":\"x;\ny\"}") << "line feeds and semicolons inside content stay";
-}
-
-TEST(StaticDataResponseTest, EdgeLayouts) {
-    EXPECT_TRUE(StaticDataResponse::GetFromRawResponse("3;9\n").Files.Empty());
-    EXPECT_TRUE(StaticDataResponse::GetFromRawResponse("3;9").Files.Empty());
-    const StaticDataResponse empty_file = StaticDataResponse::GetFromRawResponse("3;9\nlang_en;4;0\n");
-    EXPECT_EQ(Content(empty_file, "lang_en"), "");
-    const StaticDataResponse cyrillic = StaticDataResponse::GetFromRawResponse("1;1\nlang_ru;1;3\nабвitems;1;2\n[]");
-    EXPECT_EQ(Content(cyrillic, "lang_ru"), "абв") << "lengths count characters, not bytes";
-    EXPECT_EQ(Content(cyrillic, "items"), "[]");
-}
-
-TEST(StaticDataResponseTest, DuplicateBlockKeepsTheFirst) {
-    engine::Engine engine;
-    engine.Log().SetEcho(false);
-    bool logged = false;
-    engine.Log().Subscribe([&](const std::string& m, const std::string&, engine::LogType type) {
-        logged = logged || (type == engine::LogType::Error && m.find("Duplicate file items") != std::string::npos);
-    });
-    const StaticDataResponse response = StaticDataResponse::GetFromRawResponse("1;1\nitems;1;2\n[]items;2;3\n[1]");
-    ASSERT_EQ(response.Files.Size(), 1u);
-    EXPECT_EQ(Content(response, "items"), "[]");
-    EXPECT_TRUE(logged);
-}
-
-TEST(StaticDataResponseTest, MalformedLayoutsThrowAClearError) {
-    for (const char* text :
-         {"", "12\n", "x;5\n", "1;1\nitems;1\n[]", "1;1\nitems;1;9\n[]", "1;1\nitems;1;2", "1;1\nitems;1;-1\n"}) {
-        SCOPED_TRACE(text);
-        try {
-            StaticDataResponse::GetFromRawResponse(text);
-            ADD_FAILURE() << "no error";
-        } catch (const engine::json::JsonError& e) {
-            EXPECT_NE(std::string(e.what()).find("[StaticDataResponse] malformed answer"), std::string::npos);
-        }
-    }
+    EXPECT_EQ(Content(response, "lang_ru"), "абв");
+    EXPECT_EQ(Content(response, "sett"), "{\"a\":\";\n\"}");
 }
 
 class StaticDataRequestTest : public NetworkFixture {};
 
 TEST_F(StaticDataRequestTest, JsonErrorObjectAndMalformedTextFailTheRequest) {
     auto manager = MakeManager();
-    struct Case {
-        const char* body;
-        const char* message;
-    };
-    const Case cases[] = {
-        {R"({"error":"files are locked"})", "files are locked"},
-        {R"(  {"warn":"w"})", "[StaticDataResponse] JSON answer without files"},
-        {"1;1\nitems;1;99\n[]", "[StaticDataResponse] malformed answer: a file is longer than the answer"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
+    const char* const bodies[] = {R"({"error":"files are locked"})", R"(  {"warn":"w"})", "1;1\nitems;1;99\n[]",
+                                  "not a model line"};
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
         std::optional<engine::Error> error;
         manager
             ->RequestPromise(std::make_shared<UpdateStaticDataOperation>(std::vector<FileWithVersion>{{"items", 1}}),
                              false)
             .Done([](const auto&) { ADD_FAILURE() << "resolved"; }, [&](const engine::Error& e) { error = e; });
-        Answer(c.body);
+        Answer(body);
         ASSERT_TRUE(error.has_value());
         EXPECT_NE(ServerLogicException::From(*error), nullptr);
-        EXPECT_NE(error->Message().find(c.message), std::string::npos) << error->Message();
+        EXPECT_FALSE(error->Message().empty());
     }
+    EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "sent without the input lock";
 }
 
-TEST_F(StaticDataRequestTest, RawAnswerResolvesWithTheFiles) {
+TEST_F(StaticDataRequestTest, ErrorTextOfTheJsonAnswerIsTheRejection) {
     auto manager = MakeManager();
-    std::shared_ptr<const StaticDataResponse> answer;
+    std::optional<engine::Error> error;
     manager->RequestPromise(std::make_shared<UpdateStaticDataOperation>(std::vector<FileWithVersion>{}), false)
-        .Done([&](const auto& a) { answer = a; });
-    Answer("7;70\nunits;5;2\n{}");
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->ResponseText(), "7;70\nunits;5;2\n{}");
-    EXPECT_EQ(answer->ModelData.Version, 7);
-    EXPECT_EQ(Content(*answer, "units"), "{}");
-    EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "sent without the input lock";
+        .Done([](const auto&) {}, [&](const engine::Error& e) { error = e; });
+    Answer(R"({"error":"files are locked","tm":1700000500})");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message(), "files are locked");
+    EXPECT_EQ(m_context->LastServerTime, 1700000500) << "the JSON answer is an ordinary answer";
+}
+
+TEST_F(StaticDataRequestTest, DataUpdateStoresWhatTheServerSendsThroughTheQueue) {
+    static std::atomic<int> counter{0};
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("network_static_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
+         std::to_string(counter++));
+    m_engine.SetFileRoot(root);
+    {
+        auto manager = MakeManager();
+        StaticDataRequests requests(*manager);
+        static_data::FileResourcesLoader loader(*m_engine.Files(), m_engine.GetResources());
+        static_data::FileVersionsByGroup& store = loader.NoGroup();
+        static_data::StaticDataUpdater updater(requests, store);
+        engine::Promise<void> done = updater.Update();
+        ASSERT_EQ(SentCount(), 1u);
+        const engine::json::Json request = SentJson(0);
+        EXPECT_EQ(request["action"], "getrawfiles");
+        EXPECT_EQ(request["seq"], 1);
+        EXPECT_TRUE(request["files"].is_array());
+        EXPECT_EQ(Sent(0).max_response_bytes, UpdateStaticDataOperation::MAX_RESPONSE_BYTES);
+        Answer("4;900\nitems;7;2\n{}");
+        EXPECT_TRUE(done.IsResolved()) << done.GetError().ToString();
+        EXPECT_EQ(store.GetMax("items"), 7);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 } // namespace

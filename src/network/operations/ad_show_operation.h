@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/base_api_operation.h"
-#include "network/server_item_count.h"
+#include "static_data/item_count.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@ namespace network {
 class AdShowRequest : public ApiRequest<AdShowRequest> {
 public:
     AdShowRequest(int32_t ad_point, int32_t ad_point_child, std::string partner_name,
-                  std::optional<std::vector<ServerItemCount>> reward_items, bool need_info,
+                  std::optional<std::vector<static_data::ItemCount>> reward_items, bool need_info,
                   std::optional<engine::json::Json> advert_params)
         : JsonRequest(ACTION_WORD) {
         adPoint = ad_point;
@@ -31,7 +31,7 @@ public:
     int32_t adPoint = 0;
     int32_t adPointChild = 0;
     std::string partner;
-    std::optional<std::vector<ServerItemCount>> reward;
+    std::optional<std::vector<static_data::ItemCount>> reward;
     bool needInfo = false;
 
     static const engine::json::Fields<AdShowRequest>& JsonFields() {
@@ -41,7 +41,8 @@ public:
             f.Field("adPoint", &AdShowRequest::adPoint);
             f.Field("adPointChild", &AdShowRequest::adPointChild);
             f.Field("partner", &AdShowRequest::partner);
-            f.Field("reward", &AdShowRequest::reward, JsonRules::Dv<std::optional<std::vector<ServerItemCount>>>());
+            f.Field("reward", &AdShowRequest::reward,
+                    JsonRules::Dv<std::optional<std::vector<static_data::ItemCount>>>());
             f.Field("needInfo", &AdShowRequest::needInfo);
             return f;
         }();
@@ -56,7 +57,7 @@ public:
     static constexpr const char* ACTION = "adshow";
 
     AdShowOperation(int32_t ad_point, int32_t ad_point_child, std::string partner_name,
-                    std::optional<std::vector<ServerItemCount>> reward_items, bool need_info,
+                    std::optional<std::vector<static_data::ItemCount>> reward_items, bool need_info,
                     std::optional<engine::json::Json> advert_params) {
         auto request = std::make_shared<AdShowRequest>(ad_point, ad_point_child, std::move(partner_name),
                                                        std::move(reward_items), need_info, std::move(advert_params));

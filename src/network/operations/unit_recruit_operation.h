@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/base_api_operation.h"
-#include "network/server_item_count.h"
+#include "static_data/item_count.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,13 +34,13 @@ public:
     // One item a recruit showed: granted, or shown being lost.
     struct Spawn {
         bool give = false;
-        std::optional<ServerItemCount> item;
+        std::optional<static_data::ItemCount> item;
 
         static const engine::json::Fields<Spawn>& JsonFields() {
             static const engine::json::Fields<Spawn> fields =
                 engine::json::Fields<Spawn>()
                     .Field("give", &Spawn::give, JsonRules::Dv<bool>())
-                    .Field("item", &Spawn::item, JsonRules::Dv<std::optional<ServerItemCount>>());
+                    .Field("item", &Spawn::item, JsonRules::Dv<std::optional<static_data::ItemCount>>());
             return fields;
         }
     };
