@@ -44,7 +44,7 @@ const std::vector<std::string>& BasePrefabs::UnitTypeCodes() {
 }
 
 BasePrefabs::BasePrefabs() {
-    const Color32 colors[] = {
+    const engine::Color32 colors[] = {
         {176, 176, 176, 255}, {70, 150, 255, 255}, {178, 86, 236, 255}, {255, 176, 32, 255}, {238, 64, 64, 255}};
     const auto& codes = UnitTypeCodes();
     for (std::size_t i = 0; i < codes.size(); ++i) {

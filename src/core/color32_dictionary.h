@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/color32.h"
+#include "engine/math_types.h"
 #include "core/keyed_dictionary.h"
 
 #include <string>
@@ -8,10 +8,10 @@
 namespace core {
 
 // Colours by unit type code.
-class Color32Dictionary : public KeyedDictionary<std::string, Color32> {
+class Color32Dictionary : public KeyedDictionary<std::string, engine::Color32> {
 public:
     Color32Dictionary() : KeyedDictionary("Color32Dictionary") {}
-    const Color32* Get(const std::string& unit_type) const {
+    const engine::Color32* Get(const std::string& unit_type) const {
         return KeyedDictionary::Get(unit_type, [](const std::string& key) { return "\"" + key + "\""; });
     }
 };

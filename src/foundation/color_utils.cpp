@@ -70,7 +70,7 @@ engine::Color ColorUtils::HexToColor(std::string_view hex_color) {
     return NumberToColor(static_cast<std::int32_t>(number));
 }
 
-std::string ColorUtils::ColorToHex(Color32 color) {
+std::string ColorUtils::ColorToHex(engine::Color32 color) {
     return fmt::format("{:02X}{:02X}{:02X}", color.r, color.g, color.b);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/sprite_renderer.h"
-#include "foundation/color32.h"
+#include "engine/math_types.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,7 +50,7 @@ public:
     static engine::Color HexToColor(std::string_view hex_color);
 
     // "RRGGBB" in upper-case hex; alpha is left out.
-    static std::string ColorToHex(Color32 color);
+    static std::string ColorToHex(engine::Color32 color);
 };
 
 } // namespace foundation

@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Color;
-using foundation::Color32;
+using engine::Color32;
 using foundation::ColorUtils;
 
 TEST(ColorUtilsTest, ChannelsReplacedOrAddedOneByOne) {
@@ -66,8 +66,8 @@ TEST(ColorUtilsTest, NumbersSplitIntoByteValuedChannels) {
 }
 
 TEST(ColorUtilsTest, ColorToHexLeavesAlphaOut) {
-    EXPECT_EQ(ColorUtils::ColorToHex(Color32{255, 128, 0, 10}), "FF8000");
-    EXPECT_EQ(ColorUtils::ColorToHex(Color32{0, 10, 171, 255}), "000AAB");
+    EXPECT_EQ(ColorUtils::ColorToHex(engine::Color32{255, 128, 0, 10}), "FF8000");
+    EXPECT_EQ(ColorUtils::ColorToHex(engine::Color32{0, 10, 171, 255}), "000AAB");
 }
 
 } // namespace
