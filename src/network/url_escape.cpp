@@ -1,13 +1,10 @@
 #include "network/url_escape.h"
 
+#include "foundation/utils_text.h"
+
 namespace network {
 
 namespace {
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -24,22 +21,7 @@ int HexValue(char c) {
 
 } // namespace
 
-std::string EscapeDataString(std::string_view value) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(HEX[c >> 4]);
-            out.push_back(HEX[c & 0x0F]);
-        }
-    }
-    return out;
-}
+std::string EscapeDataString(std::string_view value) { return foundation::Utils::Escape(value); }
 
 std::string UnescapeDataString(std::string_view value) {
     std::string out;
