@@ -141,8 +141,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& event_data) {
     if (!LeftButton(event_data) || !content || !viewport) {
         return;
     }
-    const std::optional<Vector2> pointer =
-        UiGeometry::ScreenToLocalPoint(*viewport, UiGeometry::CanvasOf(viewport->GetGameObject()), event_data.position);
+    // From the press, not from where the drag threshold was crossed: the content stays under the finger.
+    const std::optional<Vector2> pointer = UiGeometry::ScreenToLocalPoint(
+        *viewport, UiGeometry::CanvasOf(viewport->GetGameObject()), event_data.press_position);
     if (!pointer) {
         return;
     }

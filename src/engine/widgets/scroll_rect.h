@@ -29,8 +29,8 @@ enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
 // position += velocity * dt, then velocity *= deceleration_rate ^ dt, stopping below 1 unit/s.
 //
 // Pointer events: a press stops the movement; a drag moves the content with the pointer (measured in the
-// viewport's space, from where the drag began, on the enabled axes), its velocity followed frame by frame
-// (blended in at 10 per second) so that inertia carries it on after the release; the wheel moves it by
+// viewport's space from the press, on the enabled axes, so the content stays under the finger), its velocity followed
+// frame by frame (blended in at 10 per second) so that inertia carries it on after the release; the wheel moves it by
 // ScrollSensitivity() units per wheel unit: y > 0 towards the start of the list (content y down on a vertical
 // list; on a list that scrolls only sideways, content x up), x > 0 towards the end of a horizontal list.
 class ScrollRect : public Component,
