@@ -12,12 +12,23 @@ namespace engine {
 
 namespace {
 
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;
-};
+float SafeInverse(float v) {
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
 
-Ray ViewRay(const Camera* camera, Vector2 screen) {
+UiGeometry::Ray IntoObject(const GameObject& object, const UiGeometry::Ray& world) {
+    const GameObject* parent = object.Parent();
+    return UiGeometry::IntoLocal(object.GetTransform(), parent ? IntoObject(*parent, world) : world);
+}
+
+std::optional<Vector2> LocalPointThrough(const RectTransform& rect, const Camera* camera, Vector2 screen) {
+    rect.ForceUpdate();
+    return UiGeometry::PlanePoint(IntoObject(rect.GetGameObject(), UiGeometry::ScreenRay(camera, screen)));
+}
+
+} // namespace
+
+UiGeometry::Ray UiGeometry::ScreenRay(const Camera* camera, Vector2 screen) {
     if (!camera) {
         return {{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
     }
@@ -26,7 +37,36 @@ Ray ViewRay(const Camera* camera, Vector2 screen) {
     return {near_point, far_point - near_point};
 }
 
-} // namespace
+UiGeometry::Ray UiGeometry::IntoLocal(const Transform& transform, const Ray& in_parent) {
+    const Quaternion rotation = transform.LocalRotation();
+    const Vector3 scale = transform.LocalScale();
+    Vector3 origin = in_parent.origin - transform.LocalPosition();
+    Vector3 direction = in_parent.direction;
+    if (!(rotation == Quaternion::Identity())) {
+        const Quaternion inverse = rotation.Inverse();
+        origin = inverse * origin;
+        direction = inverse * direction;
+    }
+    if (!(scale == Vector3::One())) {
+        const Vector3 inverse{SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)};
+        origin = Vector3::Scale(origin, inverse);
+        direction = Vector3::Scale(direction, inverse);
+    }
+    return {origin, direction};
+}
+
+std::optional<Vector2> UiGeometry::PlanePoint(const Ray& local) {
+    constexpr float EPSILON = 1e-6f;
+    if (std::fabs(local.direction.z) > EPSILON) {
+        const float t = -local.origin.z / local.direction.z;
+        return (local.origin + local.direction * t).XY();
+    }
+    // A flattened box maps the whole ray onto one point of its plane; any other ray beside the plane misses.
+    if (local.direction.SqrMagnitude() <= EPSILON * EPSILON && std::fabs(local.origin.z) <= EPSILON) {
+        return local.origin.XY();
+    }
+    return std::nullopt;
+}
 
 Canvas* UiGeometry::CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
@@ -49,22 +89,7 @@ Vector2 UiGeometry::WorldToScreenPoint(const Canvas* canvas, Vector3 world) {
 }
 
 std::optional<Vector2> UiGeometry::ScreenToLocalPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen) {
-    return ScreenToLocalPointThrough(rect, canvas ? canvas->EventCamera() : nullptr, screen);
-}
-
-std::optional<Vector2> UiGeometry::ScreenToLocalPointThrough(const RectTransform& rect, const Camera* camera,
-                                                             Vector2 screen) {
-    rect.ForceUpdate();
-    const Transform& transform = rect.GetGameObject().GetTransform();
-    const Ray ray = ViewRay(camera, screen);
-    const Vector3 normal = transform.Rotation() * Vector3{0.0f, 0.0f, 1.0f};
-    const float facing = Vector3::Dot(normal, ray.direction);
-    if (std::fabs(facing) < 1e-6f) {
-        return std::nullopt;
-    }
-    const float t = Vector3::Dot(normal, transform.Position() - ray.origin) / facing;
-    const Vector3 hit = ray.origin + ray.direction * t;
-    return transform.InverseTransformPoint(hit).XY();
+    return LocalPointThrough(rect, canvas ? canvas->EventCamera() : nullptr, screen);
 }
 
 bool UiGeometry::ContainsScreenPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen) {

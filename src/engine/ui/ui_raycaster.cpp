@@ -11,6 +11,8 @@
 #include "engine/widgets/rect_transform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -21,10 +23,75 @@ bool HasRaycaster(const Canvas& canvas) {
     return raycaster && raycaster->IsEnabled();
 }
 
-bool Inside(const RectTransform& rect, const Camera* camera, Vector2 point) {
-    const std::optional<Vector2> local = UiGeometry::ScreenToLocalPointThrough(rect, camera, point);
-    return local && rect.Rect().Contains(*local);
+bool Inside(const RectTransform& rect, const Canvas* canvas, Vector2 point) {
+    return UiGeometry::ContainsScreenPoint(rect, canvas, point);
 }
+
+// The view ray carried into each object's space, kept per object for one raycast: siblings share their
+// parents' steps. Open addressing over object addresses; cleared by bumping a generation.
+class RayMemo {
+public:
+    void Begin(Vector2 point) {
+        m_point = point;
+        ++m_generation;
+        m_used = 0;
+    }
+
+    UiGeometry::Ray Into(const GameObject& object, const Camera* camera) {
+        Slot* slot = Find(&object, camera);
+        if (slot->generation == m_generation) {
+            return slot->ray;
+        }
+        const GameObject* parent = object.Parent();
+        const UiGeometry::Ray outer = parent ? Into(*parent, camera) : UiGeometry::ScreenRay(camera, m_point);
+        const UiGeometry::Ray ray = UiGeometry::IntoLocal(object.GetTransform(), outer);
+        // The recursion may have grown the table.
+        slot = Find(&object, camera);
+        *slot = {&object, camera, m_generation, ray};
+        ++m_used;
+        return ray;
+    }
+
+private:
+    struct Slot {
+        const GameObject* object = nullptr;
+        const Camera* camera = nullptr;
+        uint64_t generation = 0;
+        UiGeometry::Ray ray;
+    };
+
+    Slot* Find(const GameObject* object, const Camera* camera) {
+        if ((m_used + 1) * 2 > m_slots.size()) {
+            Grow();
+        }
+        const size_t mask = m_slots.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(object) >> 4) & mask;
+        for (;;) {
+            Slot& slot = m_slots[i];
+            if (slot.generation != m_generation || (slot.object == object && slot.camera == camera)) {
+                return &slot;
+            }
+            i = (i + 1) & mask;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        m_used = 0;
+        for (const Slot& slot : old) {
+            if (slot.generation == m_generation) {
+                *Find(slot.object, slot.camera) = slot;
+                ++m_used;
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+    uint64_t m_generation = 0;
+    Vector2 m_point;
+};
 
 bool Masked(const GameObject& object, Vector2 point) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
@@ -34,7 +101,7 @@ bool Masked(const GameObject& object, Vector2 point) {
         }
         const RectTransform* rect = o->GetComponent<RectTransform>();
         const Canvas* canvas = UiGeometry::CanvasOf(*o);
-        if (rect && !Inside(*rect, canvas ? canvas->EventCamera() : nullptr, point)) {
+        if (rect && !Inside(*rect, canvas, point)) {
             return true;
         }
     }
@@ -58,12 +125,15 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     out.clear();
     static std::vector<CanvasInfo> infos;
     static std::vector<Candidate> candidates;
+    static RayMemo rays;
     infos.clear();
     candidates.clear();
+    rays.Begin(screen_point);
+    const RectTransform::RefreshBatch batch;
     // Graphics come grouped by canvas more often than not, so the last canvas looked at is tried first.
     size_t last = 0;
     for (Graphic* graphic : Graphic::EnabledGraphics()) {
-        if (!graphic->RaycastTarget() || &graphic->GetEngine() != &engine) {
+        if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
             continue;
         }
         const RectTransform* rect = graphic->GetRectTransform();
@@ -80,7 +150,13 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
             }
             last = static_cast<size_t>(it - infos.begin());
         }
-        if (infos[last].has_raycaster && Inside(*rect, infos[last].camera, screen_point)) {
+        if (!infos[last].has_raycaster) {
+            continue;
+        }
+        rect->ForceUpdate();
+        const std::optional<Vector2> local =
+            UiGeometry::PlanePoint(rays.Into(rect->GetGameObject(), infos[last].camera));
+        if (local && rect->Rect().Contains(*local)) {
             candidates.push_back({graphic, canvas});
         }
     }
@@ -136,7 +212,7 @@ RaycastMiss UiRaycaster::Test(const Graphic& graphic, Vector2 screen_point) {
     if (!CanvasGroup::BlocksRaycastsAt(graphic.GetGameObject())) {
         return RaycastMiss::BlockedByGroup;
     }
-    if (!Inside(*rect, canvas->EventCamera(), screen_point)) {
+    if (!Inside(*rect, canvas, screen_point)) {
         return RaycastMiss::Outside;
     }
     if (Masked(graphic.GetGameObject(), screen_point)) {

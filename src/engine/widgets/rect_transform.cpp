@@ -9,12 +9,24 @@ namespace {
 // Bumped whenever a box appears or goes, so every box looks its parent's box up again.
 uint64_t s_structure_epoch = 1;
 uint64_t s_next_stamp = 1;
+// The running RefreshBatch's number, 0 outside batches.
+uint64_t s_batch = 0;
+uint64_t s_next_batch = 1;
 
 Vector2 Mul(Vector2 a, Vector2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
 } // namespace
+
+RectTransform::RefreshBatch::RefreshBatch() : m_previous(s_batch) {
+    s_batch = s_next_batch++;
+}
+
+RectTransform::RefreshBatch::~RefreshBatch() {
+    // An outer batch goes on under a new number: boxes may have changed inside this one.
+    s_batch = m_previous == 0 ? 0 : s_next_batch++;
+}
 
 RectTransform::RectTransform() {
     BumpStructure();
@@ -30,6 +42,9 @@ void RectTransform::OnDestroy() {
 
 void RectTransform::BumpStructure() {
     ++s_structure_epoch;
+    if (s_batch != 0) {
+        s_batch = s_next_batch++;
+    }
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -43,6 +58,14 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 void RectTransform::Refresh() const {
+    if (s_batch != 0 && m_batch_seen == s_batch) {
+        return;
+    }
+    RefreshNow();
+    m_batch_seen = s_batch;
+}
+
+void RectTransform::RefreshNow() const {
     const RectTransform* parent = ParentRect();
     if (parent) {
         parent->Refresh();
@@ -93,6 +116,9 @@ void RectTransform::Refresh() const {
 }
 
 void RectTransform::Changed() {
+    if (s_batch != 0) {
+        s_batch = s_next_batch++;
+    }
     m_dirty = true;
     const uint64_t before = m_stamp;
     Refresh();

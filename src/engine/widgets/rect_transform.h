@@ -35,6 +35,19 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // up at the next read of any box in the moved subtree.
 class RectTransform : public Component {
 public:
+    // While one lives, each box brings itself up to date at most once: for loops that read many boxes while
+    // nothing changes them (the UI raycast). A change to any box meanwhile starts the shortcut afresh.
+    class RefreshBatch {
+    public:
+        RefreshBatch();
+        ~RefreshBatch();
+        RefreshBatch(const RefreshBatch&) = delete;
+        RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+    private:
+        uint64_t m_previous;
+    };
+
     RectTransform();
     ~RectTransform() override;
 
@@ -89,6 +102,7 @@ private:
     // Takes in direct Transform moves, recomputes the size and pushes the local position when anything this
     // box depends on changed. Recurses into the parent first.
     void Refresh() const;
+    void RefreshNow() const;
     // After a change of this box: refreshes it and the boxes under it that depend on it.
     void Changed();
     void RefreshChildren() const;
@@ -116,6 +130,7 @@ private:
     mutable Handle<RectTransform> m_parent_rect;
     mutable const GameObject* m_parent_rect_owner = nullptr;
     mutable uint64_t m_parent_epoch = 0;
+    mutable uint64_t m_batch_seen = 0;
 };
 
 } // namespace engine

@@ -217,6 +217,26 @@ TEST_F(RectTransformTest, NestedBoxesFollowTheirParentsAtOnce) {
     EXPECT_EQ(inner.AnchoredPosition(), (Vector2{0, 0})) << "anchored positions do not move with the parent";
 }
 
+TEST_F(RectTransformTest, ChangesInsideARefreshBatchAreStillSeen) {
+    RectTransform& parent = MakeParent();
+    RectTransform& child = MakeChild(parent);
+    child.SetAnchorMin({0, 0});
+    child.SetAnchorMax({1, 1});
+    child.SetSizeDelta({0, 0});
+    {
+        const RectTransform::RefreshBatch outer;
+        EXPECT_FLOAT_EQ(child.Width(), 400);
+        {
+            const RectTransform::RefreshBatch inner;
+            parent.SetSizeDelta({500, 200});
+            EXPECT_FLOAT_EQ(child.Width(), 500);
+        }
+        parent.SetSizeDelta({600, 200});
+        EXPECT_FLOAT_EQ(child.Width(), 600);
+    }
+    EXPECT_FLOAT_EQ(child.Width(), 600);
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     RectTransform& parent = MakeParent();
     RectTransform& child = MakeChild(parent);
