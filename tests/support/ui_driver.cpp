@@ -2,6 +2,7 @@
 
 #include "engine/tween_manager.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_geometry.h"
@@ -264,6 +265,10 @@ bool UiDriver::Settle(int max_frames) {
 }
 
 std::optional<Vector2> UiDriver::ReachableCenter(GameObject& object, const char* action) {
+    if (!engine::EventSystem::Current(m_engine)) {
+        ADD_FAILURE() << action << "(" << Name(object) << "): the scene has no enabled EventSystem to take the input";
+        return std::nullopt;
+    }
     ::testing::AssertionResult reachable = IsReachable(object);
     if (!reachable) {
         ADD_FAILURE() << action << "(" << Name(object) << "): " << reachable.message();

@@ -15,8 +15,9 @@ namespace test_support {
 // Drives a UI the way a person would, through the engine's input stand-in only, and reads back what a person
 // would see. Every action runs real frames of 1/60 s, so the event system, updates and tweens all take part.
 //
-// Actions that need their target to be reachable (Click, Drag, Wheel) check it first: when it is not, they add
-// a test failure naming what covers it, send nothing and return false.
+// Actions that need their target to be reachable (Click, Drag, Wheel) check it first: when it is not (or the
+// scene has no enabled EventSystem), they add a test failure naming what covers it, send nothing and return
+// false.
 //
 // ScreenDump() lists, in drawing order, every shown text, image and control with its screen rect (integer
 // pixels, x,y of the lower-left corner, then width x height) and state:

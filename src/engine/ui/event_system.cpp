@@ -57,7 +57,11 @@ void EventSystem::OnDisable() {
     GetEngine().RemoveStageCallback(m_stage_callback);
     m_stage_callback = 0;
     // No events on the way out: this may be the scene being torn down.
-    m_pointers.clear();
+    if (m_processing) {
+        m_forget_pointers = true;
+    } else {
+        m_pointers.clear();
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -77,6 +81,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen_point) const {
 }
 
 void EventSystem::RaycastAll(Vector2 screen_point, std::vector<RaycastResult>& out) const {
+    Canvas::ForceUpdateCanvases(GetEngine());
     UiRaycaster::RaycastAll(GetEngine(), screen_point, out);
 }
 
@@ -86,8 +91,23 @@ const PointerEventData* EventSystem::Pointer(int pointer_id) const {
 }
 
 void EventSystem::ProcessFrame() {
+    if (m_processing) {
+        return;
+    }
+    m_processing = true;
+    Dispatch();
+    m_processing = false;
+    if (m_forget_pointers) {
+        m_forget_pointers = false;
+        m_pointers.clear();
+    }
+}
+
+void EventSystem::Dispatch() {
     Engine& engine = GetEngine();
-    Handle<EventSystem> self(this);
+    const Handle<EventSystem> self(this);
+    // A handler destroyed or disabled this event system: the rest of the frame is not its to dispatch.
+    auto stopped = [&] { return !self || m_forget_pointers; };
     Canvas::ForceUpdateCanvases(engine);
     Input& input = engine.GetInput();
     m_back_pressed = input.GetKeyDown(Key::Escape);
@@ -105,7 +125,7 @@ void EventSystem::ProcessFrame() {
         }
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         ProcessPointer(data, touch.position, touch.phase == TouchPhase::Began, released, {}, true);
-        if (!self) {
+        if (stopped()) {
             return;
         }
     }
@@ -124,7 +144,7 @@ void EventSystem::ProcessFrame() {
         UpdateHover(mouse, nullptr);
         mouse.current_raycast = RaycastResult{};
     }
-    if (!self) {
+    if (stopped()) {
         return;
     }
     input.SetPointerOverUi(IsPointerOverGameObject());
@@ -139,7 +159,7 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
     data.position = position;
     data.scroll_delta = scroll;
     data.used = false;
-    RaycastAll(position, m_hits);
+    UiRaycaster::RaycastAll(GetEngine(), position, m_hits);
     data.current_raycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
     const Handle<GameObject> over(data.current_raycast.Object());
 

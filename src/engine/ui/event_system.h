@@ -49,7 +49,8 @@ public:
     // Whether the last raycast of that pointer hit a UI element. Without an id: the mouse or any touch.
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int pointer_id) const;
-    // Everything under a screen point, top-most first; for game code (the event system itself does the same).
+    // Everything under a screen point, top-most first, after laying the root canvases out for the screen; for
+    // game code (the event system itself does the same).
     std::vector<RaycastResult> RaycastAll(Vector2 screen_point) const;
     void RaycastAll(Vector2 screen_point, std::vector<RaycastResult>& out) const;
 
@@ -67,6 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Dispatch();
     void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, Vector2 scroll,
                         bool touch);
     void UpdateHover(PointerEventData& data, GameObject* over);
@@ -78,6 +80,9 @@ private:
     int m_drag_threshold = DEFAULT_DRAG_THRESHOLD;
     int m_stage_callback = 0;
     bool m_back_pressed = false;
+    // While a frame is being dispatched the pointer states are in use: a disable then only marks them.
+    bool m_processing = false;
+    bool m_forget_pointers = false;
     std::map<int, PointerEventData> m_pointers;
     std::vector<RaycastResult> m_hits;
     CallbackList<> m_on_back_pressed;

@@ -129,6 +129,13 @@ bool LeftButton(const PointerEventData& event_data) {
 
 } // namespace
 
+void ScrollRect::OnDisable() {
+    if (m_dragging) {
+        m_dragging = false;
+        StopMovement();
+    }
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& event_data) {
     if (LeftButton(event_data)) {
         StopMovement();

@@ -88,6 +88,8 @@ public:
 
 protected:
     void LateUpdate() override;
+    // A drag cut short by disabling ends there, without inertia.
+    void OnDisable() override;
 
 private:
     bool KeepsInRange() const { return m_movement_type != ScrollMovementType::Unrestricted; }

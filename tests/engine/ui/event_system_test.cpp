@@ -357,6 +357,22 @@ TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyAreCalledOn) {
     EXPECT_NE(errors[0].find("broken handler"), std::string::npos) << errors[0];
 }
 
+TEST_F(EventSystemTest, AClickMayTearTheSceneDownWithTheEventSystem) {
+    struct Unloader : engine::Component, engine::IPointerClickHandler, engine::IPointerUpHandler {
+        void OnPointerUp(engine::PointerEventData&) override {}
+        void OnPointerClick(engine::PointerEventData&) override { GetEngine().UnloadScene(); }
+    };
+    engine::Canvas& canvas = MakeCanvas("canvas");
+    MakeBox("quit", canvas, {0, 0}, {200, 200}).AddComponent<Unloader>();
+    engine.GetInput().SetTouches({{0, {10, 10}, engine::TouchPhase::Began}, {1, CENTER, engine::TouchPhase::Began}});
+    Frame();
+    engine.GetInput().SetTouches({{1, CENTER, engine::TouchPhase::Ended}, {0, {10, 10}, engine::TouchPhase::Ended}});
+    Frame();
+    EXPECT_EQ(engine::EventSystem::Current(engine), nullptr);
+    EXPECT_TRUE(engine.Roots().empty());
+    Frame();
+}
+
 TEST_F(EventSystemTest, NonInteractableGroupStillCoversButLocksItsControls) {
     engine::Canvas& canvas = MakeCanvas("canvas");
     GameObject& under = MakeBox("under", canvas, {0, 0}, {400, 400});

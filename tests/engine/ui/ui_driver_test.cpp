@@ -100,9 +100,16 @@ TEST_F(UiDriverTest, UnreachableTargetsSayWhy) {
                 HasSubstr("nothing takes taps there; its graphic on \"Label\" is not a raycast target"));
     EXPECT_THAT(driver.IsReachable(plain).message(), HasSubstr("it has no graphic of its own to take taps"));
     EXPECT_THAT(driver.IsReachable(far).message(), HasSubstr("\"Far\" is off the screen"));
-    const auto failures = FailuresOf([&] { driver.Click("Nowhere"); });
+    auto failures = FailuresOf([&] { driver.Click("Nowhere"); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_THAT(failures[0], HasSubstr("no active object by that name"));
+
+    GameObject& button = MakeBox("Button", screen, {0, -500}, {100, 100});
+    EXPECT_TRUE(driver.IsReachable(button));
+    engine.Find("EventSystem")->SetActive(false);
+    failures = FailuresOf([&] { driver.Click(button); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], HasSubstr("no enabled EventSystem"));
 }
 
 TEST_F(UiDriverTest, ShownMeansActiveVisibleAndOnTheScreen) {
