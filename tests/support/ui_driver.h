@@ -76,8 +76,9 @@ public:
     // Active, canvas-group alpha above 0 all the way up, drawn by an enabled canvas, on the screen and not
     // clipped away by a RectMask. The failure message says which of these fails.
     ::testing::AssertionResult IsShown(const engine::GameObject& object);
-    // The UI raycast at the object's centre hits the object or one of its children first. The failure message
-    // names what takes the tap instead (or that nothing does) and why the object's own graphics do not.
+    // Shown (a person cannot aim at what they cannot see), and the UI raycast at the object's centre hits the
+    // object or one of its children first. The failure message names what takes the tap instead (or that
+    // nothing does) and why the object's own graphics do not.
     ::testing::AssertionResult IsReachable(const engine::GameObject& object);
     std::string ScreenDump();
     // Where the object's RectTransform centre is on the screen; empty without one.
