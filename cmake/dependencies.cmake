@@ -5,6 +5,8 @@ find_package(ZLIB REQUIRED)
 find_package(fmt 9 REQUIRED CONFIG)
 find_package(CLI11 2.1 REQUIRED CONFIG)
 find_package(CURL REQUIRED)
+find_package(PNG REQUIRED)
+find_package(muparser 2.3 REQUIRED CONFIG)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -140,18 +140,20 @@ std::string DataFolder::BuildRawAnswer(const std::vector<RequestedFile>& request
         if (!content) {
             continue;
         }
-        const size_t length = lengths_in_bytes ? content->size() : Utf8Length(*content);
+        const size_t length = lengths_in_bytes ? content->size() : Utf16Length(*content);
         answer += file.name + ";" + std::to_string(version->second) + ";" + std::to_string(length) + "\n";
         answer += *content;
     }
     return answer;
 }
 
-size_t Utf8Length(std::string_view text) {
+size_t Utf16Length(std::string_view text) {
+    // Characters as the client counts them: UTF-16 units, so a character outside the basic plane
+    // (a four-byte UTF-8 sequence) counts twice.
     size_t count = 0;
     for (unsigned char c : text) {
         if ((c & 0xC0) != 0x80) {
-            ++count;
+            count += c >= 0xF0 ? 2 : 1;
         }
     }
     return count;

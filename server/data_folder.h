@@ -40,7 +40,7 @@ public:
 
     // The raw "getrawfiles" answer: the model line "<ver>;<time>", then for every requested file the server
     // holds a newer version of, the header "<name>;<ver>;<length>" and exactly <length> characters of content.
-    // Lengths count characters (UTF-8 code points) of the content, or its bytes when `lengths_in_bytes`.
+    // Lengths count characters (UTF-16 units, as the client counts them) of the content, or its bytes when `lengths_in_bytes`.
     std::string BuildRawAnswer(const std::vector<RequestedFile>& requested, bool lengths_in_bytes = false) const;
 
 private:
@@ -54,6 +54,6 @@ private:
 };
 
 // Code points of UTF-8 text (a byte that starts no sequence counts as one).
-size_t Utf8Length(std::string_view text);
+size_t Utf16Length(std::string_view text);
 
 } // namespace server

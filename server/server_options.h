@@ -23,7 +23,7 @@ struct ServerOptions {
     std::string salt = TEST_SALT;
     // Folder holding the game data files served by "getrawfiles" (a "grp_0" sub-folder is used when present).
     std::string data_dir;
-    // "getrawfiles" content lengths in bytes instead of characters (UTF-8 code points).
+    // "getrawfiles" content lengths in bytes instead of characters (UTF-16 units).
     bool raw_lengths_in_bytes = false;
     // Lowest client version accepted ("fv"); empty sends none.
     std::string min_version;

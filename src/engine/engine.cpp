@@ -149,6 +149,9 @@ void Engine::Destroy(GameObject& object) {
         return;
     }
     object.m_destroy_queued = true;
+    if (!m_shutting_down) {
+        m_tweens->KillLinkedTo(object);
+    }
     DestroySubtree(object);
     if (!m_shutting_down) {
         m_destroyed_objects.push_back(&object);
@@ -324,6 +327,7 @@ void Engine::Tick(double real_delta_seconds) {
         m_http->Pump();
     }
     m_resources.AdvanceFrame();
+    m_catalog->AdvanceFrame();
     RunPendingStarts();
     RunFixedSteps();
     RunStage(FrameStage::Input);

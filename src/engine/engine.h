@@ -41,7 +41,7 @@ enum class FrameStage {
 // a time (the static helpers of the game reach it through Current()); tests make their own.
 //
 // One frame (Tick), in this order:
-//   1. pause/resume events, HTTP completions, resource loads, Start of new components;
+//   1. pause/resume events, HTTP completions, resource and catalog loads, Start of new components;
 //   2. fixed steps (1/60 s accumulator, capped at maximum_delta_time): FixedStep callbacks, FixedUpdate;
 //   3. input: the Input stage, where the UI event system reads this frame's pointer, touches, wheel and back
 //      key and sends the pointer events, so that handlers run before anything reacts in Update;
@@ -61,7 +61,8 @@ public:
 
     // --- scene ---
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-    // Handles read null at once; OnDisable and OnDestroy run now; memory goes at the end of the frame.
+    // Tweens linked to the object or its descendants are killed first, while all of it is still whole; then
+    // handles read null at once, OnDisable and OnDestroy run now, and memory goes at the end of the frame.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);

@@ -85,6 +85,8 @@ public:
     bool IsNested() const { return m_nested; }
     bool IgnoresTimeScale() const { return m_ignore_time_scale; }
     bool HasDeadLink() const { return m_has_link && !m_link; }
+    // The linked object while it is alive; null without a link or once it is gone.
+    GameObject* LinkedObject() const { return m_has_link ? m_link.Get() : nullptr; }
     const void* Target() const { return m_target; }
     bool HasIntId(int id) const { return m_has_int_id && m_int_id == id; }
     bool HasStringId(const std::string& id) const { return m_has_string_id && m_string_id == id; }

@@ -1,6 +1,7 @@
 #include "engine/tween_manager.h"
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -490,6 +491,28 @@ void CollectInto(const std::shared_ptr<TweenCore>& core, const std::function<boo
     }
 }
 
+bool LinkedUnder(const TweenCore& core, const GameObject& object) {
+    const GameObject* linked = core.LinkedObject();
+    return linked != nullptr && (linked == &object || linked->IsChildOf(object));
+}
+
+// A linked sequence is taken whole; otherwise its linked children are, in timeline order.
+void CollectLinked(const std::shared_ptr<TweenCore>& core, const GameObject& object,
+                   std::vector<std::shared_ptr<TweenCore>>& found) {
+    if (core->IsKilled()) {
+        return;
+    }
+    if (LinkedUnder(*core, object)) {
+        found.push_back(core);
+        return;
+    }
+    for (size_t i = 0, n = core->ChildCount(); i < n; ++i) {
+        if (auto child = core->ChildAt(i)) {
+            CollectLinked(child, object, found);
+        }
+    }
+}
+
 bool Animates(const TweenCore& core, const void* target) {
     if (core.IsKilled()) {
         return false;
@@ -545,6 +568,19 @@ int TweenManager::KillById(int id, bool complete) {
 
 int TweenManager::KillById(const std::string& id, bool complete) {
     return KillCollected(Collect([&id](const TweenCore& c) { return c.HasStringId(id); }), complete);
+}
+
+int TweenManager::KillLinkedTo(const GameObject& object) {
+    if (m_shut_down) {
+        return 0;
+    }
+    std::vector<CorePtr> found;
+    for (const auto& core : m_tweens) {
+        if (!core->IsNested()) {
+            CollectLinked(core, object, found);
+        }
+    }
+    return found.empty() ? 0 : KillCollected(found, false);
 }
 
 void TweenManager::KillAll(bool complete) {

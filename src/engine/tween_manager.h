@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 
 // Creates and plays the tweens of one engine (Engine::Tweens()). Once a frame, in the tweens
 // stage, every playing tween advances by the frame's scaled delta time, or the unscaled one when
@@ -55,6 +56,10 @@ public:
     int KillById(int id, bool complete = false);
     int KillById(const std::string& id, bool complete = false);
     void KillAll(bool complete = false);
+    // Kills (onKill only) every tween linked to the object or to one of its descendants, nested ones included. The
+    // engine calls it when the object is destroyed, before anything of it is torn down: kill callbacks still see the
+    // object and its children whole, rather than running a frame later on freed memory.
+    int KillLinkedTo(const GameObject& object);
     // Live tweens not inside a sequence (a sequence counts once).
     int ActiveCount() const;
     // Reserves room; more tweens than that still work.

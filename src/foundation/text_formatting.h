@@ -59,6 +59,17 @@ public:
 
     // The count in white, or in the template's red when the player owns less of the item than count.
     static std::string GetColoredCount(int item_id, float count, bool in_kilo_format = true);
+    // The same for an item-and-count record (any type with ItemId and Count, such as the static data's
+    // ItemCount, which lives in a higher layer).
+    template <class ItemCountRecord>
+        requires requires(const ItemCountRecord& r) {
+            r.ItemId;
+            r.Count;
+        }
+    static std::string GetColoredCount(const ItemCountRecord& item_count, bool in_kilo_format = true) {
+        return GetColoredCount(static_cast<int>(item_count.ItemId), static_cast<float>(item_count.Count),
+                               in_kilo_format);
+    }
 
     // A price as "$4.99", "49kr" or "10 XYZ" for a code the currency table lacks. need_fract keeps at most
     // two decimals for small amounts and whole numbers for large ones; without it the amount is truncated.

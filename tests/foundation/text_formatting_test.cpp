@@ -234,3 +234,20 @@ TEST_F(TextFormattingTest, ColoredCountIsRedOnlyWhenThePlayerOwnsLess) {
 }
 
 } // namespace
+
+namespace {
+
+struct CountRecord {
+    int ItemId = 0;
+    long long Count = 0;
+};
+
+TEST(TextFormattingRecordTest, ColoredCountOfARecordMatchesTheIdForm) {
+    CountRecord record{7, 12500};
+    EXPECT_EQ(foundation::TextFormatting::GetColoredCount(record),
+              foundation::TextFormatting::GetColoredCount(7, 12500.0f));
+    EXPECT_EQ(foundation::TextFormatting::GetColoredCount(record, false),
+              foundation::TextFormatting::GetColoredCount(7, 12500.0f, false));
+}
+
+} // namespace

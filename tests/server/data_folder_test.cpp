@@ -113,3 +113,14 @@ TEST_F(DataFolderTest, CatalogueReadsTheTablesItUnderstandsAndKeepsBuiltInValues
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataFolderLengthTest, CharactersCountInUtf16Units) {
+    EXPECT_EQ(server::Utf16Length(""), 0u);
+    EXPECT_EQ(server::Utf16Length("abc"), 3u);
+    EXPECT_EQ(server::Utf16Length("\xD0\xBF\xD1\x80"), 2u);     // two Cyrillic letters
+    EXPECT_EQ(server::Utf16Length("a\xF0\x9F\x99\x82"), 3u);    // a letter and one emoji (a surrogate pair)
+}
+
+} // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "engine/widgets/material.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -71,6 +73,10 @@ public:
     float Time() const { return m_time; }
     void SetTime(float seconds) { m_time = seconds < 0.0f ? 0.0f : seconds; }
 
+    // The material its particles would be drawn with; none until set.
+    const engine::Material& SharedMaterial() const { return m_shared_material; }
+    void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
+
     const std::vector<ParticleCall>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
 
@@ -92,6 +98,7 @@ private:
     float m_linger = 0.0f; // seconds the particles still live after emission stopped
     bool m_finish_pending = false;
     std::vector<ParticleCall> m_calls;
+    engine::Material m_shared_material;
 };
 
 } // namespace engine

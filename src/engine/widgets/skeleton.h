@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math_types.h"
 #include "engine/widgets/skeleton_bone.h"
 #include "engine/widgets/skeleton_data.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 class Component;
 
-// The posed instance of a SkeletonData on one object: its skin, its bones and its flip.
+// The posed instance of a SkeletonData on one object: its skin, its bones, its flip and its tint.
 class Skeleton {
 public:
     // Warnings go to the owner's engine.
@@ -47,6 +48,10 @@ public:
     bool FlipY() const { return m_scale_y < 0.0f; }
     void SetFlipY(bool flip) { m_scale_y = flip ? -1.0f : 1.0f; }
 
+    // The tint of the whole skeleton, alpha included; fades of world skeletons go through its alpha.
+    engine::Color Color() const { return m_color; }
+    void SetColor(engine::Color color) { m_color = color; }
+
 private:
     const Component& m_owner;
     std::shared_ptr<const SkeletonData> m_data;
@@ -54,6 +59,7 @@ private:
     std::vector<std::unique_ptr<SkeletonBone>> m_bones;
     float m_scale_x = 1.0f;
     float m_scale_y = 1.0f;
+    engine::Color m_color = engine::Color::White();
 };
 
 } // namespace engine

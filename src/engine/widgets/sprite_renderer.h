@@ -3,10 +3,12 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/widgets/bounds.h"
+#include "engine/widgets/material.h"
 #include "engine/widgets/sprite.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -25,6 +27,9 @@ public:
     void SetSortingLayerName(std::string name) { m_sorting_layer_name = std::move(name); }
     int SortingOrder() const { return m_sorting_order; }
     void SetSortingOrder(int order) { m_sorting_order = order; }
+    // The material the sprite is drawn with; none until set.
+    const engine::Material& SharedMaterial() const { return m_shared_material; }
+    void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
 
     // The world box: the sprite's size times the lossy scale (absolute), placed so the sprite's
     // pivot sits at the object's position; a flip mirrors the box about the pivot. Without a
@@ -38,6 +43,7 @@ private:
     bool m_flip_y = false;
     std::string m_sorting_layer_name = "Default";
     int m_sorting_order = 0;
+    engine::Material m_shared_material;
 };
 
 } // namespace engine

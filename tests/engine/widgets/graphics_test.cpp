@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas_scaler.h"
 #include "engine/widgets/graphic_raycaster.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/particle_system.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite.h"
@@ -173,6 +174,21 @@ TEST_F(GraphicsTest, SpriteRendererBoundsScaleAndFollowThePivot) {
     parent.GetTransform().SetLocalScale({2, -3, 1});
     EXPECT_EQ(renderer.Bounds().size, (Vector3{2, 1.5f, 0}));
     EXPECT_FLOAT_EQ(renderer.Bounds().Min().y, object.GetTransform().Position().y);
+}
+
+TEST_F(GraphicsTest, RenderersStartWithoutMaterialAndKeepTheirOwnCopy) {
+    auto& object = Make("fx");
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    EXPECT_EQ(renderer.SharedMaterial(), engine::Material{});
+    EXPECT_EQ(particles.SharedMaterial(), engine::Material{});
+
+    engine::Material glow{"Materials/Glow", "Sprites/Additive"};
+    renderer.SetSharedMaterial(glow);
+    particles.SetSharedMaterial(glow);
+    glow.shader = "Sprites/Default";
+    EXPECT_EQ(renderer.SharedMaterial(), (engine::Material{"Materials/Glow", "Sprites/Additive"}));
+    EXPECT_EQ(particles.SharedMaterial().shader, "Sprites/Additive");
 }
 
 TEST_F(GraphicsTest, CanvasGroupAlphaMultipliesUpToAGroupThatIgnoresParents) {

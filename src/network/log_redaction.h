@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/json.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace network {
+
+// Keeps secrets out of log lines: the values of "auth_key", "mauth_key", "auth_token", "purchase_token" and
+// "sign", and "data" of payment requests, become "***". Bodies that are not JSON are scanned for the same keys.
+class LogRedaction {
+public:
+    LogRedaction() = delete;
+
+    static constexpr const char* MASK = "***";
+
+    static std::string Redact(std::string_view text);
+    static void RedactJson(engine::json::Json& value);
+    // Characters (code points) of UTF-8 text, as lengths are counted for the log limit.
+    static std::size_t CharacterCount(std::string_view text);
+    // At most max_characters of the text, cut at a character boundary, with "..." after a cut.
+    static std::string Truncate(std::string_view text, std::size_t max_characters);
+};
+
+} // namespace network

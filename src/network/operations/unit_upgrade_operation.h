@@ -1,0 +1,22 @@
+#pragma once
+
+#include "network/base_api_operation.h"
+#include "network/operations/id_api_request.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace network {
+
+// Raises a unit's level.
+class UnitUpgradeOperation : public BaseApiOperation<IdApiRequest> {
+public:
+    static constexpr const char* ACTION = "unit_upgrade";
+
+    explicit UnitUpgradeOperation(int32_t unit_id) {
+        SetRequestObject(std::make_shared<IdApiRequest>(ACTION, unit_id));
+    }
+    const char* ClassName() const override { return "UnitUpgradeOperation"; }
+};
+
+} // namespace network

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/json.h"
+#include "engine/json_fields.h"
+#include "network/server_ad.h"
+#include "network/server_bank_data.h"
+#include "network/server_items.h"
+#include "network/server_user_info.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace network {
+
+// A player as the server describes them; every part is optional because the server sends only what changed.
+// Null members are left out when written. Records owned by the player-state parts stay raw JSON here until
+// those parts bind them.
+struct ServerUser {
+    std::optional<bool> CrashLog;
+    std::optional<ServerUserInfo> Info;
+    std::optional<ServerItems> Items;
+    std::optional<std::map<int32_t, ServerAd>> Ads;
+    // Setting name -> any value (an object).
+    std::optional<engine::json::Json> Settings;
+    std::optional<bool> Tester;
+    std::optional<std::map<std::string, std::map<std::string, std::string>>> AdvertisingPartners;
+    // Pack id -> shop pack record.
+    std::optional<std::map<int32_t, engine::json::Json>> BankPacks;
+    int64_t RegisterTime = 0;
+    std::optional<std::string> RegisterVersion;
+    // Channel name -> push channel record.
+    std::optional<std::map<std::string, engine::json::Json>> SocketChannels;
+    std::optional<engine::json::Json> IronSourceSegment;
+    std::optional<std::map<int32_t, int32_t>> Units;
+    std::optional<std::map<int32_t, int32_t>> Artifacts;
+    std::optional<std::map<int32_t, engine::json::Json>> Achievements;
+    std::optional<engine::json::Json> DailyQuestsData;
+    std::optional<std::map<int32_t, int64_t>> ItemsDelta;
+    std::optional<engine::json::Json> Portraits;
+    std::optional<ServerBankData> BankData;
+    std::optional<engine::json::Json> Pass;
+    std::optional<engine::json::Json> OfflineEarnings;
+    std::optional<std::vector<std::map<std::string, std::string>>> ServerMessages;
+    std::optional<engine::json::Json> Offers;
+
+    // A record for a local player: only "info" with the uid and the names.
+    static ServerUser OfUserData(const std::string& uid, const std::string& first_name, const std::string& last_name);
+    // A copy for log output, without the advert points.
+    ServerUser CopyForLog() const;
+
+    static const engine::json::Fields<ServerUser>& JsonFields();
+};
+
+} // namespace network

@@ -1,0 +1,283 @@
+#include "static_data/drop.h"
+
+#include "core/game_logger.h"
+#include "engine/engine.h"
+#include "static_data/static_data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+
+namespace static_data {
+
+namespace {
+
+using engine::json::Json;
+
+bool ParseId(std::string_view text, std::int32_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+std::vector<std::pair<std::int32_t, std::string>> ReadReferences(const Json& json) {
+    std::vector<std::pair<std::int32_t, std::string>> references;
+    if (json.is_null()) {
+        return references;
+    }
+    if (!json.is_object()) {
+        throw engine::json::JsonError("expected an object of references, found " + engine::json::TypeName(json));
+    }
+    for (const auto& [key, value] : json.items()) {
+        std::int32_t index = 0;
+        if (!ParseId(key, index)) {
+            throw engine::json::JsonError(fmt::format("entry index \"{}\" is not a 32-bit integer", key));
+        }
+        if (!value.is_string()) {
+            throw engine::json::JsonError(fmt::format("reference {} is not a string", key));
+        }
+        references.emplace_back(index, value.get<std::string>());
+    }
+    return references;
+}
+
+Json WriteReferences(const std::vector<std::pair<std::int32_t, std::string>>& references) {
+    Json object = Json::object();
+    for (const auto& [index, reference] : references) {
+        object[std::to_string(index)] = reference;
+    }
+    return object;
+}
+
+} // namespace
+
+const Item* DropItem::GetItem() const {
+    if (ItemId <= 0 || m_static == nullptr) {
+        return nullptr;
+    }
+    return m_static->Items()[ItemId];
+}
+
+const Drop* DropItem::GetDrop() const {
+    if (DropId == 0 || m_static == nullptr) {
+        return nullptr;
+    }
+    return m_static->Drops().GetDrop(DropId);
+}
+
+void Drop::BuildEntries() {
+    m_entries.clear();
+    for (const auto& [index, reference] : References) {
+        const auto count_it = Counts.find(index);
+        const auto percent_it = Percents.find(index);
+        if (count_it == Counts.end() || percent_it == Percents.end()) {
+            throw engine::json::JsonError(fmt::format("drop {}: entry {} has no {}", Id, index,
+                                                      count_it == Counts.end() ? "\"cnt\"" : "\"prc\""));
+        }
+        DropItem entry;
+        entry.Id = Id + ":" + reference;
+        entry.Count = count_it->second.value_or(0);
+        entry.Percent = percent_it->second;
+        const auto colon = reference.find(':');
+        const std::string_view kind = std::string_view(reference).substr(0, colon);
+        const std::string_view number =
+            colon == std::string::npos ? std::string_view() : std::string_view(reference).substr(colon + 1);
+        if (kind == "items" || kind == "drops") {
+            std::int32_t id = 0;
+            if (!ParseId(number, id)) {
+                throw engine::json::JsonError(
+                    fmt::format("drop {}: entry {}: reference \"{}\" has no decimal id", Id, index, reference));
+            }
+            (kind == "items" ? entry.ItemId : entry.DropId) = id;
+        }
+        if (entry.ItemId == 0 && entry.DropId == 0) {
+            core::GameLogger::error(fmt::format(
+                "[Drops] drop {}: entry {} skipped: reference \"{}\" names neither an item nor a drop table", Id, index,
+                reference));
+            continue;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+    References.clear();
+    Counts.clear();
+}
+
+void Drop::Bind(const StaticData& static_data) {
+    m_static = &static_data;
+    for (auto& entry : m_entries) {
+        entry.m_static = &static_data;
+        entry.ParentDrop = this;
+    }
+}
+
+bool Drop::CheckDepth(int depth) const {
+    if (depth < MAX_DEPTH) {
+        return true;
+    }
+    core::GameLogger::error(
+        fmt::format("[Drops] drop {} nests other drop tables more than {} levels deep (a cycle?); the rest is left out",
+                    Id, MAX_DEPTH));
+    return false;
+}
+
+std::vector<ItemCount> Drop::GetItems() const {
+    std::vector<ItemCount> result;
+    for (const auto& entry : m_entries) {
+        if (entry.DropId == 0) {
+            result.emplace_back(entry.GetItem(), entry.Count);
+        }
+    }
+    return result;
+}
+
+void Drop::AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool need_other, int depth) const {
+    for (const auto& entry : m_entries) {
+        const Item* item = entry.GetItem();
+        if (item == nullptr) {
+            const Drop* nested = entry.GetDrop();
+            if (nested != nullptr && CheckDepth(depth + 1)) {
+                nested->AppendItems(out, need_base, need_other, depth + 1);
+            }
+            continue;
+        }
+        if (entry.DropId != 0) {
+            continue;
+        }
+        const bool base = item->IsBase();
+        if ((need_base && base) || (need_other && !base)) {
+            out.emplace_back(item, static_cast<std::int64_t>(entry.Count));
+        }
+    }
+}
+
+std::vector<ItemCountFormula> Drop::GetItems(bool need_base, bool need_other) const {
+    std::vector<ItemCountFormula> result;
+    AppendItems(result, need_base, need_other, 0);
+    return result;
+}
+
+void Drop::AppendAllDropItems(std::vector<DropItem>& out, int depth) const {
+    for (const auto& entry : m_entries) {
+        const Drop* nested = entry.GetDrop();
+        if (nested != nullptr) {
+            if (CheckDepth(depth + 1)) {
+                nested->AppendAllDropItems(out, depth + 1);
+            }
+        } else if (entry.DropId == 0) {
+            out.push_back(entry);
+        }
+    }
+}
+
+std::vector<DropItem> Drop::GetAllDropItems() const {
+    std::vector<DropItem> result;
+    AppendAllDropItems(result, 0);
+    return result;
+}
+
+std::vector<const Item*> Drop::GetAllItems() const {
+    std::vector<const Item*> result;
+    for (const auto& entry : GetAllDropItems()) {
+        const Item* item = entry.GetItem();
+        if (item != nullptr && std::find(result.begin(), result.end(), item) == result.end()) {
+            result.push_back(item);
+        }
+    }
+    return result;
+}
+
+std::int32_t Drop::GetMoney1() const {
+    for (const auto& entry : m_entries) {
+        const Item* item = entry.GetItem();
+        if (item != nullptr && item->IsMoney1()) {
+            return entry.Count;
+        }
+    }
+    return 0;
+}
+
+std::vector<ItemCount> Drop::GenerateForUser() const {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) {
+        return {};
+    }
+    return GenerateForUser([engine] { return engine->GetRandom().Value01(); });
+}
+
+std::vector<ItemCount> Drop::GenerateForUser(const Uniform01& random) const {
+    std::vector<ItemCount> result;
+    Generate(result, random, 0);
+    return result;
+}
+
+void Drop::Generate(std::vector<ItemCount>& out, const Uniform01& random, int depth) const {
+    auto give = [&](const DropItem& entry) {
+        if (entry.DropId != 0) {
+            const Drop* nested = entry.GetDrop();
+            if (nested != nullptr && CheckDepth(depth + 1)) {
+                nested->Generate(out, random, depth + 1);
+            }
+        } else {
+            out.emplace_back(entry.GetItem(), static_cast<std::int64_t>(entry.Count));
+        }
+    };
+    if (Condition == DropCondition::AND) {
+        const double roll = random() * 100.0;
+        for (const auto& entry : m_entries) {
+            if (static_cast<double>(entry.Percent) >= roll) {
+                give(entry);
+            }
+        }
+        return;
+    }
+    if (Condition == DropCondition::OR) {
+        std::int64_t total = 0;
+        for (const auto& entry : m_entries) {
+            total += entry.Percent;
+        }
+        const double roll = random() * static_cast<double>(total);
+        std::int64_t bound = 0;
+        for (const auto& entry : m_entries) {
+            bound += entry.Percent;
+            if (static_cast<double>(bound) >= roll) {
+                give(entry);
+                return;
+            }
+        }
+    }
+}
+
+const engine::json::Fields<Drop>& Drop::JsonFields() {
+    using engine::json::Opt;
+    using References = std::vector<std::pair<std::int32_t, std::string>>;
+    static const auto fields =
+        engine::json::Fields<Drop>()
+            .Field("id", &Drop::Id, Opt<std::string>().SkipIfZero())
+            .Field("cmltv", &Drop::IsCumulativeProbability, Opt<bool>().SkipIfZero())
+            .Field("type", &Drop::SeasonType, Opt<std::string>().SkipIfZero())
+            .Field("it", &Drop::References, Opt<References>().Converter(ReadReferences, WriteReferences).SkipIfZero())
+            .Field("cnt", &Drop::Counts, Opt<std::map<std::int32_t, std::optional<std::int32_t>>>().SkipIfZero())
+            .Field("prc", &Drop::Percents, Opt<std::map<std::int32_t, std::int32_t>>().SkipIfZero())
+            .Field("condition", &Drop::Condition, Opt<DropCondition>().SkipIfZero())
+            .AfterRead([](Drop& drop) { drop.BuildEntries(); });
+    return fields;
+}
+
+Drops::Drops(RecordTable<Drop> table, const StaticData* static_data) {
+    m_all = std::move(table.rows);
+    for (std::size_t i = 0; i < m_all.size(); ++i) {
+        m_index.insert_or_assign(m_all[i].first, i);
+    }
+    if (static_data != nullptr) {
+        for (auto& [id, drop] : m_all) {
+            drop.Bind(*static_data);
+        }
+    }
+}
+
+const Drop* Drops::GetDrop(std::int32_t id) const {
+    auto it = m_index.find(id);
+    return it == m_index.end() ? nullptr : &m_all[it->second].second;
+}
+
+} // namespace static_data
