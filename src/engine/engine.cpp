@@ -330,6 +330,7 @@ void Engine::Tick(double real_delta_seconds) {
     m_catalog->AdvanceFrame();
     RunPendingStarts();
     RunFixedSteps();
+    RunStage(FrameStage::Input);
 
     for (size_t i = 0, n = m_components.size(); i < n; ++i) {
         Component* c = m_components[i];

@@ -31,6 +31,7 @@ class TweenManager;
 // Points of the frame at which other engine parts (streams, tweens, the main-thread queue) run.
 enum class FrameStage {
     FixedStep,   // once per fixed step, before the components' FixedUpdate
+    Input,       // after the fixed steps, before Update: the UI event system reads the input and dispatches
     AfterUpdate, // after the components' Update: per-frame streams
     Tweens,      // after the routines
     EndOfFrame,  // after LateUpdate, before destroyed objects are freed
@@ -39,9 +40,16 @@ enum class FrameStage {
 // The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
 // a time (the static helpers of the game reach it through Current()); tests make their own.
 //
-// One frame (Tick): pause/resume events, HTTP completions, resource and catalog loads, Start of new components, fixed
-// steps (1/60 s accumulator, capped at maximum_delta_time), Update, per-frame streams, routines, tweens, LateUpdate,
-// end-of-frame frees of destroyed objects; then the input's per-frame edges are cleared.
+// One frame (Tick), in this order:
+//   1. pause/resume events, HTTP completions, resource and catalog loads, Start of new components;
+//   2. fixed steps (1/60 s accumulator, capped at maximum_delta_time): FixedStep callbacks, FixedUpdate;
+//   3. input: the Input stage, where the UI event system reads this frame's pointer, touches, wheel and back
+//      key and sends the pointer events, so that handlers run before anything reacts in Update;
+//   4. updates: Update;
+//   5. per-frame streams, then the AfterUpdate callbacks;
+//   6. routines, tweens (Tweens stage), LateUpdate;
+//   7. end of frame: EndOfFrame callbacks, then destroyed objects are freed;
+// and last the input's per-frame edges are cleared, ready for the next frame's feed.
 class Engine {
 public:
     Engine();

@@ -28,6 +28,7 @@ void Input::BeginFrame() {
     m_buttons_up.fill(false);
     m_keys_down.fill(false);
     m_keys_up.fill(false);
+    m_scroll_delta = Vector2{};
     std::erase_if(m_touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

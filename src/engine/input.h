@@ -43,9 +43,13 @@ public:
     bool GetKeyDown(Key key) const { return m_keys_down[Index(key)]; }
     bool GetKeyUp(Key key) const { return m_keys_up[Index(key)]; }
 
+    // The mouse wheel this frame: y > 0 turned away from the user (towards the start of a list), x sideways.
+    Vector2 MouseScrollDelta() const { return m_scroll_delta; }
+
+    // Set by the UI event system each frame when there is one.
     bool IsPointerOverUi() const { return m_pointer_over_ui; }
 
-    // Clears this frame's edges. Touches that ended or were canceled go away; the rest become Stationary
+    // Clears this frame's edges and wheel. Touches that ended or were canceled go away; the rest become Stationary
     // until told they moved, as on a device.
     void BeginFrame();
 
@@ -57,6 +61,7 @@ public:
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void SetPointerOverUi(bool over_ui) { m_pointer_over_ui = over_ui; }
+    void SetMouseScrollDelta(Vector2 delta) { m_scroll_delta = delta; }
 
 private:
     static constexpr size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -71,6 +76,7 @@ private:
     std::array<bool, KEY_COUNT> m_keys_down{};
     std::array<bool, KEY_COUNT> m_keys_up{};
     bool m_pointer_over_ui = false;
+    Vector2 m_scroll_delta;
 };
 
 } // namespace engine

@@ -43,8 +43,8 @@ void SetPivot(engine::RectTransform& rect, Vector2 pivot) {
     Vector3 shift{(old_pivot.x - pivot.x) * size.x, (old_pivot.y - pivot.y) * size.y, 0.0f};
     shift = transform.LocalRotation() * Vector3::Scale(shift, transform.LocalScale());
     rect.SetPivot(pivot);
+    // The box's anchored position follows its Transform, so this one move keeps the rectangle in place.
     transform.SetLocalPosition(transform.LocalPosition() - shift);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() - shift.XY());
 }
 
 Vector3 GetMouseWorldPoint() {

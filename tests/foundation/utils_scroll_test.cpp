@@ -38,6 +38,8 @@ protected:
 
         auto& content_object = Make("content", &view_object);
         list.content = &content_object.AddComponent<RectTransform>();
+        list.content->SetAnchorMin({0.0f, 1.0f});
+        list.content->SetAnchorMax({0.0f, 1.0f});
         list.content->SetPivot({0.0f, 1.0f});
         if (content_size == Vector2{}) {
             content_size = vertical ? Vector2{300.0f, 1000.0f} : Vector2{1000.0f, 400.0f};

@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include "engine/ui/pointer_event_data.h"
+
 namespace engine {
 
 bool Button::Click() {
@@ -8,6 +10,12 @@ bool Button::Click() {
     }
     m_on_click.Invoke();
     return true;
+}
+
+void Button::OnPointerClick(PointerEventData& event_data) {
+    if (event_data.button == PointerButton::Left) {
+        Click();
+    }
 }
 
 } // namespace engine

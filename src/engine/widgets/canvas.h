@@ -4,13 +4,28 @@
 #include "engine/object.h"
 #include "engine/widgets/camera.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
+class Engine;
+
 // The root of a UI tree: how it is placed and in which order it is drawn.
+//
+// A root canvas (no enabled canvas above it) in a screen-space mode lays its tree out in screen pixels: its
+// RectTransform covers the screen (engine.Device() size divided by the scale factor), its pivot sits at the
+// screen's centre and its scale is the scale factor, so world x/y under it are pixels from the lower-left
+// corner. The camera-space mode is laid out the same way (nothing is rendered, so the camera only matters to a
+// world-space canvas, whose points reach the screen through its world camera, or the main camera). A
+// CanvasScaler on a root canvas sets its scale factor. ForceUpdateCanvases applies all that; the event system
+// runs it every frame before it reads the pointer, and enabling a root canvas runs it for that canvas.
+//
+// Sorting: a root canvas and a nested one with override sorting use their own sorting layer and order; any
+// other nested canvas draws with the canvas above it.
 class Canvas : public Component {
 public:
     CanvasRenderMode RenderMode() const { return m_render_mode; }
@@ -28,13 +43,39 @@ public:
     // A factor that is not positive is refused with a warning.
     void SetScaleFactor(float factor);
 
+    // The nearest enabled canvas above this one, or null for a root canvas.
+    Canvas* ParentCanvas() const;
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    Canvas& RootCanvas();
+    const Canvas& RootCanvas() const;
+    // The canvas whose sorting layer and order this one draws with.
+    const Canvas& SortingCanvas() const;
+    // The camera that maps this canvas's world points to the screen: null for the screen-space modes (world
+    // x/y are pixels), else the world camera or the main camera.
+    Camera* EventCamera() const;
+
+    // Applies the scalers and the screen size to every enabled root canvas of the engine.
+    static void ForceUpdateCanvases(Engine& engine);
+    // Every enabled canvas on an active object, of every engine.
+    static const std::vector<Canvas*>& EnabledCanvases();
+    // Changes whenever a canvas is enabled or disabled.
+    static uint64_t Epoch();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void UpdateRootLayout();
+
     CanvasRenderMode m_render_mode = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> m_world_camera;
     std::string m_sorting_layer_name = "Default";
     int m_sorting_order = 0;
     bool m_override_sorting = false;
     float m_scale_factor = 1.0f;
+    size_t m_registry_index = 0;
+    bool m_registered = false;
 };
 
 } // namespace engine

@@ -8,7 +8,8 @@ class GameObject;
 
 // Fades and locks a whole UI subtree. Groups combine down the tree: the alpha multiplies and any
 // group that is not interactable locks everything under it, up to a group that ignores its
-// parents. Disabled groups do not count.
+// parents. Disabled groups do not count. Alpha plays no part in taps: a group faded to 0 still
+// catches them until blocks-raycasts is turned off.
 class CanvasGroup : public Component {
 public:
     float Alpha() const { return m_alpha; }

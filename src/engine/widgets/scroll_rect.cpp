@@ -1,6 +1,8 @@
 #include "engine/widgets/scroll_rect.h"
 
 #include "engine/engine.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/widgets/rect_transform.h"
 
 #include <algorithm>
@@ -76,11 +78,19 @@ void ScrollRect::MoveContent(RectTransform& content, Vector2 position) {
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = m_content.Get();
-    if (!content || !m_inertia || m_velocity == Vector2{}) {
+    if (!content) {
         return;
     }
     float dt = GetEngine().Time().unscaled_delta_time;
-    if (dt <= 0.0f) {
+    if (m_dragging) {
+        const Vector2 position = content->AnchoredPosition();
+        if (m_inertia && dt > 0.0f) {
+            m_velocity = Vector2::Lerp(m_velocity, (position - m_previous_position) / dt, std::min(1.0f, dt * 10.0f));
+        }
+        m_previous_position = position;
+        return;
+    }
+    if (!m_inertia || m_velocity == Vector2{} || dt <= 0.0f) {
         return;
     }
     if (!m_horizontal) {
@@ -109,6 +119,95 @@ void ScrollRect::LateUpdate() {
         m_velocity.y = 0.0f;
     }
     MoveContent(*content, target);
+}
+
+namespace {
+
+bool LeftButton(const PointerEventData& event_data) {
+    return event_data.button == PointerButton::Left;
+}
+
+} // namespace
+
+void ScrollRect::OnDisable() {
+    if (m_dragging) {
+        m_dragging = false;
+        StopMovement();
+    }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& event_data) {
+    if (LeftButton(event_data)) {
+        StopMovement();
+    }
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& event_data) {
+    RectTransform* content = m_content.Get();
+    RectTransform* viewport = Viewport();
+    if (!LeftButton(event_data) || !content || !viewport) {
+        return;
+    }
+    // From the press, not from where the drag threshold was crossed: the content stays under the finger.
+    const std::optional<Vector2> pointer = UiGeometry::ScreenToLocalPoint(
+        *viewport, UiGeometry::CanvasOf(viewport->GetGameObject()), event_data.press_position);
+    if (!pointer) {
+        return;
+    }
+    m_dragging = true;
+    m_drag_start_pointer = *pointer;
+    m_drag_start_content = content->AnchoredPosition();
+    m_previous_position = m_drag_start_content;
+    StopMovement();
+}
+
+void ScrollRect::OnDrag(PointerEventData& event_data) {
+    RectTransform* content = m_content.Get();
+    RectTransform* viewport = Viewport();
+    if (!m_dragging || !LeftButton(event_data) || !content || !viewport) {
+        return;
+    }
+    const std::optional<Vector2> pointer =
+        UiGeometry::ScreenToLocalPoint(*viewport, UiGeometry::CanvasOf(viewport->GetGameObject()), event_data.position);
+    if (!pointer) {
+        return;
+    }
+    Vector2 position = m_drag_start_content + (*pointer - m_drag_start_pointer);
+    if (!m_horizontal) {
+        position.x = m_drag_start_content.x;
+    }
+    if (!m_vertical) {
+        position.y = m_drag_start_content.y;
+    }
+    MoveContent(*content, position);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& event_data) {
+    if (!LeftButton(event_data)) {
+        return;
+    }
+    m_dragging = false;
+    if (!m_inertia) {
+        StopMovement();
+    }
+}
+
+void ScrollRect::OnScroll(PointerEventData& event_data) {
+    RectTransform* content = m_content.Get();
+    if (!content || (!m_horizontal && !m_vertical)) {
+        return;
+    }
+    const Vector2 wheel = event_data.scroll_delta;
+    // Towards the start of a list is content y down on a vertical list and content x up on a horizontal one.
+    Vector2 move{m_horizontal ? -wheel.x : 0.0f, m_vertical ? -wheel.y : 0.0f};
+    if (m_horizontal && !m_vertical) {
+        move.x += wheel.y;
+    }
+    if (move == Vector2{}) {
+        return;
+    }
+    StopMovement();
+    MoveContent(*content, content->AnchoredPosition() + move * m_scroll_sensitivity);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/object.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/widgets/callback_list.h"
 
 namespace engine {
@@ -23,10 +24,21 @@ enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
 // On an axis whose content fits, the content stays at 0 and the normalised position reads 0 on x
 // and 1 on y (the start of the list).
 //
-// Elastic and Clamped keep the content within the range (there is no drag to overshoot with, so
-// elastic settles at once); Unrestricted does not. Inertia runs in LateUpdate on unscaled time:
+// Elastic and Clamped keep the content within the range (elastic does not overshoot, not even while
+// dragged); Unrestricted does not. Inertia runs in LateUpdate on unscaled time:
 // position += velocity * dt, then velocity *= deceleration_rate ^ dt, stopping below 1 unit/s.
-class ScrollRect : public Component {
+//
+// Pointer events: a press stops the movement; a drag moves the content with the pointer (measured in the
+// viewport's space from the press, on the enabled axes, so the content stays under the finger), its velocity followed
+// frame by frame (blended in at 10 per second) so that inertia carries it on after the release; the wheel moves it by
+// ScrollSensitivity() units per wheel unit: y > 0 towards the start of the list (content y down on a vertical
+// list; on a list that scrolls only sideways, content x up), x > 0 towards the end of a horizontal list.
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     // Handles that read null once their object is gone. Without a viewport, the scroll rect's own
     // RectTransform is the viewport.
@@ -64,8 +76,20 @@ public:
 
     CallbackList<Vector2>& OnValueChanged() { return m_on_value_changed; }
 
+    float ScrollSensitivity() const { return m_scroll_sensitivity; }
+    void SetScrollSensitivity(float sensitivity) { m_scroll_sensitivity = sensitivity; }
+    bool IsDragging() const { return m_dragging; }
+
+    void OnInitializePotentialDrag(PointerEventData& event_data) override;
+    void OnBeginDrag(PointerEventData& event_data) override;
+    void OnDrag(PointerEventData& event_data) override;
+    void OnEndDrag(PointerEventData& event_data) override;
+    void OnScroll(PointerEventData& event_data) override;
+
 protected:
     void LateUpdate() override;
+    // A drag cut short by disabling ends there, without inertia.
+    void OnDisable() override;
 
 private:
     bool KeepsInRange() const { return m_movement_type != ScrollMovementType::Unrestricted; }
@@ -82,6 +106,11 @@ private:
     float m_deceleration_rate = 0.135f;
     Vector2 m_velocity;
     CallbackList<Vector2> m_on_value_changed;
+    float m_scroll_sensitivity = 1.0f;
+    bool m_dragging = false;
+    Vector2 m_drag_start_pointer;
+    Vector2 m_drag_start_content;
+    Vector2 m_previous_position;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/widgets/slider.h"
 
 #include "engine/engine.h"
+#include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/widgets/rect_transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,57 @@ void Slider::SetNormalizedValue(float normalized) {
     }
     float n = std::clamp(normalized, 0.0f, 1.0f);
     SetValue(m_min + (m_max - m_min) * n);
+}
+
+RectTransform* Slider::TrackRect() const {
+    if (RectTransform* track = m_track.Get()) {
+        return track;
+    }
+    return GetComponent<RectTransform>();
+}
+
+void Slider::SetTrackRect(RectTransform* track) {
+    m_track = track;
+}
+
+bool Slider::SetValueFromScreenPoint(Vector2 screen_point) {
+    const RectTransform* track = TrackRect();
+    if (!track || !IsInteractable()) {
+        return false;
+    }
+    const std::optional<Vector2> local =
+        UiGeometry::ScreenToLocalPoint(*track, UiGeometry::CanvasOf(track->GetGameObject()), screen_point);
+    if (!local) {
+        return false;
+    }
+    const Rect box = track->Rect();
+    const bool horizontal = m_direction == SliderDirection::LeftToRight || m_direction == SliderDirection::RightToLeft;
+    const float length = horizontal ? box.width : box.height;
+    if (!(length > 0.0f)) {
+        return false;
+    }
+    float t = horizontal ? (local->x - box.x) / length : (local->y - box.y) / length;
+    if (m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom) {
+        t = 1.0f - t;
+    }
+    SetNormalizedValue(std::clamp(t, 0.0f, 1.0f));
+    return true;
+}
+
+void Slider::OnPointerDown(PointerEventData& event_data) {
+    if (event_data.button == PointerButton::Left) {
+        SetValueFromScreenPoint(event_data.position);
+    }
+}
+
+void Slider::OnDrag(PointerEventData& event_data) {
+    if (event_data.button == PointerButton::Left) {
+        SetValueFromScreenPoint(event_data.position);
+    }
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData& event_data) {
+    event_data.use_drag_threshold = false;
 }
 
 } // namespace engine

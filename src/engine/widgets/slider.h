@@ -1,12 +1,26 @@
 #pragma once
 
+#include "engine/math_types.h"
+#include "engine/object.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/widgets/callback_list.h"
 #include "engine/widgets/selectable.h"
 
 namespace engine {
 
+class RectTransform;
+
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
 // A value between a minimum and a maximum, set by dragging or by code.
-class Slider : public Selectable {
+//
+// A press on it, and then every drag movement, sets the value to where the pointer is along its track box
+// (the fill or handle area; by default its own RectTransform): the track's start edge is the minimum, its end
+// edge the maximum. Dragging starts at the first movement, with no threshold.
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     float MinValue() const { return m_min; }
     float MaxValue() const { return m_max; }
@@ -27,6 +41,18 @@ public:
 
     CallbackList<float>& OnValueChanged() { return m_on_value_changed; }
 
+    SliderDirection Direction() const { return m_direction; }
+    void SetDirection(SliderDirection direction) { m_direction = direction; }
+    // Reads null (and the slider's own box is used) once that box is gone.
+    RectTransform* TrackRect() const;
+    void SetTrackRect(RectTransform* track);
+    // Sets the value from a screen point along the track when IsInteractable(). Returns whether it did.
+    bool SetValueFromScreenPoint(Vector2 screen_point);
+
+    void OnPointerDown(PointerEventData& event_data) override;
+    void OnDrag(PointerEventData& event_data) override;
+    void OnInitializePotentialDrag(PointerEventData& event_data) override;
+
 private:
     void Set(float value, bool notify);
     float Constrain(float value) const;
@@ -36,6 +62,8 @@ private:
     bool m_whole_numbers = false;
     float m_value = 0.0f;
     CallbackList<float> m_on_value_changed;
+    SliderDirection m_direction = SliderDirection::LeftToRight;
+    Handle<RectTransform> m_track;
 };
 
 } // namespace engine

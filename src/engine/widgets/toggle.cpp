@@ -1,5 +1,6 @@
 #include "engine/widgets/toggle.h"
 
+#include "engine/ui/pointer_event_data.h"
 #include "engine/widgets/toggle_group.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ bool Toggle::Click() {
     }
     SetIsOn(!m_is_on);
     return true;
+}
+
+void Toggle::OnPointerClick(PointerEventData& event_data) {
+    if (event_data.button == PointerButton::Left) {
+        Click();
+    }
 }
 
 void Toggle::OnDestroy() {

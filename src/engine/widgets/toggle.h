@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/widgets/callback_list.h"
 #include "engine/widgets/selectable.h"
 
@@ -8,8 +9,9 @@ namespace engine {
 
 class ToggleGroup;
 
-// An on/off switch, optionally one of a group of which at most (or exactly) one is on.
-class Toggle : public Selectable {
+// An on/off switch, optionally one of a group of which at most (or exactly) one is on. A tap on it (a pointer
+// click from the event system) is a Click().
+class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool IsOn() const { return m_is_on; }
     // Notifies on change. In a group, turning on turns the others off first; turning off the only
@@ -25,6 +27,8 @@ public:
 
     // A tap: flips the toggle when IsInteractable(). Returns whether it was taken.
     bool Click();
+
+    void OnPointerClick(PointerEventData& event_data) override;
 
 protected:
     void OnDestroy() override;

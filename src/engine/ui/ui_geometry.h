@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math_types.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Engine;
+class GameObject;
+class RectTransform;
+class Transform;
+
+// Screen geometry of UI boxes. The canvas argument is the canvas that draws the box (null: screen space):
+// under a screen-space root canvas world x/y are screen pixels; under a world-space one they reach the screen
+// through the canvas's event camera.
+//
+// A screen point becomes a view ray (screen space: from (x, y, 0) along +z; else the camera's ray through the
+// pixel), which is carried down the hierarchy into the box's own space, where it meets the box's plane z = 0.
+// A zero scale on an axis maps that axis to 0 (so under a z scale of 0 the whole ray lands on one point of
+// the plane, which is taken).
+class UiGeometry {
+public:
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction;
+    };
+    // The nearest enabled canvas on the object or its ancestors.
+    static Canvas* CanvasOf(const GameObject& object);
+    // The screen, {0, 0, width, height} of engine.Device().
+    static Rect ScreenArea(Engine& engine);
+
+    static Vector2 WorldToScreenPoint(const Canvas* canvas, Vector3 world);
+    // The screen point, followed along the view ray onto the box's plane, in the box's own space (origin at
+    // the pivot). Empty when the ray runs beside the plane (the box is seen edge-on).
+    static std::optional<Vector2> ScreenToLocalPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen);
+    static bool ContainsScreenPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen);
+
+    // The steps of ScreenToLocalPoint, for loops over many boxes that share ancestors.
+    static Ray ScreenRay(const Camera* camera, Vector2 screen);
+    // A ray in the parent's space taken into the space of the transform's object.
+    static Ray IntoLocal(const Transform& transform, const Ray& in_parent);
+    // Where a ray in a box's own space meets its plane; empty when it runs beside the plane.
+    static std::optional<Vector2> PlanePoint(const Ray& local);
+    // Bottom-left, top-left, top-right, bottom-right.
+    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Canvas* canvas);
+    // The smallest screen rectangle holding the corners.
+    static Rect ScreenRect(const RectTransform& rect, const Canvas* canvas);
+    // Where the centre of the box lands on the screen.
+    static Vector2 ScreenCenter(const RectTransform& rect, const Canvas* canvas);
+};
+
+} // namespace engine

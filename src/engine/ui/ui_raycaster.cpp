@@ -1,0 +1,248 @@
+#include "engine/ui/ui_raycaster.h"
+
+#include "engine/engine.h"
+#include "engine/ui/draw_order.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/graphic_raycaster.h"
+#include "engine/widgets/rect_transform.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+bool HasRaycaster(const Canvas& canvas) {
+    const GraphicRaycaster* raycaster = canvas.GetComponent<GraphicRaycaster>();
+    return raycaster && raycaster->IsEnabled();
+}
+
+bool Inside(const RectTransform& rect, const Canvas* canvas, Vector2 point) {
+    return UiGeometry::ContainsScreenPoint(rect, canvas, point);
+}
+
+// The view ray carried into each object's space, kept per object for one raycast: siblings share their
+// parents' steps. Open addressing over object addresses; cleared by bumping a generation.
+class RayMemo {
+public:
+    void Begin(Vector2 point) {
+        m_point = point;
+        ++m_generation;
+        m_used = 0;
+    }
+
+    UiGeometry::Ray Into(const GameObject& object, const Camera* camera) {
+        Slot* slot = Find(&object, camera);
+        if (slot->generation == m_generation) {
+            return slot->ray;
+        }
+        const GameObject* parent = object.Parent();
+        const UiGeometry::Ray outer = parent ? Into(*parent, camera) : UiGeometry::ScreenRay(camera, m_point);
+        const UiGeometry::Ray ray = UiGeometry::IntoLocal(object.GetTransform(), outer);
+        // The recursion may have grown the table.
+        slot = Find(&object, camera);
+        *slot = {&object, camera, m_generation, ray};
+        ++m_used;
+        return ray;
+    }
+
+private:
+    struct Slot {
+        const GameObject* object = nullptr;
+        const Camera* camera = nullptr;
+        uint64_t generation = 0;
+        UiGeometry::Ray ray;
+    };
+
+    Slot* Find(const GameObject* object, const Camera* camera) {
+        if ((m_used + 1) * 2 > m_slots.size()) {
+            Grow();
+        }
+        const size_t mask = m_slots.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(object) >> 4) & mask;
+        for (;;) {
+            Slot& slot = m_slots[i];
+            if (slot.generation != m_generation || (slot.object == object && slot.camera == camera)) {
+                return &slot;
+            }
+            i = (i + 1) & mask;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        m_used = 0;
+        for (const Slot& slot : old) {
+            if (slot.generation == m_generation) {
+                *Find(slot.object, slot.camera) = slot;
+                ++m_used;
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+    uint64_t m_generation = 0;
+    Vector2 m_point;
+};
+
+bool Masked(const GameObject& object, Vector2 point) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (!mask || !mask->IsEnabled()) {
+            continue;
+        }
+        const RectTransform* rect = o->GetComponent<RectTransform>();
+        const Canvas* canvas = UiGeometry::CanvasOf(*o);
+        if (rect && !Inside(*rect, canvas, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct CanvasInfo {
+    const Canvas* canvas = nullptr;
+    bool has_raycaster = false;
+    const Camera* camera = nullptr;
+};
+
+struct Candidate {
+    Graphic* graphic;
+    Canvas* canvas;
+};
+
+} // namespace
+
+void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<RaycastResult>& out) {
+    out.clear();
+    static std::vector<CanvasInfo> infos;
+    static std::vector<Candidate> candidates;
+    static RayMemo rays;
+    infos.clear();
+    candidates.clear();
+    rays.Begin(screen_point);
+    const RectTransform::RefreshBatch batch;
+    // Graphics come grouped by canvas more often than not, so the last canvas looked at is tried first.
+    size_t last = 0;
+    for (Graphic* graphic : Graphic::EnabledGraphics()) {
+        if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
+            continue;
+        }
+        const RectTransform* rect = graphic->GetRectTransform();
+        Canvas* canvas = rect ? graphic->GetCanvas() : nullptr;
+        if (!canvas) {
+            continue;
+        }
+        if (last >= infos.size() || infos[last].canvas != canvas) {
+            auto it =
+                std::find_if(infos.begin(), infos.end(), [canvas](const CanvasInfo& i) { return i.canvas == canvas; });
+            if (it == infos.end()) {
+                infos.push_back({canvas, HasRaycaster(*canvas), canvas->EventCamera()});
+                it = infos.end() - 1;
+            }
+            last = static_cast<size_t>(it - infos.begin());
+        }
+        if (!infos[last].has_raycaster) {
+            continue;
+        }
+        rect->ForceUpdate();
+        const std::optional<Vector2> local =
+            UiGeometry::PlanePoint(rays.Into(rect->GetGameObject(), infos[last].camera));
+        if (local && rect->Rect().Contains(*local)) {
+            candidates.push_back({graphic, canvas});
+        }
+    }
+    for (const Candidate& candidate : candidates) {
+        GameObject& object = candidate.graphic->GetGameObject();
+        if (!CanvasGroup::BlocksRaycastsAt(object) || Masked(object, screen_point)) {
+            continue;
+        }
+        DrawKey key = DrawOrder::KeyOf(object, *candidate.canvas);
+        RaycastResult result;
+        result.game_object = &object;
+        result.graphic = candidate.graphic;
+        result.canvas = candidate.canvas;
+        result.sorting_layer = key.sorting_layer;
+        result.sorting_order = key.sorting_order;
+        result.draw_path = std::move(key.path);
+        result.screen_position = screen_point;
+        out.push_back(std::move(result));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sorting_layer != b.sorting_layer) {
+            return a.sorting_layer > b.sorting_layer;
+        }
+        if (a.sorting_order != b.sorting_order) {
+            return a.sorting_order > b.sorting_order;
+        }
+        return std::lexicographical_compare(b.draw_path.begin(), b.draw_path.end(), a.draw_path.begin(),
+                                            a.draw_path.end());
+    });
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].index = static_cast<int>(i);
+    }
+}
+
+RaycastMiss UiRaycaster::Test(const Graphic& graphic, Vector2 screen_point) {
+    if (!graphic.IsAlive() || !graphic.IsActiveAndEnabled()) {
+        return RaycastMiss::Inactive;
+    }
+    if (!graphic.RaycastTarget()) {
+        return RaycastMiss::NotRaycastTarget;
+    }
+    const RectTransform* rect = graphic.GetRectTransform();
+    if (!rect) {
+        return RaycastMiss::NoRectTransform;
+    }
+    const Canvas* canvas = graphic.GetCanvas();
+    if (!canvas) {
+        return RaycastMiss::NoCanvas;
+    }
+    if (!HasRaycaster(*canvas)) {
+        return RaycastMiss::NoRaycaster;
+    }
+    if (!CanvasGroup::BlocksRaycastsAt(graphic.GetGameObject())) {
+        return RaycastMiss::BlockedByGroup;
+    }
+    if (!Inside(*rect, canvas, screen_point)) {
+        return RaycastMiss::Outside;
+    }
+    if (Masked(graphic.GetGameObject(), screen_point)) {
+        return RaycastMiss::Masked;
+    }
+    return RaycastMiss::None;
+}
+
+const char* UiRaycaster::Describe(RaycastMiss miss) {
+    switch (miss) {
+    case RaycastMiss::None:
+        return "takes the tap";
+    case RaycastMiss::Inactive:
+        return "is inactive or disabled";
+    case RaycastMiss::NotRaycastTarget:
+        return "is not a raycast target";
+    case RaycastMiss::NoRectTransform:
+        return "has no RectTransform";
+    case RaycastMiss::NoCanvas:
+        return "is under no enabled canvas";
+    case RaycastMiss::NoRaycaster:
+        return "is drawn by a canvas without an enabled GraphicRaycaster";
+    case RaycastMiss::BlockedByGroup:
+        return "is under a canvas group with blocks-raycasts off";
+    case RaycastMiss::Outside:
+        return "does not contain the point";
+    case RaycastMiss::Masked:
+        return "is clipped away by a RectMask at the point";
+    }
+    return "?";
+}
+
+} // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/ui/ui_raycaster.h"
+#include "engine/ui/ui_test.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/canvas_scaler.h"
+#include "engine/widgets/rich_text.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Canvas;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 CENTER{500, 1000};
+
+struct RaycastCase {
+    const char* name;
+    std::function<void(ui_test::UiTest&)> build;
+    // Names of the objects hit at the screen's centre, top-most first.
+    std::vector<std::string> hits;
+};
+
+class RaycastOrderTest : public ui_test::UiTest, public ::testing::WithParamInterface<RaycastCase> {};
+
+std::vector<std::string> HitNames(engine::EventSystem& events, Vector2 point) {
+    std::vector<std::string> names;
+    for (const engine::RaycastResult& hit : events.RaycastAll(point)) {
+        names.push_back(hit.Object() ? hit.Object()->Name() : "(gone)");
+    }
+    return names;
+}
+
+TEST_P(RaycastOrderTest, HitsComeTopMostFirst) {
+    GetParam().build(*this);
+    EXPECT_EQ(HitNames(Events(), CENTER), GetParam().hits);
+}
+
+// Two overlapping full-screen layers under one root canvas: "under" then "over".
+void TwoLayers(ui_test::UiTest& t, Canvas*& canvas, GameObject*& under, GameObject*& over) {
+    canvas = &t.MakeCanvas("root");
+    under = &t.MakeFill("under", canvas->GetGameObject());
+    over = &t.MakeFill("over", canvas->GetGameObject());
+}
+
+const RaycastCase CASES[] = {
+    {"LaterSiblingsAndChildrenDrawOnTop",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         t.MakeFill("child_of_under", *under);
+     },
+     {"over", "child_of_under", "under"}},
+    {"HigherSortingLayerWinsOverOrder",
+     [](ui_test::UiTest& t) {
+         engine::SortingLayers::SetNames({"Default", "Front"});
+         Canvas& front = t.MakeCanvas("front", 0);
+         front.SetSortingLayerName("Front");
+         t.MakeFill("front_box", front.GetGameObject());
+         Canvas& back = t.MakeCanvas("back", 100);
+         t.MakeFill("back_box", back.GetGameObject());
+     },
+     {"front_box", "back_box"}},
+    {"HigherOrderWinsOverHierarchy",
+     [](ui_test::UiTest& t) {
+         t.MakeFill("high_box", t.MakeCanvas("high", 5).GetGameObject());
+         t.MakeFill("low_box", t.MakeCanvas("low", 1).GetGameObject());
+     },
+     {"high_box", "low_box"}},
+    {"EqualSortingFallsBackToTheLaterRoot",
+     [](ui_test::UiTest& t) {
+         t.MakeFill("first_box", t.MakeCanvas("first", 3).GetGameObject());
+         t.MakeFill("second_box", t.MakeCanvas("second", 3).GetGameObject());
+     },
+     {"second_box", "first_box"}},
+    {"NestedOverrideCanvasUsesItsOwnOrder",
+     [](ui_test::UiTest& t) {
+         Canvas& root = t.MakeCanvas("root", 0);
+         Canvas& raised = t.MakeCanvas("raised", 10, &root.GetGameObject());
+         t.MakeFill("raised_box", raised.GetGameObject());
+         t.MakeFill("later_box", root.GetGameObject());
+     },
+     {"raised_box", "later_box"}},
+    {"NestedCanvasWithoutOverrideDrawsInPlace",
+     [](ui_test::UiTest& t) {
+         Canvas& root = t.MakeCanvas("root", 0);
+         Canvas& nested = t.MakeCanvas("nested", 10, &root.GetGameObject());
+         nested.SetOverrideSorting(false);
+         t.MakeFill("nested_box", nested.GetGameObject());
+         t.MakeFill("later_box", root.GetGameObject());
+     },
+     {"later_box", "nested_box"}},
+    {"NestedCanvasWithoutARaycasterTakesNoTaps",
+     [](ui_test::UiTest& t) {
+         Canvas& root = t.MakeCanvas("root", 0);
+         t.MakeFill("root_box", root.GetGameObject());
+         Canvas& nested = t.MakeCanvas("nested", 10, &root.GetGameObject());
+         t.engine.Destroy(*nested.GetComponent<engine::GraphicRaycaster>());
+         t.MakeFill("nested_box", nested.GetGameObject());
+     },
+     {"root_box"}},
+    {"GroupWithBlocksRaycastsOffLetsTapsThrough",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         t.MakeFill("over_child", *over);
+         over->AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+     },
+     {"under"}},
+    {"GroupFadedToZeroStillBlocks",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->AddComponent<engine::CanvasGroup>().SetAlpha(0);
+     },
+     {"over", "under"}},
+    {"IgnoreParentGroupsTakesTapsAgain",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+         auto& inner = t.MakeFill("inner", *over).AddComponent<engine::CanvasGroup>();
+         inner.SetIgnoreParentGroups(true);
+     },
+     {"inner", "under"}},
+    {"InactiveAndDisabledGraphicsAreSkipped",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->SetActive(false);
+         t.MakeFill("disabled", canvas->GetGameObject()).GetComponent<engine::Image>()->SetEnabled(false);
+     },
+     {"under"}},
+    {"RaycastTargetOffIsSkipped",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->GetComponent<engine::Image>()->SetRaycastTarget(false);
+         auto& label = t.engine.CreateObject("label", &canvas->GetGameObject());
+         label.AddComponent<engine::RectTransform>().SetSizeDelta({400, 400});
+         label.AddComponent<engine::RichText>().SetRaycastTarget(false);
+     },
+     {"under"}},
+    {"TransparentGraphicsStillTakeTaps",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->GetComponent<engine::Image>()->SetAlpha(0);
+     },
+     {"over", "under"}},
+    {"RectMaskClipsWhatLiesOutside",
+     [](ui_test::UiTest& t) {
+         Canvas& root = t.MakeCanvas("root");
+         GameObject& viewport = t.MakeBox("viewport", root, {0, 300}, {400, 400});
+         viewport.AddComponent<engine::RectMask>();
+         t.MakeBox("row_inside", viewport, {0, 0}, {400, 100});
+         t.MakeBox("row_scrolled_out", viewport, {0, -300}, {400, 100});
+     },
+     {}},
+    {"WorldSpaceCanvasIsHitThroughItsCamera",
+     [](ui_test::UiTest& t) {
+         auto& camera_object = t.engine.CreateObject("camera");
+         camera_object.GetTransform().SetLocalPosition({0, 0, -10});
+         auto& camera = camera_object.AddComponent<engine::Camera>();
+         camera.SetPixelSize(1000, 2000);
+         camera.SetOrthographicSize(10);
+         Canvas& world = t.MakeCanvas("world");
+         world.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+         world.SetWorldCamera(&camera);
+         auto& rect = *world.GetComponent<engine::RectTransform>();
+         rect.SetSizeDelta({4, 4});
+         rect.SetAnchoredPosition({0, 0});
+         t.MakeBox("world_box", world.GetGameObject(), {0, 0}, {2, 2});
+         t.MakeBox("world_box_aside", world.GetGameObject(), {3, 0}, {1, 1});
+     },
+     {"world_box"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Orderings, RaycastOrderTest, ::testing::ValuesIn(CASES),
+                         [](const ::testing::TestParamInfo<RaycastCase>& test) { return test.param.name; });
+
+class RaycastTest : public ui_test::UiTest {};
+
+TEST_F(RaycastTest, RectMaskLetsThroughWhatLiesInside) {
+    Canvas& root = MakeCanvas("root");
+    GameObject& viewport = MakeBox("viewport", root, {0, 0}, {400, 400});
+    viewport.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    viewport.AddComponent<engine::RectMask>();
+    MakeBox("row", viewport, {0, 150}, {400, 300});
+    EXPECT_EQ(HitNames(Events(), {500, 1100}), (std::vector<std::string>{"row"}));
+    EXPECT_TRUE(HitNames(Events(), {500, 1250}).empty()) << "the row reaches past the mask there";
+    auto* row = engine.Find("row")->GetComponent<engine::Image>();
+    EXPECT_EQ(engine::UiRaycaster::Test(*row, {500, 1250}), engine::RaycastMiss::Masked);
+}
+
+TEST_F(RaycastTest, RootCanvasCoversTheScreenAtTheScalersFactor) {
+    Canvas& root = MakeCanvas("root");
+    auto& scaler = root.GetGameObject().AddComponent<engine::CanvasScaler>();
+    scaler.SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({500, 1000});
+    GameObject& corner = MakeBox("corner", root, {0, 0}, {100, 100});
+    auto* rect = corner.GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({1, 1});
+    Canvas::ForceUpdateCanvases(engine);
+
+    EXPECT_FLOAT_EQ(root.ScaleFactor(), 2);
+    EXPECT_EQ(root.GetComponent<engine::RectTransform>()->Size(), (Vector2{500, 1000}));
+    const auto screen = engine::UiGeometry::ScreenRect(*rect, &root);
+    EXPECT_FLOAT_EQ(screen.x, 800);
+    EXPECT_FLOAT_EQ(screen.y, 1800);
+    EXPECT_FLOAT_EQ(screen.width, 200);
+
+    // A turned phone: the next layout pass follows the screen.
+    engine.Device().screen_width = 2000;
+    engine.Device().screen_height = 1000;
+    Frame();
+    const auto turned = engine::UiGeometry::ScreenRect(*rect, &root);
+    EXPECT_FLOAT_EQ(turned.XMax(), 2000);
+    EXPECT_FLOAT_EQ(turned.YMax(), 1000);
+    EXPECT_EQ(HitNames(Events(), {1950, 950}), (std::vector<std::string>{"corner"}));
+}
+
+TEST_F(RaycastTest, MissReasonsNameTheFirstFailingCondition) {
+    Canvas& root = MakeCanvas("root");
+    GameObject& box = MakeBox("box", root, {0, 0}, {100, 100});
+    auto& image = *box.GetComponent<engine::Image>();
+    GameObject& loose = engine.CreateObject("loose");
+    loose.AddComponent<engine::RectTransform>();
+    auto& loose_image = loose.AddComponent<engine::Image>();
+
+    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::None);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, {0, 0}), engine::RaycastMiss::Outside);
+    EXPECT_EQ(engine::UiRaycaster::Test(loose_image, {0, 0}), engine::RaycastMiss::NoCanvas);
+    root.GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::NoRaycaster);
+    image.SetRaycastTarget(false);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::NotRaycastTarget);
+    box.SetActive(false);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::Inactive);
+}
+
+TEST_F(RaycastTest, ReparentingUnderAnotherCanvasIsSeenAtTheNextRaycast) {
+    Canvas& low = MakeCanvas("low", 0);
+    Canvas& high = MakeCanvas("high", 10);
+    GameObject& mover = MakeFill("mover", low.GetGameObject());
+    MakeFill("high_box", high.GetGameObject());
+    EXPECT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"high_box", "mover"}));
+    ASSERT_TRUE(mover.SetParent(&high.GetGameObject()));
+    mover.SetAsLastSibling();
+    EXPECT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"mover", "high_box"}));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/math_types.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_support {
+
+// Drives a UI the way a person would, through the engine's input stand-in only, and reads back what a person
+// would see. Every action runs real frames of 1/60 s, so the event system, updates and tweens all take part.
+//
+// Actions that need their target to be reachable (Click, Drag, Wheel) check it first: when it is not (or the
+// scene has no enabled EventSystem), they add a test failure naming what covers it, send nothing and return
+// false.
+//
+// ScreenDump() lists, in drawing order, every shown text, image and control with its screen rect (integer
+// pixels, x,y of the lower-left corner, then width x height) and state:
+//     screen 1080x1920
+//     canvas "Popup" layer=Default order=10
+//     image "Shade" [0,0 1080x1920]
+//     image "Icon" [490,910 100x100] sprite="coin"
+//     text "Title" [340,1500 400x80] "Daily reward"
+//     button "Claim" [390,300 300x120]
+//     toggle "Sound" [100,200 80x80] on disabled
+//     slider "Volume" [100,100 400x40] value=0.5
+// then one block per dump provider ("[name]" and its lines indented by two spaces), in the order added:
+// the extension point for services that own screen state of their own (the window stack, held input locks).
+// A canvas line opens each run of elements drawn with one canvas's sorting. Objects with a control show the
+// control's line instead of their own graphic's; "disabled" marks a control that would ignore a tap.
+class UiDriver {
+public:
+    enum class PointerKind { Mouse, Touch };
+    using DumpProvider = std::function<std::vector<std::string>()>;
+    using GlobalDumpProvider = std::function<std::vector<std::string>(engine::Engine&)>;
+
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    static constexpr int DEFAULT_SETTLE_FRAMES = 600;
+    static constexpr int DEFAULT_DRAG_STEPS = 10;
+
+    explicit UiDriver(engine::Engine& engine);
+    ~UiDriver();
+    UiDriver(const UiDriver&) = delete;
+    UiDriver& operator=(const UiDriver&) = delete;
+
+    engine::Engine& Engine() { return m_engine; }
+    // Mouse (left button, the default) or one finger.
+    void SetPointerKind(PointerKind kind) { m_pointer_kind = kind; }
+
+    // --- acting ---
+    // Presses at the object's centre and releases in the next frame.
+    bool Click(engine::GameObject& object);
+    // The active object found by name or "a/b" path (Engine::Find); a failure when there is none.
+    bool Click(std::string_view name_or_path);
+    // Presses at the centre, moves by delta in `steps` frames, releases in the frame after.
+    bool Drag(engine::GameObject& object, engine::Vector2 delta, int steps = DEFAULT_DRAG_STEPS);
+    // Moves the mouse to the object's centre and turns the wheel by delta (y > 0: towards the start of a list)
+    // for one frame.
+    bool Wheel(engine::GameObject& object, engine::Vector2 delta);
+    bool Wheel(engine::GameObject& object, float delta) { return Wheel(object, {0.0f, delta}); }
+    // The back key (Escape): down for one frame, up in the next.
+    void Back();
+    // Frames of 1/60 s covering that time (at least one for any positive time).
+    void Advance(double seconds);
+    void Frames(int count);
+    // Runs frames until no tween plays and the screen dump stays the same from one frame to the next, at most
+    // max_frames. Returns whether it settled (a looping animation never does).
+    bool Settle(int max_frames = DEFAULT_SETTLE_FRAMES);
+
+    // --- reading ---
+    // Active, canvas-group alpha above 0 all the way up, drawn by an enabled canvas, on the screen and not
+    // clipped away by a RectMask. The failure message says which of these fails.
+    ::testing::AssertionResult IsShown(const engine::GameObject& object);
+    // Shown (a person cannot aim at what they cannot see), and the UI raycast at the object's centre hits the
+    // object or one of its children first. The failure message names what takes the tap instead (or that
+    // nothing does) and why the object's own graphics do not.
+    ::testing::AssertionResult IsReachable(const engine::GameObject& object);
+    std::string ScreenDump();
+    // Where the object's RectTransform centre is on the screen; empty without one.
+    std::optional<engine::Vector2> ScreenCenter(const engine::GameObject& object);
+    // The first shown object, in drawing order, whose text reads exactly that (as shown: tags stripped).
+    engine::GameObject* FindText(std::string_view text);
+
+    // --- dump providers ---
+    // Lines of this driver's dumps. Returns an id for RemoveDumpProvider.
+    int AddDumpProvider(std::string name, DumpProvider provider);
+    void RemoveDumpProvider(int id);
+    // Lines of every driver's dumps, for services that find their own state in the engine; registered once
+    // (e.g. from a static initialiser of a support file). Global providers come after the driver's own.
+    static int AddGlobalDumpProvider(std::string name, GlobalDumpProvider provider);
+    static void RemoveGlobalDumpProvider(int id);
+
+private:
+    struct Provider {
+        int id = 0;
+        std::string name;
+        DumpProvider lines;
+    };
+
+    std::optional<engine::Vector2> ReachableCenter(engine::GameObject& object, const char* action);
+    void PressAt(engine::Vector2 point);
+    void MoveTo(engine::Vector2 point);
+    void ReleaseAt(engine::Vector2 point);
+    void Frame();
+
+    engine::Engine& m_engine;
+    PointerKind m_pointer_kind = PointerKind::Mouse;
+    std::vector<Provider> m_providers;
+    int m_next_provider_id = 1;
+};
+
+} // namespace test_support
