@@ -4,6 +4,11 @@ set(BRANTHOLM_WARNINGS
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wimplicit-fallthrough -Wcast-qual -Wformat=2 -Wundef)
 
+# GCC 12 reports false overlaps (-Wrestrict) inside std::string concatenation once inlined at -O2 and above.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND BRANTHOLM_WARNINGS -Wno-restrict)
+endif()
+
 function(brantholm_target_defaults target)
     target_compile_options(${target} PRIVATE ${BRANTHOLM_WARNINGS})
 endfunction()

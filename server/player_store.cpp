@@ -24,9 +24,14 @@ int32_t PlayerStore::NewSessionKey() {
 
 DeviceRegistration& PlayerStore::RegisterDevice() {
     DeviceRegistration device;
-    device.muid = "m" + std::to_string(m_next_device++);
+    auto next_muid = [this] {
+        std::string muid = "m";
+        muid += std::to_string(m_next_device++);
+        return muid;
+    };
+    device.muid = next_muid();
     while (m_devices.count(device.muid) > 0) {
-        device.muid = "m" + std::to_string(m_next_device++);
+        device.muid = next_muid();
     }
     device.mauth_key = NewKey();
     auto [it, inserted] = m_devices.emplace(device.muid, device);
