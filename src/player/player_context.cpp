@@ -1,0 +1,58 @@
+#include "player/player_context.h"
+
+#include "engine/engine.h"
+#include "foundation/game_time.h"
+#include "network/request_context.h"
+#include "player/game_checks.h"
+#include "player/player_state_adapter.h"
+#include "player/server_data_updater.h"
+#include "player/user_formula.h"
+
+#include <ctime>
+
+namespace player {
+
+namespace {
+
+int32_t LocalStandardTimeZoneOffset() {
+    ::tzset();
+    // timezone: seconds west of UTC for standard time, so it is already "minus the offset".
+    return static_cast<int32_t>(::timezone / 60);
+}
+
+} // namespace
+
+PlayerContext::PlayerContext(engine::Engine& engine)
+    : m_engine(engine), m_updater(std::make_unique<ServerDataUpdater>(*this)),
+      m_checks(std::make_unique<GameChecks>(*this)), m_formula(std::make_unique<UserFormula>(*this)),
+      m_player_state(std::make_unique<PlayerStateAdapter>(*this)) {}
+
+PlayerContext::~PlayerContext() = default;
+
+int64_t PlayerContext::Now() const {
+    if (m_game_time != nullptr) {
+        return m_game_time->Now();
+    }
+    return m_engine.GetClock().UtcNowMs() / 1000;
+}
+
+std::string PlayerContext::AppVersion() const {
+    if (m_request_context != nullptr) {
+        return m_request_context->AppVersion();
+    }
+    return m_engine.Device().app_version;
+}
+
+std::optional<int32_t> PlayerContext::SessionKey() const {
+    return m_request_context != nullptr ? m_request_context->SessionKey() : std::nullopt;
+}
+
+int32_t PlayerContext::TimeZoneOffset() const {
+    return m_time_zone ? m_time_zone() : LocalStandardTimeZoneOffset();
+}
+
+static_data::PlayerState& PlayerContext::PlayerState() {
+    return *m_player_state;
+}
+
+} // namespace player

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/json.h"
+#include "network/base_api_response.h"
+#include "network/server_user.h"
+#include "player/player_context.h"
+#include "player/user_data.h"
+#include "player_fakes.h"
+#include "player_tables.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace player_test {
+
+// An engine with a temporary file root, a fixed clock and the log captured; the small design loaded; a player
+// context with every collaborator faked except the request service.
+class PlayerFixture : public ::testing::Test {
+protected:
+    static constexpr int64_t NOW = 1700000000;
+
+    PlayerFixture() {
+        static std::atomic<int> counter{0};
+        m_root_dir = std::filesystem::temp_directory_path() /
+                     ("player_test_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+                      "_" + std::to_string(counter++));
+        engine.Log().SetEcho(false);
+        engine.SetFileRoot(m_root_dir);
+        auto clock = std::make_unique<engine::ManualClock>(NOW * 1000, 0);
+        clock_ptr = clock.get();
+        engine.SetClock(std::move(clock));
+        m_log_token =
+            engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
+                logs.push_back({message, type});
+            });
+        context.SetRoot(&root);
+        context.SetWindows(&windows);
+        context.SetTutorials(&tutorials);
+        context.SetMobile(&mobile);
+        context.SetTimeZoneOffset([] { return -180; });
+        LoadStatic(SmallTables());
+    }
+    ~PlayerFixture() override {
+        others.clear();
+        current.reset();
+        data.reset();
+        engine.Log().Unsubscribe(m_log_token);
+        std::error_code ec;
+        std::filesystem::remove_all(m_root_dir, ec);
+    }
+
+    void LoadStatic(const std::map<std::string, std::string>& tables) {
+        data = LoadTables(tables);
+        context.SetStaticData(data.get());
+    }
+
+    // The current player's record, made current and initialised.
+    player::UserData& MakeCurrent() {
+        current = std::make_unique<player::UserData>(context);
+        context.SetCurrentUser(current.get());
+        current->Init();
+        return *current;
+    }
+    player::UserData& MakeOther(const std::string& uid) {
+        others.push_back(std::make_unique<player::UserData>(context, uid));
+        others.back()->Init();
+        return *others.back();
+    }
+
+    static network::ServerUser User(const std::string& json) {
+        return engine::json::ReadText<network::ServerUser>(json);
+    }
+    static network::BaseApiResponse Answer(const std::string& json) {
+        return engine::json::ReadText<network::BaseApiResponse>(json);
+    }
+
+    int CountLogs(const std::string& part) const {
+        return static_cast<int>(std::count_if(logs.begin(), logs.end(), [&](const auto& entry) {
+            return entry.message.find(part) != std::string::npos;
+        }));
+    }
+    bool AnyLogContains(const std::string& part) const { return CountLogs(part) > 0; }
+
+    struct LogEntry {
+        std::string message;
+        engine::LogType type;
+    };
+
+    engine::Engine engine;
+    engine::ManualClock* clock_ptr = nullptr;
+    std::vector<LogEntry> logs;
+    FakeRoot root;
+    FakeWindows windows;
+    FakeTutorials tutorials;
+    FakeMobile mobile;
+    player::PlayerContext context{engine};
+    std::unique_ptr<static_data::StaticData> data;
+    std::unique_ptr<player::UserData> current;
+    std::vector<std::unique_ptr<player::UserData>> others;
+
+private:
+    std::filesystem::path m_root_dir;
+    int m_log_token = 0;
+};
+
+} // namespace player_test
