@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/fake_http_client.h"
 #include "engine/json.h"
+#include "foundation/game_time.h"
 #include "network/base_api_response.h"
 #include "network/basic_request_context.h"
 #include "network/query_manager.h"
@@ -39,6 +40,15 @@ public:
         }
         return user->RegisterData().Identity();
     }
+    // Answer times also move the game clock, when there is one.
+    void UpdateServerTime(int64_t server_now) override {
+        BasicRequestContext::UpdateServerTime(server_now);
+        if (game_time != nullptr) {
+            game_time->UpdateFromServer(server_now);
+        }
+    }
+
+    foundation::GameTime* game_time = nullptr;
 
 private:
     const player::PlayerContext& m_player;
