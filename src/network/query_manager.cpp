@@ -70,10 +70,6 @@ bool IsConnectionFailure(engine::HttpResultKind kind) {
     }
 }
 
-std::string BodyForLog(const std::string& text) {
-    return LogRedaction::Truncate(LogRedaction::Redact(text), QueryManager::MAX_LOGGED_CHARACTERS);
-}
-
 } // namespace
 
 void SetQueryParameter(QueryParameters& parameters, const std::string& key, std::string value) {
@@ -217,8 +213,10 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
         api->Sequence = bundle->SequenceNumber;
         GameLogger::debug(std::string(TAG) + "--> Operation ready " + operation->ToString());
     }
+    engine::json::Json json;
     try {
-        bundle->JsonRequestString = engine::json::Dump(request->ToJson());
+        json = request->ToJson();
+        bundle->JsonRequestString = engine::json::Dump(json);
     } catch (...) {
         // A number the server never sees would break its sequence check: give it back.
         if (api != nullptr && m_sequence == bundle->SequenceNumber + 1) {
@@ -230,8 +228,9 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
         ++m_outstanding_numbered;
     }
     bundle->Signature = engine::Md5Hex(bundle->JsonRequestString + m_salt);
+    // The record's own JSON, so the log line does not parse the text just written.
     GameLogger::debug(std::string(TAG) + "--> Request " + bundle->Uri + " " + operation->ToString() + "\r\n" +
-                      BodyForLog(bundle->JsonRequestString));
+                      LogRedaction::Truncate(LogRedaction::RedactedDump(std::move(json)), MAX_LOGGED_CHARACTERS));
     return bundle;
 }
 
@@ -326,9 +325,24 @@ void QueryManager::OnTransferComplete(const BundlePtr& bundle, const engine::Htt
 
 void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body) {
     const std::shared_ptr<IOperation>& operation = bundle->Operation;
+    // Parsed once, for the log line and the answer record both.
+    std::optional<engine::json::Json> parsed;
+    std::string parse_error;
+    if (!operation->TakesRawText()) {
+        parsed = engine::json::TryParse(body, &parse_error);
+    }
     const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
-    GameLogger::debug(std::string(TAG) + "<-- Response " + operation->ToString() + "\r\n" +
-                      (too_long ? std::string(TOO_LONG_RESPONSE) : LogRedaction::Redact(body)));
+    std::string logged_body;
+    if (too_long) {
+        logged_body = TOO_LONG_RESPONSE;
+    } else if (!LogRedaction::MayHoldSecrets(body)) {
+        logged_body = body;
+    } else if (parsed) {
+        logged_body = LogRedaction::RedactedDump(*parsed);
+    } else {
+        logged_body = LogRedaction::Redact(body);
+    }
+    GameLogger::debug(std::string(TAG) + "<-- Response " + operation->ToString() + "\r\n" + logged_body);
     // An answer to a request numbered before the last reset says nothing about the new numbering.
     if (bundle->Epoch == m_epoch) {
         m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
@@ -336,7 +350,13 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
 
     std::shared_ptr<BaseResponse> response;
     try {
-        response = operation->ParseResponse(body, m_context);
+        if (operation->TakesRawText()) {
+            response = operation->ParseResponse(body, m_context);
+        } else if (parsed) {
+            response = operation->ReadResponse(*parsed, body, m_context);
+        } else {
+            throw engine::json::JsonError(parse_error);
+        }
     } catch (const std::exception& e) {
         GameLogger::error(std::string(TAG) + "Response parse error " + operation->ToString() + ": " + e.what());
         response = operation->MakeErrorResponse(e.what());
