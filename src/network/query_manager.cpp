@@ -211,7 +211,10 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
         bundle->Action = api->Action;
         bundle->SequenceNumber = GetSequence();
         api->Sequence = bundle->SequenceNumber;
-        GameLogger::debug(std::string(TAG) + "--> Operation ready " + operation->ToString());
+    }
+    bundle->Text = operation->ToString();
+    if (api != nullptr) {
+        GameLogger::debug(std::string(TAG) + "--> Operation ready " + bundle->Text);
     }
     engine::json::Json json;
     try {
@@ -229,8 +232,15 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
     }
     bundle->Signature = engine::Md5Hex(bundle->JsonRequestString + m_salt);
     // The record's own JSON, so the log line does not parse the text just written.
-    GameLogger::debug(std::string(TAG) + "--> Request " + bundle->Uri + " " + operation->ToString() + "\r\n" +
-                      LogRedaction::Truncate(LogRedaction::RedactedDump(std::move(json)), MAX_LOGGED_CHARACTERS));
+    std::string logged_request = LogRedaction::RedactedDump(std::move(json));
+    if (LogRedaction::CharacterCount(logged_request) > MAX_LOGGED_CHARACTERS) {
+        logged_request = LogRedaction::Truncate(logged_request, MAX_LOGGED_CHARACTERS);
+    }
+    std::string line;
+    line.reserve(64 + bundle->Uri.size() + bundle->Text.size() + logged_request.size());
+    line.append(TAG).append("--> Request ").append(bundle->Uri).append(" ").append(bundle->Text).append("\r\n");
+    line.append(logged_request);
+    GameLogger::debug(line);
     return bundle;
 }
 
@@ -332,17 +342,19 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
         parsed = engine::json::TryParse(body, &parse_error);
     }
     const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
-    std::string logged_body;
+    std::string line;
+    line.reserve(64 + bundle->Text.size() + (too_long ? 0 : body.size()));
+    line.append(TAG).append("<-- Response ").append(bundle->Text).append("\r\n");
     if (too_long) {
-        logged_body = TOO_LONG_RESPONSE;
+        line.append(TOO_LONG_RESPONSE);
     } else if (!LogRedaction::MayHoldSecrets(body)) {
-        logged_body = body;
+        line.append(body);
     } else if (parsed) {
-        logged_body = LogRedaction::RedactedDump(*parsed);
+        line.append(LogRedaction::RedactedDump(*parsed));
     } else {
-        logged_body = LogRedaction::Redact(body);
+        line.append(LogRedaction::Redact(body));
     }
-    GameLogger::debug(std::string(TAG) + "<-- Response " + operation->ToString() + "\r\n" + logged_body);
+    GameLogger::debug(line);
     // An answer to a request numbered before the last reset says nothing about the new numbering.
     if (bundle->Epoch == m_epoch) {
         m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
@@ -358,13 +370,12 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
             throw engine::json::JsonError(parse_error);
         }
     } catch (const std::exception& e) {
-        GameLogger::error(std::string(TAG) + "Response parse error " + operation->ToString() + ": " + e.what());
+        GameLogger::error(std::string(TAG) + "Response parse error " + bundle->Text + ": " + e.what());
         response = operation->MakeErrorResponse(e.what());
     }
 
     if (!response->WarningText().empty()) {
-        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " +
-                            operation->ToString());
+        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " + bundle->Text);
     }
     const std::string error = response->ErrorText();
     if (error.empty()) {
