@@ -115,6 +115,7 @@ TEST_F(FaultOutcomeTest, EveryFaultEndsInAClearOutcomeAndTheQueueMovesOn) {
         {"sequence error", FaultKind::SequenceError, "", false, Window::Error, QueryManager::SECOND_COPY_KEY, false,
          false, logic, QueryErrorType::SecondCopy, "Err seq", false},
         {"newer version", FaultKind::NewerVersion, "", false, Window::None, "", false, true, "", {}, "", true},
+        {"other session key", FaultKind::OtherSessionKey, "", false, Window::None, "", false, true, "", {}, "", true},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +146,12 @@ TEST_F(FaultOutcomeTest, EveryFaultEndsInAClearOutcomeAndTheQueueMovesOn) {
             if (failure != nullptr) {
                 EXPECT_EQ(failure->Type(), *c.logic_type);
             }
+        }
+        if (c.kind == FaultKind::OtherSessionKey) {
+            const auto answer = head.Value();
+            ASSERT_TRUE(answer->Ssk.has_value());
+            EXPECT_NE(answer->Ssk, m_context->SessionKey()) << "the answer names another session";
+            EXPECT_TRUE(m_context->SessionKey().has_value()) << "and leaves the game's own key alone";
         }
         if (c.kind == FaultKind::NewerVersion) {
             const auto answer = head.Value();
