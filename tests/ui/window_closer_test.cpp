@@ -34,8 +34,8 @@ protected:
         auto* trigger = cross.GetComponent<ui::PointerEventTrigger>();
         ASSERT_NE(trigger, nullptr);
         engine::Handle<engine::GameObject> over(&cross);
-        trigger->OnPointerDown({{}, over});
-        trigger->OnPointerUp({{}, over});
+        trigger->SendPointerDown({{}, over});
+        trigger->SendPointerUp({{}, over});
     }
 };
 
