@@ -24,7 +24,9 @@ struct PointerEventData {
 // Pointer presses and releases on its object as streams. The scene's event system delivers them: a press that
 // starts on the object (or on a child without a press handler of its own), and the end of that press, wherever the
 // pointer is then (a release, or the start of a drag taken by another object). The streams end with the component.
-class PointerEventTrigger : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class PointerEventTrigger : public engine::Component,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerUpHandler {
 public:
     engine::Observable<PointerEventData> OnPointerDownAsObservable() const { return m_down.AsObservable(); }
     engine::Observable<PointerEventData> OnPointerUpAsObservable() const { return m_up.AsObservable(); }
