@@ -66,7 +66,9 @@ public:
     static constexpr int HOLDER_TOP_SORT_ORDER = 15;
     static constexpr float VISIBILITY_FADE_DURATION = 0.25f;
 
-    // With no holder, the controller creates its own "HOLDER" child with a canvas and a canvas group.
+    // With no holder, the controller creates its own "HOLDER" child with a canvas, a raycaster and a canvas group,
+    // filling the service's object: at the scene root it covers the screen; under another canvas the service's
+    // object needs a rect of its own for the layer to fill.
     explicit WindowsController(WindowsServices services = {}, engine::GameObject* holder = nullptr);
     ~WindowsController() override;
 

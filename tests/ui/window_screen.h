@@ -58,8 +58,9 @@ class PopupC : public ScreenWindow {};
 // A 1080 x 1920 screen as a person sees it: an event system joined to the UI framework, a HUD canvas (order 0) with
 // a "Play" button, the window service (its layer at order 2) with the popups' templates, and the input locker's
 // overlay (order 100). Everything is driven through the UI driver, whose dumps show the window stack and the locker.
+// Public, so that tables of cases can build scenes through it.
 class WindowScreenTest : public ::testing::Test {
-protected:
+public:
     static constexpr int SCREEN_WIDTH = 1080;
     static constexpr int SCREEN_HEIGHT = 1920;
 

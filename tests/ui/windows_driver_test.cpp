@@ -365,6 +365,36 @@ TEST_F(WindowScreenTest, AHiddenWindowsLayerLetsTapsThroughToWhatIsUnderIt) {
     EXPECT_TRUE(driver.Click(a->Action()));
 }
 
+TEST_F(WindowScreenTest, UnderTheGamesCanvasTheWindowsLayerKeepsItsOwnOrders) {
+    engine::GameObject& game_canvas = engine.CreateObject("GameCanvas");
+    game_canvas.AddComponent<engine::Canvas>();
+    game_canvas.AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject& banner = engine.CreateObject("BannerLayer", &game_canvas);
+    banner.AddComponent<engine::RectTransform>();
+    Fill(banner);
+    auto& banner_canvas = banner.AddComponent<engine::Canvas>();
+    banner_canvas.SetOverrideSorting(true);
+    banner_canvas.SetSortingOrder(5);
+    banner.AddComponent<engine::GraphicRaycaster>();
+    Box("Banner", banner, {0, 0}, {1080, 400});
+    engine::GameObject& service = engine.CreateObject("InnerWindows", &game_canvas);
+    service.AddComponent<engine::RectTransform>();
+    Fill(service);
+    auto& inner = service.AddComponent<ui::WindowsController>();
+
+    PopupA* a = inner.ScreenChange<PopupA>(false);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_TRUE(driver.IsReachable(a->Part("Content/Cross")));
+    EXPECT_THAT(driver.IsReachable(a->Action()).message(),
+                HasSubstr("covered by \"Banner\" (canvas \"BannerLayer\", layer Default, order 5)"));
+    inner.HolderSetTopOrder();
+    EXPECT_TRUE(driver.Click(a->Action()));
+    EXPECT_EQ(a->actions, 1);
+    inner.HolderSetBaseOrder();
+    EXPECT_FALSE(driver.IsReachable(a->Action()));
+}
+
 TEST_F(WindowScreenTest, ImageClosersTakeClicksFromTheEventSystem) {
     PopupA* a = Open<PopupA>();
     ASSERT_TRUE(driver.Settle());
