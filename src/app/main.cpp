@@ -1,21 +1,204 @@
+// brantholm: the game client, headless. With no arguments it starts the stand-in server on a loopback port, runs
+// the real start-up against it and ends after the first screen.
+#include "core/game_logger.h"
 #include "engine/engine.h"
+#include "game/game.h"
+#include "game/headless_runner.h"
+#include "player/user_data.h"
+#include "server/game_server.h"
+#include "server/server_options.h"
+#include "static_data/player_level.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fmt/core.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_NOT_DONE = 2;
+constexpr const char* SALT_VARIABLE = "BRANTHOLM_REQUEST_SALT";
+
+fs::path ExecutableFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        self = fs::absolute(argv0, ec);
+    }
+    return self.parent_path();
+}
+
+bool IsDataFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::exists(folder / "grp_0" / "items.json", ec);
+}
+
+// --data, then a data/ folder near the program, then the source tree's.
+std::optional<fs::path> FindDataFolder(const std::string& given, const fs::path& exe_dir) {
+    if (!given.empty()) {
+        return IsDataFolder(given) ? std::optional<fs::path>(fs::absolute(given)) : std::nullopt;
+    }
+    const std::vector<fs::path> candidates = {exe_dir / "data", exe_dir.parent_path() / "data",
+                                              exe_dir.parent_path().parent_path() / "data",
+                                              fs::path(BRANTHOLM_SOURCE_DATA_DIR)};
+    for (const fs::path& candidate : candidates) {
+        if (IsDataFolder(candidate)) {
+            return fs::absolute(candidate);
+        }
+    }
+    return std::nullopt;
+}
+
+const char* LevelName(engine::LogType type) {
+    switch (type) {
+    case engine::LogType::Error:
+    case engine::LogType::Exception:
+        return "error";
+    case engine::LogType::Assert:
+        return "assert";
+    case engine::LogType::Warning:
+        return "warning";
+    default:
+        return "log";
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"brantholm: the game client, headless"};
-    int ticks = 180;
+    long long ticks = 7200;
     uint64_t seed = 1;
-    app.add_option("--ticks", ticks, "frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
+    std::string server_url;
+    std::string data_folder;
+    std::string data_dir;
+    bool verbose = false;
+    app.add_option("--ticks", ticks, "most frames to run (1/60 s of game time each) before giving up")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random source");
+    app.add_option("--server", server_url, "entry point of another game server instead of the embedded stand-in");
+    app.add_option("--data", data_folder, "the game data folder (default: the repository's data/)");
+    app.add_option("--data-dir", data_dir, "the player's persistent folder (default: a fresh one in the build tree)");
+    app.add_flag("--verbose", verbose, "print the game's log lines (secrets masked)");
     CLI11_PARSE(app, argc, argv);
+
+    const fs::path exe_dir = ExecutableFolder(argv[0]);
+    const std::optional<fs::path> data = FindDataFolder(data_folder, exe_dir);
+    if (!data) {
+        fmt::print(stderr, "brantholm: no game data folder found{}; pass --data\n",
+                   data_folder.empty() ? "" : " at " + data_folder);
+        return EXIT_FAILED;
+    }
+
+    fs::path persistent = data_dir.empty() ? exe_dir / "brantholm-run" : fs::path(data_dir);
+    std::error_code ec;
+    if (data_dir.empty()) {
+        fs::remove_all(persistent, ec);
+    }
+    fs::create_directories(persistent, ec);
+    if (ec) {
+        fmt::print(stderr, "brantholm: cannot create the persistent folder {}: {}\n", persistent.string(),
+                   ec.message());
+        return EXIT_FAILED;
+    }
+
+    const char* salt_value = std::getenv(SALT_VARIABLE);
+    const std::string salt = salt_value != nullptr && *salt_value != '\0' ? salt_value : server::TEST_SALT;
+
+    std::unique_ptr<server::GameServer> stand_in;
+    std::string entry_point = server_url;
+    if (entry_point.empty()) {
+        server::ServerOptions options;
+        options.data_dir = data->string();
+        options.salt = salt;
+        options.adopt_unknown_devices = true;
+        stand_in = std::make_unique<server::GameServer>(options);
+        if (!stand_in->Start()) {
+            fmt::print(stderr, "brantholm: the stand-in server did not start: {}\n", stand_in->Error());
+            return EXIT_FAILED;
+        }
+        entry_point = stand_in->BaseUrl();
+        fmt::print("brantholm: stand-in server at {} serving {}\n", entry_point, data->string());
+    } else {
+        fmt::print("brantholm: server {}\n", entry_point);
+    }
 
     engine::Engine engine;
     engine.GetRandom().Seed(seed);
-    engine.RunFrames(ticks);
+    engine.Log().SetEcho(false);
+    engine.SetFileRoot(persistent);
+    engine.GetResources().AddTextFolder(*data, "Static/");
+    if (verbose) {
+        engine.Log().Subscribe([](const std::string& message, const std::string&, engine::LogType type) {
+            fmt::print("  [{}] {}\n", LevelName(type), core::GameLogger::Redactor().Redact(message));
+        });
+    }
 
-    fmt::print("brantholm: {} frames, {:.2f} s of game time\n", engine.Time().frame_count, engine.Time().time);
-    return 0;
+    game::GameOptions options;
+    options.server = entry_point;
+    options.queries.salt = salt;
+    options.queries.rnd_seed = seed;
+    engine::GameObject& root = engine.CreateObject("Game");
+    game::Game& the_game = root.AddComponent<game::Game>(std::move(options));
+    const auto started = std::chrono::steady_clock::now();
+    engine::Disposable steps = the_game.LoadSteps().Subscribe(
+        [](const game::LoadStep& step) { fmt::print("[{:3}%] {}\n", step.progress, step.name); });
+
+    game::HeadlessRunner runner(engine);
+    bool printed_loaded = false;
+    const bool finished = runner.RunUntil(
+        [&] {
+            const game::LoadState state = the_game.State();
+            if (!printed_loaded && (state == game::LoadState::Loaded || state == game::LoadState::FirstScreen)) {
+                printed_loaded = true;
+                const player::UserData* user = game::Game::User();
+                const static_data::PlayerLevel* level = user != nullptr ? user->Level().Value() : nullptr;
+                fmt::print("loaded: uid {} level {}\n", user != nullptr ? user->Uid() : std::string("-"),
+                           level != nullptr ? std::to_string(level->Id) : std::string("-"));
+            }
+            return state == game::LoadState::FirstScreen || state == game::LoadState::Failed ||
+                   game::Game::QuitRequested();
+        },
+        ticks);
+    steps.Dispose();
+    const double elapsed_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+
+    int code = 0;
+    const game::LoadState state = the_game.State();
+    if (state == game::LoadState::FirstScreen) {
+        const player::UserData* user = game::Game::User();
+        fmt::print("first screen: {} (tutorial step {})\n",
+                   user != nullptr && user->Tutor() >= 1 ? "tutorial battle" : "lobby",
+                   user != nullptr ? user->Tutor() : 0);
+    } else if (state == game::LoadState::Failed) {
+        fmt::print("brantholm: start-up failed: {}\n", the_game.FailureReason());
+        code = EXIT_FAILED;
+    } else if (game::Game::QuitRequested()) {
+        fmt::print("brantholm: the game quit during the start-up\n");
+        code = EXIT_FAILED;
+    } else if (!finished) {
+        fmt::print("brantholm: the start-up did not complete within {} frames (state {})\n", ticks,
+                   game::LoadStateName(state));
+        code = EXIT_NOT_DONE;
+    }
+    fmt::print("brantholm: {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
+               engine.Time().time, elapsed_ms);
+    engine.Quit();
+    engine.Destroy(root);
+    engine.Tick(0.0);
+    if (stand_in) {
+        stand_in->Stop();
+    }
+    return code;
 }

@@ -1,8 +1,7 @@
 // Every source file may include only its own folder and the folders its library builds on.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>
@@ -29,8 +28,8 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         t["network"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
         t["player"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network"};
         t["ui"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
-        t["hud"] = {"engine",      "engine/sdk", "foundation", "core", "static_data",
-                    "battle",      "match",      "network",    "player", "ui"};
+        t["hud"] = {"engine", "engine/sdk", "foundation", "core",   "static_data",
+                    "battle", "match",      "network",    "player", "ui"};
         t["windows"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle",
                         "match",  "network",    "player",     "ui",   "hud"};
         t["mobile"] = {"engine", "engine/sdk", "foundation", "core", "network", "player", "ui"};
@@ -40,6 +39,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         for (const auto& [folder, deps] : t) {
             everything.insert(folder);
         }
+        // The root object creates and owns the services of every other library.
+        t["game"] = everything;
+        everything.insert("game");
         t["app"] = everything;
         return t;
     }();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/object.h"
+#include "game/hud.h"
+#include "network/busy_indicator.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Stands in for the heads-up display until it exists: an object "HUD" with the input locker and a top layer under
+// the given parent, a busy indicator that counts, and a record of the calls.
+class DefaultHud : public IHud, public network::IBusyIndicator {
+public:
+    explicit DefaultHud(engine::GameObject& parent);
+
+    void InitHud() override;
+    void Free() override;
+    core::Locker* Locker() override;
+    network::IBusyIndicator* Loader() override { return this; }
+    engine::GameObject* TopLayer() override { return m_top_layer.Get(); }
+
+    void Show() override { ++m_loader_shown; }
+    void Hide(bool instantly) override;
+
+    bool IsBuilt() const { return m_built; }
+    int LoaderShown() const { return m_loader_shown; }
+    int LoaderHidden() const { return m_loader_hidden; }
+    const std::vector<std::string>& Calls() const { return m_calls; }
+
+private:
+    engine::Handle<core::Locker> m_locker;
+    engine::Handle<engine::GameObject> m_top_layer;
+    bool m_built = false;
+    int m_loader_shown = 0;
+    int m_loader_hidden = 0;
+    std::vector<std::string> m_calls;
+};
+
+} // namespace game

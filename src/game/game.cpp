@@ -1,0 +1,1173 @@
+#include "game/game.h"
+
+#include "core/assets_manager.h"
+#include "core/base_prefabs.h"
+#include "core/event_controller.h"
+#include "core/game_consts.h"
+#include "core/game_logger.h"
+#include "core/locker.h"
+#include "core/settings.h"
+#include "core/sound_manager.h"
+#include "core/sound_settings_source.h"
+#include "engine/engine.h"
+#include "engine/tween_manager.h"
+#include "engine/ui/event_system.h"
+#include "engine/widgets/audio_listener.h"
+#include "engine/widgets/camera.h"
+#include "engine/widgets/canvas.h"
+#include "foundation/device_type_checker.h"
+#include "foundation/game_hooks.h"
+#include "foundation/game_time.h"
+#include "foundation/utils_timing.h"
+#include "game/advertising_controller.h"
+#include "game/answer_application.h"
+#include "game/battle_starter.h"
+#include "game/consent_form.h"
+#include "game/data_loader_mobile.h"
+#include "game/debug_console.h"
+#include "game/defaults/default_hud.h"
+#include "game/defaults/granted_consent.h"
+#include "game/defaults/local_advertising.h"
+#include "game/defaults/local_mobile_platform.h"
+#include "game/defaults/local_social_network.h"
+#include "game/defaults/no_game_windows.h"
+#include "game/defaults/no_tutorials.h"
+#include "game/defaults/recorded_battle_starter.h"
+#include "game/defaults/recorded_push_channels.h"
+#include "game/game_backend_settings.h"
+#include "game/game_reloader.h"
+#include "game/game_request_context.h"
+#include "game/game_windows.h"
+#include "game/hud.h"
+#include "game/mobile_platform.h"
+#include "game/preloader_screen.h"
+#include "game/push_channels.h"
+#include "game/server_logs.h"
+#include "game/social_network.h"
+#include "game/tutor_controller.h"
+#include "network/game_network.h"
+#include "player/player_context.h"
+#include "player/user_data.h"
+#include "player/user_items.h"
+#include "player/user_offline_earnings.h"
+#include "player/user_settings.h"
+#include "static_data/file_resources_loader.h"
+#include "static_data/game_localization.h"
+#include "static_data/static_data.h"
+#include "ui/windows_controller.h"
+
+#include <exception>
+#include <fmt/format.h>
+#include <mutex>
+#include <utility>
+
+namespace game {
+
+using core::GameLogger;
+
+namespace {
+
+// The player's music and sound switches for the sound manager; off while there is no player.
+class PlayerSoundSettings : public core::SoundSettingsSource {
+public:
+    bool HasSettings() const override { return Settings() != nullptr; }
+    bool IsMusic() const override { return Settings() != nullptr && Settings()->IsMusic(); }
+    bool IsSound() const override { return Settings() != nullptr && Settings()->IsSound(); }
+
+private:
+    static const player::UserSettings* Settings() {
+        const player::UserData* user = Game::User();
+        return user != nullptr ? user->Settings() : nullptr;
+    }
+};
+
+struct Statics {
+    engine::Handle<Game> instance;
+    MainThreadQueue queue;
+    bool show_consent = true;
+    std::optional<int32_t> session_key;
+    bool alive = false;
+    bool quit_requested = false;
+    engine::Subject<engine::Unit> application_quit;
+    std::mutex mutex;
+};
+
+Statics& S() {
+    static Statics statics;
+    return statics;
+}
+
+std::string Bool(bool value) {
+    return value ? "True" : "False";
+}
+
+// A replaced loading promise is rejected on purpose; waiters see it, the unhandled-rejection hook need not.
+engine::Promise<void> NewLoadingPromise() {
+    engine::Promise<void> promise;
+    promise.Done([] {}, [](const engine::Error&) {});
+    return promise;
+}
+
+int OrientationOf(int width, int height) {
+    // The engine's orientation values: 1 portrait, 3 landscape.
+    return width > height ? 3 : 1;
+}
+
+} // namespace
+
+const char* LoadStateName(LoadState state) {
+    switch (state) {
+    case LoadState::NotStarted:
+        return "NotStarted";
+    case LoadState::Loading:
+        return "Loading";
+    case LoadState::Loaded:
+        return "Loaded";
+    case LoadState::FirstScreen:
+        return "FirstScreen";
+    case LoadState::Failed:
+        return "Failed";
+    }
+    return "Unknown";
+}
+
+Game::Game(GameOptions options, GameServices services)
+    : m_options(std::move(options)), m_services(std::move(services)), m_loading_promise(NewLoadingPromise()),
+      m_alive_token(std::make_shared<Game*>(this)) {
+    engine::Engine& engine = *engine::Engine::Current();
+    m_player_context = std::make_unique<player::PlayerContext>(engine);
+    m_request_context = std::make_unique<GameRequestContext>(*this);
+    m_answers = std::make_unique<AnswerApplication>(*this);
+    m_backend_settings = std::make_unique<GameBackendSettings>(*this);
+    m_sound_settings = std::make_unique<PlayerSoundSettings>();
+    m_server_logs = std::make_unique<ServerLogs>();
+    m_debug_console = std::make_unique<DebugConsole>();
+    if (!m_services.windows) {
+        m_services.windows = std::make_unique<NoGameWindows>();
+    }
+    if (!m_services.social) {
+        m_services.social = std::make_unique<LocalSocialNetwork>();
+    }
+    if (!m_services.mobile) {
+        m_services.mobile = std::make_unique<LocalMobilePlatform>();
+    }
+    if (!m_services.advertising) {
+        m_services.advertising = std::make_unique<LocalAdvertising>();
+    }
+    if (!m_services.consent) {
+        m_services.consent = std::make_unique<GrantedConsent>();
+    }
+    if (!m_services.tutorials) {
+        m_services.tutorials = std::make_unique<NoTutorials>();
+    }
+    if (!m_services.battle) {
+        m_services.battle = std::make_unique<RecordedBattleStarter>();
+    }
+    if (!m_services.push) {
+        m_services.push = std::make_unique<RecordedPushChannels>();
+    }
+    m_preloader = engine::Handle<PreloaderScreen>(m_services.preloader);
+    m_player_context->SetRoot(this);
+    m_player_context->SetRequestContext(m_request_context.get());
+}
+
+Game::~Game() {
+    FreeUser();
+    m_player_context->SetStaticData(nullptr);
+    m_player_context->SetQueryManager(nullptr);
+    m_player_context->SetRoot(nullptr);
+}
+
+// --- scene and start ---
+
+void Game::Awake() {
+    engine::Engine& engine = GetEngine();
+    engine::GameObject& object = GetGameObject();
+    if (!m_services.hud) {
+        m_services.hud = std::make_unique<DefaultHud>(object);
+    }
+    m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
+    if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {
+        PreloaderScreen::RegisterTemplate(engine, m_base_prefabs->PreloaderScreen);
+    }
+    m_base_prefabs->RegisterTemplates(engine);
+
+    if (engine.Find("Canvas") == nullptr) {
+        engine::GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine.CreateObject("EventSystem", &canvas).AddComponent<engine::EventSystem>();
+        engine.DontDestroyOnLoad(canvas);
+    }
+    if (engine::Camera::Main() == nullptr) {
+        engine::GameObject& camera = engine.CreateObject("Main Camera", &object);
+        camera.SetTag(engine::Camera::MAIN_CAMERA_TAG);
+        camera.AddComponent<engine::Camera>();
+    }
+    m_audio_listener = engine::Handle<engine::AudioListener>(
+        &engine.CreateObject("AudioListener", &object).AddComponent<engine::AudioListener>());
+}
+
+void Game::Start() {
+    if (m_started) {
+        return;
+    }
+    m_started = true;
+    engine::Engine& engine = GetEngine();
+    S().instance = engine::Handle<Game>(this);
+
+    core::GameLoggerHooks hooks;
+    hooks.is_game_alive = [] { return Game::Alive(); };
+    hooks.crash_logs_allowed = [] {
+        const player::UserData* user = Game::User();
+        return user != nullptr && user->CrashLog();
+    };
+    std::weak_ptr<Game*> token = m_alive_token;
+    hooks.server_now = [token]() -> int64_t {
+        if (auto alive = token.lock(); alive && (*alive)->m_game_time) {
+            return (*alive)->m_game_time->Now();
+        }
+        engine::Engine* current = engine::Engine::Current();
+        return current != nullptr ? current->GetClock().UtcNowMs() / 1000 : 0;
+    };
+    hooks.game_uploader = []() -> core::ILogUploader* { return Game::QueryManager(); };
+    hooks.create_uploader = [token](const std::string& server) -> std::unique_ptr<core::ILogUploader> {
+        auto alive = token.lock();
+        if (!alive || !(*alive)->m_network) {
+            return nullptr;
+        }
+        return (*alive)->m_network->CreateLogQueryManager(server);
+    };
+    m_logger = std::make_unique<core::GameLogger>(engine, std::move(hooks));
+    m_player_context->SetLogger(m_logger.get());
+
+    engine.DontDestroyOnLoad(GetGameObject());
+    SetupQualitySettings();
+    Init();
+    S().queue.SetMainThread(std::this_thread::get_id());
+    foundation::Utils::SetMainThread(std::this_thread::get_id());
+    if (core::SoundManager* sound = m_sound.Get()) {
+        sound->Init(m_playfield.AsObservable().Select(
+            [](const engine::Handle<engine::GameObject>& playfield) { return playfield.Get() != nullptr; }));
+    }
+}
+
+void Game::SetupQualitySettings() {
+    m_quality.level = 0;
+    m_quality.target_frame_rate = 60;
+    m_quality.vsync_count = 0;
+    m_quality.anti_aliasing = 0;
+    m_quality.anisotropic_filtering = false;
+    m_quality.shadows = false;
+    m_quality.screen_never_sleeps = true;
+    GetEngine().SetTargetFrameRate(60);
+}
+
+void Game::Init() {
+    engine::Engine& engine = GetEngine();
+    SetAlive(true);
+    engine.Tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    foundation::Utils::SetMainContainer(this);
+    core::EventController::Create();
+    core::AssetsManager& assets = core::AssetsManager::Create();
+    S().queue.SetMainThread(std::this_thread::get_id());
+    m_logger->StartLogging();
+
+    if (!m_sound) {
+        engine::GameObject& sound = engine.CreateObject("Sound", &GetGameObject());
+        m_sound = engine::Handle<core::SoundManager>(
+            &sound.AddComponent<core::SoundManager>(assets.Loader(), *m_sound_settings));
+    }
+    m_player_context->SetSoundManager(m_sound.Get());
+    if (!m_windows_controller) {
+        engine::GameObject& windows = engine.CreateObject("Windows", &GetGameObject());
+        m_windows_controller = engine::Handle<ui::WindowsController>(&windows.AddComponent<ui::WindowsController>(
+            ui::WindowsServices{m_services.hud->Locker(), m_sound.Get(), nullptr}));
+    }
+    m_reloader = engine::Handle<GameReloader>(&GetGameObject().AddComponent<GameReloader>(*this));
+    m_debug_console->RegisterCommand(GameReloader::LANG_COMMAND, GameReloader::LANG_DESCRIPTION,
+                                     GameReloader::LANG_PARAMETER, [](const std::vector<std::string>& arguments) {
+                                         if (GameReloader* reloader = Game::GetGameReloader()) {
+                                             reloader->SetLocale(arguments.empty() ? std::string() : arguments[0]);
+                                         }
+                                     });
+
+    m_game_time = std::make_unique<foundation::GameTime>(engine);
+    m_game_time->Init();
+    m_player_context->SetGameTime(m_game_time.get());
+    if (engine.Files() != nullptr) {
+        m_file_loader = std::make_unique<static_data::FileResourcesLoader>(*engine.Files(), engine.GetResources());
+    } else {
+        engine.LogError(std::string(TAG) + "no file root: the game data and the player's files cannot be kept");
+    }
+    InstallHooks();
+
+    m_fixed_step_callback =
+        engine.AddStageCallback(engine::FrameStage::FixedStep, [this] { DrainMainThreadActions(); });
+
+    StartLoad(false, true, true);
+
+    if (engine::EventSystem* events = EventSystem()) {
+        const float dpi = engine.Device().dpi;
+        events->SetPixelDragThreshold(
+            static_cast<int>(dpi * static_cast<float>(BASE_THRESHOLD) / static_cast<float>(BASE_DPI)));
+    }
+    LogGameStarted();
+}
+
+void Game::LogGameStarted() {
+    engine::Engine& engine = GetEngine();
+    const engine::DeviceInfo& device = engine.Device();
+    const network::DeviceDetails& details = m_options.device_details;
+    const engine::LocalTime now = engine.GetClock().LocalNow();
+    const int hour12 = now.hour % 12 == 0 ? 12 : now.hour % 12;
+    std::vector<std::string> lines = {
+        fmt::format("{}: {:04}-{:02}-{:02} {:02}:{:02}:{:02}", "Time", now.year, now.month, now.day, hour12, now.minute,
+                    now.second),
+        fmt::format("{}: {}", "Version", device.app_version),
+        fmt::format("{}: {}", "SystemLanguage", device.system_language),
+        fmt::format("{}: {}", "Platform", engine::PlatformName(device.platform)),
+        fmt::format("{}: {:.1f}", "BatteryLevel", details.BatteryLevel * 100.0f),
+        fmt::format("{}: {}", "OperatingSystem", device.operating_system),
+        fmt::format("{}: {}", "OperatingSystemFamily", details.OperatingSystemFamily),
+        fmt::format("{}: {}", "DeviceModel", device.device_model),
+        fmt::format("{}: {}", "DeviceName", details.DeviceName),
+        fmt::format("{}: {}", "ProcessorType", details.ProcessorType),
+        fmt::format("{}: {}", "ProcessorCount", details.ProcessorCount),
+        fmt::format("{}: {}", "MaxTextureSize", details.MaxTextureSize),
+        fmt::format("{}: {}", "SystemMemorySize", device.system_memory_mb),
+        fmt::format("{}: {}", "GraphicsDeviceID", details.GraphicsDeviceID),
+        fmt::format("{}: {}", "GraphicsDeviceName", details.GraphicsDeviceName),
+        fmt::format("{}: {}", "GraphicsMemorySize", details.GraphicsMemorySize),
+        fmt::format("{}: {}", "InstallerName", details.InstallerName),
+    };
+    std::string text = "GameStarted\r\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? "" : "\r\n") + lines[i];
+    }
+    GameLogger::debug(text);
+}
+
+void Game::InstallHooks() {
+    foundation::GameHooks& hooks = foundation::Hooks();
+    hooks.localize = [](std::string_view key, const std::vector<std::string>& parameters) {
+        return Game::Localize(key, parameters);
+    };
+    hooks.has_localize = [](std::string_view key) {
+        const static_data::GameLocalization* localization = Game::Localization();
+        return localization != nullptr && localization->ContainsKey(key);
+    };
+    hooks.text_red_color = [] {
+        const core::BasePrefabs* prefabs = Game::BasePrefabs();
+        return prefabs != nullptr ? prefabs->TextRedColor : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    };
+    hooks.screen_size = [] {
+        engine::Engine* current = engine::Engine::Current();
+        if (current == nullptr) {
+            return engine::Vector2{};
+        }
+        return engine::Vector2{static_cast<float>(current->Device().screen_width),
+                               static_cast<float>(current->Device().screen_height)};
+    };
+    hooks.main_camera = [] { return Game::MainCamera(); };
+    hooks.user_item_amount = [](int item_id) -> std::optional<std::int64_t> {
+        const player::UserData* user = Game::User();
+        if (user == nullptr || user->Items() == nullptr) {
+            return std::nullopt;
+        }
+        return user->Items()->Get(item_id);
+    };
+    hooks.hud_top_layer = []() -> engine::GameObject* {
+        IHud* hud = Game::HUD();
+        return hud != nullptr ? hud->TopLayer() : nullptr;
+    };
+}
+
+void Game::UninstallHooks() {
+    foundation::GameHooks& hooks = foundation::Hooks();
+    hooks.localize = nullptr;
+    hooks.has_localize = nullptr;
+    hooks.text_red_color = nullptr;
+    hooks.screen_size = nullptr;
+    hooks.main_camera = nullptr;
+    hooks.user_item_amount = nullptr;
+    hooks.hud_top_layer = nullptr;
+}
+
+// --- per frame ---
+
+void Game::DrainMainThreadActions() {
+    try {
+        S().queue.Drain();
+    } catch (const std::exception& error) {
+        GetEngine().LogError(std::string(TAG) + "main-thread action failed: " + error.what());
+    } catch (...) {
+        GetEngine().LogError(std::string(TAG) + "main-thread action failed");
+    }
+}
+
+void Game::Update() {
+    WatchScreen();
+}
+
+void Game::WatchScreen() {
+    const engine::DeviceInfo& device = GetEngine().Device();
+    const auto width = static_cast<float>(device.screen_width);
+    const auto height = static_cast<float>(device.screen_height);
+    const int orientation = OrientationOf(device.screen_width, device.screen_height);
+    if (width == m_resolution.x && height == m_resolution.y && orientation == m_orientation) {
+        return;
+    }
+    m_resolution = engine::Vector2{width, height};
+    m_orientation = orientation;
+    std::weak_ptr<Game*> token = m_alive_token;
+    foundation::Utils::NextFrame(1).Done([token] {
+        if (auto alive = token.lock(); alive && (*alive)->m_on_screen_resize.HasObservers()) {
+            (*alive)->m_on_screen_resize.OnNext();
+        }
+    });
+}
+
+void Game::ForceInvokeScreenResize() {
+    if (m_on_screen_resize.HasObservers()) {
+        m_on_screen_resize.OnNext();
+    }
+}
+
+// --- quit ---
+
+void Game::OnApplicationQuit() {
+    if (m_quitting) {
+        return;
+    }
+    m_quitting = true;
+    if (ApplicationQuit().HasObservers()) {
+        ApplicationQuit().OnNext();
+    }
+    SetAlive(false);
+    Dispose();
+    GameLogger::debug("Application Quit");
+}
+
+void Game::Dispose() {
+    FreeUser();
+    if (m_logger) {
+        m_logger->StopLogging();
+        m_logger->Save();
+    }
+    if (m_network) {
+        m_network->Dispose();
+    }
+}
+
+void Game::OnDestroy() {
+    engine::Engine& engine = GetEngine();
+    if (m_fixed_step_callback != 0) {
+        engine.RemoveStageCallback(m_fixed_step_callback);
+        m_fixed_step_callback = 0;
+    }
+    if (m_logger) {
+        m_logger->StopLogging();
+    }
+    UninstallHooks();
+    if (foundation::Utils::MainContainer() == this) {
+        foundation::Utils::SetMainContainer(nullptr);
+    }
+    FreeUser();
+    m_data_loader.reset();
+    m_alive_token.reset();
+    if (S().instance.Get() == this || !S().instance) {
+        S().instance.Reset();
+    }
+}
+
+void Game::Quit() {
+    GameLogger::debug("Quit");
+    S().quit_requested = true;
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Native().Call(QUIT_HELPER_CLASS, "Instance");
+        engine->Native().Call(QUIT_HELPER_CLASS, "AN_Exit");
+    }
+}
+
+bool Game::QuitRequested() {
+    return S().quit_requested;
+}
+
+void Game::ResetQuitRequest() {
+    S().quit_requested = false;
+}
+
+void Game::UpdateBuild() {
+    if (IMobilePlatform* mobile = Mobile()) {
+        mobile->GoToStore(std::nullopt);
+    }
+}
+
+// --- the per-load services ---
+
+void Game::FreeUser() {
+    if (m_user) {
+        m_user->Free(true);
+    }
+    m_user_holder.SetValue(nullptr);
+    if (m_player_context && m_player_context->CurrentUser() == m_user.get()) {
+        m_player_context->SetCurrentUser(nullptr);
+    }
+    m_user.reset();
+}
+
+void Game::ReplacePerLoadServices() {
+    FreeUser();
+    m_player_context->SetStaticData(nullptr);
+    m_static.reset();
+    m_localization = std::make_unique<static_data::GameLocalization>();
+    m_static = std::make_unique<static_data::StaticData>(m_localization.get());
+    m_static->SetPlayerState(&m_player_context->PlayerState());
+    m_player_context->SetStaticData(m_static.get());
+    m_user = std::make_unique<player::UserData>(*m_player_context);
+    m_player_context->SetCurrentUser(m_user.get());
+    m_user_holder.SetValue(m_user.get());
+}
+
+void Game::CreateNetworkIfNeeded() {
+    if (!m_network) {
+        network::QueryManagerSettings settings = m_options.queries;
+        settings.server = m_options.server ? *m_options.server : core::GameConsts::ServerEntryPoint();
+        m_network = std::make_unique<network::GameNetwork>(GetEngine(), *m_request_context, settings);
+        m_network->Init();
+        m_network->GetQueryManager()->SetServer(settings.server);
+        m_player_context->SetQueryManager(m_network->GetQueryManager());
+    }
+    WireQueryManager();
+}
+
+void Game::WireQueryManager() {
+    network::QueryManager* queries = QueryManager();
+    if (queries == nullptr) {
+        return;
+    }
+    queries->SetLocker(Locker());
+    queries->SetLoader(Loader());
+    queries->SetErrorWindows(m_services.windows->ErrorWindows());
+    queries->SetServerDataUpdater(m_answers.get());
+    queries->SetShowLoaderWhenLocked([] {
+        const core::Settings* settings = Game::Settings();
+        return settings == nullptr || settings->NEED_SHOW_LOADER_WHEN_QUERY_LOCKS_SCREEN;
+    });
+}
+
+network::IRequestContext& Game::RequestContext() {
+    return *m_request_context;
+}
+
+void Game::SetPlayfield(engine::GameObject* playfield) {
+    m_playfield.SetValue(engine::Handle<engine::GameObject>(playfield));
+}
+
+// --- start-up ---
+
+void Game::ShowPreloader() {
+    PreloaderScreen* preloader = m_preloader.Get();
+    engine::Engine& engine = GetEngine();
+    if (preloader == nullptr) {
+        preloader = engine.FindObjectOfType<PreloaderScreen>(true);
+    }
+    if (preloader == nullptr && m_base_prefabs) {
+        engine::GameObject* parent = m_windows_controller ? &m_windows_controller->GetGameObject() : &GetGameObject();
+        if (engine::GameObject* made = engine.Instantiate(m_base_prefabs->PreloaderScreen, parent)) {
+            preloader = made->GetComponent<PreloaderScreen>();
+        }
+    }
+    m_preloader = engine::Handle<PreloaderScreen>(preloader);
+    if (preloader == nullptr) {
+        GameLogger::error(std::string(TAG) + "no preloader screen");
+        return;
+    }
+    preloader->GetGameObject().SetActive(true);
+    preloader->Initialize();
+}
+
+void Game::StartLoad(bool is_reload, bool need_change_ssk, bool need_show_preloader) {
+    m_failure_reason.clear();
+    m_state.SetValue(LoadState::Loading);
+    m_is_loaded.SetValue(false);
+    if (m_loading_promise.IsPending()) {
+        m_loading_promise.Reject(engine::Error("StartLoad", "a new load started"));
+    }
+    m_loading_promise = NewLoadingPromise();
+    m_debug_console->SetActive(false);
+    if (need_show_preloader) {
+        ShowPreloader();
+    }
+    auto loader = std::make_shared<DataLoaderMobile>(*this, is_reload, need_change_ssk);
+    m_data_loader = loader;
+    std::weak_ptr<Game*> token = m_alive_token;
+    engine::Promise<std::shared_ptr<DataLoader>> created;
+    created.Then([](const std::shared_ptr<DataLoader>& current) { return current->Load(Game::Preloader()); })
+        .Then([] { return foundation::Utils::NextFrame(3); })
+        .Then([token, loader] {
+            if (auto alive = token.lock(); alive && (*alive)->m_data_loader == loader) {
+                (*alive)->OnLoadComplete();
+            }
+        })
+        .Done([] {},
+              [token, loader](const engine::Error& error) {
+                  auto alive = token.lock();
+                  if (!alive || (*alive)->m_data_loader != loader) {
+                      return;
+                  }
+                  (*alive)->FailLoad(error.ToString());
+              });
+    created.Resolve(loader);
+}
+
+void Game::ReportStep(int progress, const std::string& name) {
+    m_load_steps.OnNext(LoadStep{progress, name});
+}
+
+void Game::FailLoad(const std::string& reason) {
+    m_failure_reason = m_stop_reason.empty() ? reason : m_stop_reason;
+    m_state.SetValue(LoadState::Failed);
+    GameLogger::error(std::string(TAG) + "the game could not be loaded: " + m_failure_reason);
+    if (core::Locker* locker = Locker()) {
+        locker->UnlockAll(FADEOUT_LOCK);
+    }
+    if (PreloaderScreen* preloader = m_preloader.Get()) {
+        preloader->GetGameObject().SetActive(true);
+        // The version stop's update message stays as it is.
+        if (!m_was_ssk_error) {
+            preloader->ShowLoadError("The game could not be loaded: " + m_failure_reason);
+        }
+    }
+    DropQueuedReload("the load failed");
+}
+
+void Game::CheckConsent() {
+    if (ShowConsent()) {
+        m_consent_promise = m_services.consent->Gather();
+        return;
+    }
+    GetEngine().Log().Emit(std::string(TAG) + "Consent is disabled by the server", "", engine::LogType::Log);
+    m_consent_promise = engine::Promise<void>::Resolved();
+}
+
+void Game::OnStartReload() {
+    m_is_loaded.SetValue(false);
+    if (m_loading_promise.IsPending()) {
+        m_loading_promise.Reject(engine::Error("Reload", "the game reloads"));
+    }
+    m_loading_promise = NewLoadingPromise();
+}
+
+void Game::OnVersionError() {
+    if (m_was_ssk_error) {
+        return;
+    }
+    m_was_ssk_error = true;
+    m_stop_reason = "the server requires a newer app version than " + GetEngine().Device().app_version;
+    GameLogger::warning("!!!WRONG MOBILE VERSION!!!");
+    if (IsLoaded()) {
+        m_services.windows->ShowForcedUpdate();
+    }
+    if (PreloaderScreen* preloader = m_preloader.Get()) {
+        preloader->OnVersionError();
+    }
+}
+
+void Game::OnSskError() {
+    if (m_was_ssk_error) {
+        return;
+    }
+    GameLogger::warning("!!!WRONG SESSION KEY!!!");
+    if (!IsLoaded()) {
+        return;
+    }
+    m_stop_reason = "another copy of the game holds the session";
+    std::optional<engine::Promise<void>> closed =
+        m_services.windows->ShowInfo(Localize("attention"), Localize("second_game_copy"), Localize("ok"));
+    if (closed) {
+        closed->Done([] { Game::Quit(); }, [](const engine::Error&) { Game::Quit(); });
+    } else {
+        Quit();
+    }
+    m_was_ssk_error = true;
+}
+
+void Game::Reload(bool new_session_key, bool force) {
+    if (GameReloader* reloader = m_reloader.Get()) {
+        reloader->Reload(new_session_key, force)
+            .Done([] {},
+                  [](const engine::Error& error) {
+                      GameLogger::warning(std::string(TAG) + "reload not run: " + error.ToString());
+                  });
+    }
+}
+
+void Game::ShowClaimed(const std::vector<static_data::ItemCount>& items) {
+    GameLogger::debug(std::string(TAG) + "claimed " + std::to_string(items.size()) + " item counts");
+}
+
+bool Game::IsActive() const {
+    const GameReloader* reloader = m_reloader.Get();
+    return reloader == nullptr || reloader->IsActive();
+}
+
+// --- load completion ---
+
+void Game::OnLoadComplete() {
+    GameLogger::debug("OnLoadComplete");
+    std::weak_ptr<Game*> token = m_alive_token;
+    auto failure = std::make_shared<std::string>();
+    engine::Promise<void>::Resolved()
+        .Then([this] {
+            if (core::Locker* locker = Locker()) {
+                locker->ClearAllLocks();
+            }
+            m_server_logs->LoadGame();
+            if (IStorePurchases* purchases = m_services.mobile->Purchases()) {
+                purchases->OnGameLoad();
+            }
+            if (core::SoundManager* sound = m_sound.Get()) {
+                sound->OnActivate();
+            }
+            if (player::UserData* user = m_user.get()) {
+                user->OnLoad();
+            }
+            m_is_loaded.SetValue(true);
+            m_state.SetValue(LoadState::Loaded);
+            const engine::DeviceInfo& device = GetEngine().Device();
+            m_resolution =
+                engine::Vector2{static_cast<float>(device.screen_width), static_cast<float>(device.screen_height)};
+            m_services.hud->InitHud();
+            if (m_loading_promise.IsPending()) {
+                m_loading_promise.Resolve();
+            }
+        })
+        .Then([] { return foundation::Utils::NextFrame(10); })
+        .Then([this] { return m_services.mobile->CheckAdvertProfile(); })
+        .Then([this] {
+            PreloaderScreen* preloader = m_preloader.Get();
+            return preloader != nullptr ? preloader->CheckSocialSave() : engine::Promise<void>::Resolved();
+        })
+        .Then([this] { return OnGameStart(); })
+        .Then([this] {
+            GetEngine().LogWarning("FadeOut");
+            if (core::Locker* locker = Locker()) {
+                locker->LockOnce(FADEOUT_LOCK);
+            }
+            PreloaderScreen* preloader = m_preloader.Get();
+            engine::Promise<void> faded =
+                preloader != nullptr ? preloader->FadeOut() : engine::Promise<void>::Resolved();
+            return faded.Then([] {
+                if (core::Locker* locker = Game::Locker()) {
+                    locker->Unlock(FADEOUT_LOCK);
+                }
+            });
+        })
+        .Then([] {
+            if (core::Locker* locker = Game::Locker()) {
+                locker->Unlock(FADEOUT_LOCK);
+            }
+        })
+        .Catch([failure](const engine::Error& error) {
+            *failure = error.ToString();
+            GameLogger::error(std::string(TAG) + "load completion failed: " + *failure);
+        })
+        .Finally([token, failure] {
+            auto alive = token.lock();
+            if (!alive) {
+                return;
+            }
+            Game& game = **alive;
+            // Every hold of the fade-out lock goes, whatever failed on the way.
+            if (core::Locker* locker = Game::Locker()) {
+                locker->UnlockAll(FADEOUT_LOCK);
+            }
+            if (game.IsLoaded()) {
+                if (PreloaderScreen* preloader = game.m_preloader.Get(); preloader != nullptr && preloader->IsShown()) {
+                    preloader->GetGameObject().SetActive(false);
+                }
+            } else {
+                game.FailLoad("load completion failed: " + *failure);
+            }
+            game.OnFullLoad();
+            game.FinishFirstScreen();
+        });
+}
+
+void Game::FinishFirstScreen() {
+    if (IsLoaded() && m_state.Value() == LoadState::Loaded) {
+        m_state.SetValue(LoadState::FirstScreen);
+    }
+    RunQueuedReloadIfAny();
+}
+
+void Game::RunQueuedReloadIfAny() {
+    if (!m_queued_reload || !IsLoaded()) {
+        return;
+    }
+    const auto [need_change_ssk, force] = *m_queued_reload;
+    m_queued_reload.reset();
+    std::optional<engine::Promise<void>> waiting = std::move(m_queued_reload_promise);
+    m_queued_reload_promise.reset();
+    GameLogger::debug(std::string(GameReloader::TAG) + " Running the reload queued during the load");
+    GameReloader* reloader = m_reloader.Get();
+    if (reloader == nullptr) {
+        return;
+    }
+    engine::Promise<void> started = reloader->RunReload(need_change_ssk, force);
+    if (waiting) {
+        const engine::Promise<void> target = *waiting;
+        started.Done([target] { foundation::Utils::ResolveOnce(target); },
+                     [target](const engine::Error& error) { foundation::Utils::RejectOnce(target, error); });
+    }
+}
+
+void Game::DropQueuedReload(const std::string& why) {
+    if (!m_queued_reload) {
+        return;
+    }
+    m_queued_reload.reset();
+    GameLogger::warning(std::string(GameReloader::TAG) + " The queued reload is dropped: " + why);
+    if (m_queued_reload_promise) {
+        foundation::Utils::RejectOnce(*m_queued_reload_promise, engine::Error("Reload", why));
+        m_queued_reload_promise.reset();
+    }
+}
+
+engine::Promise<void> Game::OnGameStart() {
+    m_server_logs->SendLog("game_enter");
+    const player::UserData* user = m_user.get();
+    const int32_t tutor = user != nullptr ? user->Tutor() : 0;
+    if (tutor >= 1) {
+        return m_services.battle->StartGame(tutor);
+    }
+    ui::WindowsController* windows = m_windows_controller.Get();
+    return windows != nullptr ? windows->CheckRestartWindowQueue() : engine::Promise<void>::Resolved();
+}
+
+void Game::OnFullLoad() {
+    const player::UserData* user = m_user.get();
+    if (user == nullptr || user->Tutor() != 0) {
+        return;
+    }
+    if (m_services.tutorials->CheckGameStart()) {
+        return;
+    }
+    ShowOfflineEarningsWindowIfNeeded().Done([] {},
+                                             [](const engine::Error& error) {
+                                                 GameLogger::warning(std::string(TAG) +
+                                                                     "offline earnings window: " + error.ToString());
+                                             });
+}
+
+engine::Promise<void> Game::ShowOfflineEarningsWindowIfNeeded() {
+    const player::UserData* user = m_user.get();
+    if (user != nullptr && user->OfflineEarnings() != nullptr && user->OfflineEarnings()->HasUnclaimedRewards()) {
+        return m_services.windows->ShowOfflineEarnings();
+    }
+    return engine::Promise<void>::Resolved();
+}
+
+void Game::EndGame() {
+    if (ui::WindowsController* windows = m_windows_controller.Get()) {
+        windows->CloseAllScreensPromise("", false).Done([] {}, [](const engine::Error&) {});
+    }
+    if (engine::GameObject* playfield = m_playfield.Value().Get()) {
+        GetEngine().Destroy(*playfield);
+    }
+    SetPlayfield(nullptr);
+}
+
+void Game::SetIsDebugConsole(bool value) {
+    if (value == m_is_debug_console) {
+        return;
+    }
+    GameLogger::debug("DebugConsole updated " + Bool(m_is_debug_console) + " dc = " + m_debug_console->DisplayName());
+    m_is_debug_console = value;
+    m_debug_console->SetActive(value);
+}
+
+// --- static accessors ---
+
+Game* Game::Instance() {
+    return S().instance.Get();
+}
+
+player::UserData* Game::User() {
+    const Game* game = Instance();
+    return game != nullptr ? game->m_user_holder.Value() : nullptr;
+}
+
+static_data::StaticData* Game::Static() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_static.get() : nullptr;
+}
+
+const core::Settings* Game::Settings() {
+    const static_data::StaticData* data = Static();
+    return data != nullptr ? data->Settings() : nullptr;
+}
+
+ui::WindowsController* Game::Windows() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_windows_controller.Get() : nullptr;
+}
+
+IHud* Game::HUD() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.hud.get() : nullptr;
+}
+
+core::Locker* Game::Locker() {
+    IHud* hud = HUD();
+    return hud != nullptr ? hud->Locker() : nullptr;
+}
+
+network::IBusyIndicator* Game::Loader() {
+    IHud* hud = HUD();
+    return hud != nullptr ? hud->Loader() : nullptr;
+}
+
+network::GameNetwork* Game::Network() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_network.get() : nullptr;
+}
+
+network::QueryManager* Game::QueryManager() {
+    network::GameNetwork* net = Network();
+    return net != nullptr ? net->GetQueryManager() : nullptr;
+}
+
+player::ServerDataUpdater* Game::ServerDataUpdater() {
+    Game* game = Instance();
+    return game != nullptr ? &game->m_player_context->Updater() : nullptr;
+}
+
+player::GameChecks* Game::Checks() {
+    Game* game = Instance();
+    return game != nullptr ? &game->m_player_context->Checks() : nullptr;
+}
+
+ISocialNetwork* Game::Social() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.social.get() : nullptr;
+}
+
+IMobilePlatform* Game::Mobile() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.mobile.get() : nullptr;
+}
+
+IAdvertisingController* Game::AdvertisingController() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.advertising.get() : nullptr;
+}
+
+static_data::GameLocalization* Game::Localization() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_localization.get() : nullptr;
+}
+
+core::GameConsts* Game::Consts() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_consts.get() : nullptr;
+}
+
+core::SoundManager* Game::Sound() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_sound.Get() : nullptr;
+}
+
+core::BasePrefabs* Game::BasePrefabs() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_base_prefabs.Get() : nullptr;
+}
+
+PreloaderScreen* Game::Preloader() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_preloader.Get() : nullptr;
+}
+
+DataLoader* Game::GetDataLoader() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_data_loader.get() : nullptr;
+}
+
+IGameWindows* Game::GameWindows() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.windows.get() : nullptr;
+}
+
+ITutorController* Game::TutorController() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.tutorials.get() : nullptr;
+}
+
+IPushChannels* Game::PushChannels() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.push.get() : nullptr;
+}
+
+core::GameLogger* Game::GameLogger() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_logger.get() : nullptr;
+}
+
+GameReloader* Game::GetGameReloader() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_reloader.Get() : nullptr;
+}
+
+ServerLogs* Game::GetServerLogs() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_server_logs.get() : nullptr;
+}
+
+DebugConsole* Game::Console() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_debug_console.get() : nullptr;
+}
+
+engine::Camera* Game::MainCamera() {
+    Game* game = Instance();
+    if (game == nullptr) {
+        return engine::Camera::Main();
+    }
+    if (!game->m_main_cam) {
+        game->m_main_cam = engine::Handle<engine::Camera>(engine::Camera::Main());
+    }
+    return game->m_main_cam.Get();
+}
+
+engine::Canvas* Game::MainCanvas() {
+    Game* game = Instance();
+    engine::Engine* current = engine::Engine::Current();
+    if (game == nullptr || current == nullptr) {
+        return nullptr;
+    }
+    if (!game->m_main_canvas) {
+        engine::GameObject* object = current->Find("Canvas");
+        game->m_main_canvas =
+            engine::Handle<engine::Canvas>(object != nullptr ? object->GetComponent<engine::Canvas>() : nullptr);
+    }
+    return game->m_main_canvas.Get();
+}
+
+engine::EventSystem* Game::EventSystem() {
+    Game* game = Instance();
+    if (game == nullptr) {
+        return nullptr;
+    }
+    if (!game->m_event_system) {
+        engine::Canvas* canvas = MainCanvas();
+        game->m_event_system = engine::Handle<engine::EventSystem>(
+            canvas != nullptr ? canvas->GetComponentInChildren<engine::EventSystem>(true) : nullptr);
+    }
+    return game->m_event_system.Get();
+}
+
+engine::AudioListener* Game::AudioListener() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_audio_listener.Get() : nullptr;
+}
+
+bool Game::IsActiveApp() {
+    const Game* game = Instance();
+    return game == nullptr || game->IsActive();
+}
+
+bool Game::IsSskErrorNow() {
+    const Game* game = Instance();
+    return game != nullptr && game->m_was_ssk_error;
+}
+
+std::thread::id Game::MainThread() {
+    return S().queue.MainThread();
+}
+
+bool Game::Alive() {
+    std::lock_guard lock(S().mutex);
+    return S().alive;
+}
+
+void Game::SetAlive(bool alive) {
+    std::lock_guard lock(S().mutex);
+    S().alive = alive;
+}
+
+std::optional<int32_t> Game::SessionKey() {
+    std::lock_guard lock(S().mutex);
+    return S().session_key;
+}
+
+void Game::SetSessionKey(std::optional<int32_t> key) {
+    std::lock_guard lock(S().mutex);
+    S().session_key = key;
+}
+
+bool Game::ShowConsent() {
+    return S().show_consent;
+}
+
+void Game::SetShowConsent(bool show) {
+    S().show_consent = show;
+}
+
+bool Game::IsTablet() {
+    engine::Engine* current = engine::Engine::Current();
+    return current != nullptr && foundation::DeviceTypeChecker::GetDeviceType(current->Device()) ==
+                                     foundation::DeviceTypeChecker::DeviceType::Tablet;
+}
+
+bool Game::NeedAdditionalEndStars() {
+    Game* game = Instance();
+    if (game != nullptr && game->m_need_additional_end_stars) {
+        return *game->m_need_additional_end_stars;
+    }
+    engine::Engine* current = engine::Engine::Current();
+    engine::Prefs* prefs = current != nullptr ? current->PlayerPrefs() : nullptr;
+    if (prefs == nullptr || !prefs->HasKey(NEED_ADDITIONAL_STARS_PREFS_KEY)) {
+        return false;
+    }
+    const bool value = prefs->GetInt(NEED_ADDITIONAL_STARS_PREFS_KEY) > 0;
+    if (game != nullptr) {
+        game->m_need_additional_end_stars = value;
+    }
+    GameLogger::debug(fmt::format("Get additional stars from {}", Bool(value)));
+    return value;
+}
+
+void Game::SetNeedAdditionalEndStars(bool value) {
+    if (Game* game = Instance()) {
+        game->m_need_additional_end_stars = value;
+    }
+    GameLogger::debug(fmt::format("Set additional stars to {}", Bool(value)));
+    engine::Engine* current = engine::Engine::Current();
+    if (engine::Prefs* prefs = current != nullptr ? current->PlayerPrefs() : nullptr) {
+        prefs->SetInt(NEED_ADDITIONAL_STARS_PREFS_KEY, value ? 1 : 0);
+    }
+}
+
+engine::Subject<engine::Unit>& Game::ApplicationQuit() {
+    return S().application_quit;
+}
+
+void Game::ExecuteOnMainThread(std::function<void()> action) {
+    S().queue.Execute(std::move(action));
+}
+
+MainThreadQueue& Game::MainThreadActions() {
+    return S().queue;
+}
+
+std::string Game::Localize(std::string_view key, const std::vector<std::string>& parameters) {
+    const static_data::GameLocalization* localization = Localization();
+    if (localization == nullptr || !localization->ContainsKey(key)) {
+        return std::string(key);
+    }
+    std::string text = localization->Localize(key, parameters);
+    return text.empty() ? std::string(key) : text;
+}
+
+} // namespace game

@@ -1,0 +1,375 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/disposable.h"
+#include "engine/math_types.h"
+#include "engine/object.h"
+#include "engine/promise.h"
+#include "engine/reactive_property.h"
+#include "engine/subject.h"
+#include "game/advertising_controller.h"
+#include "game/battle_starter.h"
+#include "game/consent_form.h"
+#include "game/game_windows.h"
+#include "game/hud.h"
+#include "game/main_thread_queue.h"
+#include "game/mobile_platform.h"
+#include "game/push_channels.h"
+#include "game/social_network.h"
+#include "game/tutor_controller.h"
+#include "network/device_info_map.h"
+#include "network/query_manager.h"
+#include "player/game_root.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace core {
+class BasePrefabs;
+class GameConsts;
+class GameLogger;
+class Locker;
+class Settings;
+class SoundManager;
+class SoundSettingsSource;
+} // namespace core
+
+namespace engine {
+class AudioListener;
+class Camera;
+class Canvas;
+class EventSystem;
+class GameObject;
+} // namespace engine
+
+namespace foundation {
+class GameTime;
+}
+
+namespace network {
+class GameNetwork;
+class IBusyIndicator;
+} // namespace network
+
+namespace player {
+class GameChecks;
+class PlayerContext;
+class ServerDataUpdater;
+class UserData;
+} // namespace player
+
+namespace static_data {
+class FileResourcesLoader;
+class GameLocalization;
+class StaticData;
+} // namespace static_data
+
+namespace ui {
+class WindowsController;
+}
+
+namespace game {
+
+class AnswerApplication;
+class DataLoader;
+class DebugConsole;
+class GameBackendSettings;
+class GameReloader;
+class GameRequestContext;
+class PreloaderScreen;
+class ServerLogs;
+
+// How the root object reaches its server and identifies the device.
+struct GameOptions {
+    // The entry point; the build's GameConsts::ServerEntryPoint() when none.
+    std::optional<std::string> server;
+    // The request service's settings (signing salt, time-outs, the "rnd" seed); its server is replaced by the
+    // entry point above.
+    network::QueryManagerSettings queries;
+    network::DeviceDetails device_details;
+};
+
+// The services of subsystems the root object wires but does not build. Each left empty gets its stand-in from
+// game/defaults/.
+struct GameServices {
+    std::unique_ptr<IHud> hud;
+    std::unique_ptr<IGameWindows> windows;
+    std::unique_ptr<ISocialNetwork> social;
+    std::unique_ptr<IMobilePlatform> mobile;
+    std::unique_ptr<IAdvertisingController> advertising;
+    std::unique_ptr<IConsentForm> consent;
+    std::unique_ptr<ITutorController> tutorials;
+    std::unique_ptr<IBattleStarter> battle;
+    std::unique_ptr<IPushChannels> push;
+    // The scene's preloader; found in the scene or made from its template when none.
+    PreloaderScreen* preloader = nullptr;
+};
+
+// Where the start-up stands, for the program and the tests that watch it.
+enum class LoadState {
+    NotStarted,
+    Loading,
+    // OnLoadComplete ran: the player's state is loaded.
+    Loaded,
+    // The first screen was reached (OnFullLoad ran).
+    FirstScreen,
+    // The start-up, a reload's tear-down or the load completion failed; FailureReason() says why.
+    Failed,
+};
+
+const char* LoadStateName(LoadState state);
+
+// One finished step of the start-up chain with the progress shown after it.
+struct LoadStep {
+    int progress = 0;
+    std::string name;
+};
+
+// The quality values the root fixes at start (the engine itself only has a frame rate).
+struct QualitySettings {
+    int level = -1;
+    int target_frame_rate = 0;
+    int vsync_count = -1;
+    int anti_aliasing = -1;
+    bool anisotropic_filtering = true;
+    bool shadows = true;
+    bool screen_never_sleeps = false;
+};
+
+// The root object: a behaviour on the first scene's object that creates and owns every service of the game, hands
+// them out through static accessors, runs the start-up chain, drains the main-thread queue at each fixed step,
+// watches the screen, and handles quit. One is current at a time (Instance()).
+//
+// Accessors marked null-safe give null when there is no root; the others assume the root exists.
+class Game : public engine::Component, public player::IGameRoot {
+public:
+    static constexpr int BASE_THRESHOLD = 10;
+    static constexpr int BASE_DPI = 96;
+    static constexpr const char* TAG = "[Game] ";
+    static constexpr const char* FADEOUT_LOCK = "Preloader.FadeOut.Lock";
+    static constexpr const char* NEED_ADDITIONAL_STARS_PREFS_KEY = "need_additional_stars";
+    static constexpr const char* QUIT_HELPER_CLASS = "com.mervadin.quit_helper.AN_QuitHelper";
+    static constexpr const char* NOTIFICATIONS_PERMISSION = "android.permission.POST_NOTIFICATIONS";
+    static constexpr int TWEEN_CAPACITY = 3000;
+    static constexpr int SEQUENCE_CAPACITY = 2000;
+
+    explicit Game(GameOptions options = {}, GameServices services = {});
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // --- static accessors ---
+    static Game* Instance();
+    // Null-safe.
+    static player::UserData* User();
+    static static_data::StaticData* Static();
+    // Null while there is no static data or it has no "sett".
+    static const core::Settings* Settings();
+    static ui::WindowsController* Windows();
+    static IHud* HUD();
+    // Null without a HUD.
+    static core::Locker* Locker();
+    static network::IBusyIndicator* Loader();
+    static network::GameNetwork* Network();
+    // Null without a network service.
+    static network::QueryManager* QueryManager();
+    static player::ServerDataUpdater* ServerDataUpdater();
+    static player::GameChecks* Checks();
+    static ISocialNetwork* Social();
+    static IMobilePlatform* Mobile();
+    static IAdvertisingController* AdvertisingController();
+    // Null-safe.
+    static static_data::GameLocalization* Localization();
+    static core::GameConsts* Consts();
+    // Null-safe.
+    static core::SoundManager* Sound();
+    static core::BasePrefabs* BasePrefabs();
+    static PreloaderScreen* Preloader();
+    static DataLoader* GetDataLoader();
+    static IGameWindows* GameWindows();
+    static ITutorController* TutorController();
+    static IPushChannels* PushChannels();
+    // Null-safe.
+    static core::GameLogger* GameLogger();
+    static GameReloader* GetGameReloader();
+    static ServerLogs* GetServerLogs();
+    static DebugConsole* Console();
+    // Looked up on first use and again whenever the cached one is gone.
+    static engine::Camera* MainCamera();
+    static engine::Canvas* MainCanvas();
+    static engine::EventSystem* EventSystem();
+    static engine::AudioListener* AudioListener();
+    static bool IsActiveApp();
+    static bool IsSskErrorNow();
+    static std::thread::id MainThread();
+    static bool Alive();
+    static void SetAlive(bool alive);
+    static std::optional<int32_t> SessionKey();
+    static void SetSessionKey(std::optional<int32_t> key);
+    static bool ShowConsent();
+    static void SetShowConsent(bool show);
+    static bool IsTablet();
+    static bool NeedAdditionalEndStars();
+    static void SetNeedAdditionalEndStars(bool value);
+    // Raised when the application quits.
+    static engine::Subject<engine::Unit>& ApplicationQuit();
+
+    // --- static operations ---
+    // At once on the main thread; from any other thread queued for the next fixed step.
+    static void ExecuteOnMainThread(std::function<void()> action);
+    static MainThreadQueue& MainThreadActions();
+    // The current language's text, or the key itself when there is none.
+    static std::string Localize(std::string_view key, const std::vector<std::string>& parameters = {});
+    // Logs "Quit" and asks the phone's quit helper to end the application.
+    static void Quit();
+    // Whether Quit was asked for in this process (the headless program ends then).
+    static bool QuitRequested();
+    static void ResetQuitRequest();
+    static void UpdateBuild();
+
+    // --- the root's state ---
+    engine::Promise<void> GameLoadingPromise() const { return m_loading_promise; }
+    engine::Promise<void>& LoadNativeLibrariesPromise() { return m_native_libraries; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
+    const engine::ReadOnlyReactiveProperty<player::UserData*>& UserData() const { return m_user_holder; }
+    const engine::ReadOnlyReactiveProperty<engine::Handle<engine::GameObject>>& Playfiled() const {
+        return m_playfield;
+    }
+    void SetPlayfield(engine::GameObject* playfield);
+    player::PlayerContext& PlayerContext() { return *m_player_context; }
+    network::IRequestContext& RequestContext();
+    engine::Promise<void> ConsentPromise() const { return m_consent_promise; }
+    bool WasSskError() const { return m_was_ssk_error; }
+    void SetIsDebugConsole(bool value);
+    const QualitySettings& Quality() const { return m_quality; }
+    engine::Vector2 Resolution() const { return m_resolution; }
+    int Orientation() const { return m_orientation; }
+    const engine::Subject<engine::Unit>& OnScreenResize() const { return m_on_screen_resize; }
+    void ForceInvokeScreenResize();
+    const GameOptions& Options() const { return m_options; }
+    foundation::GameTime* GetGameTime() const { return m_game_time.get(); }
+
+    LoadState State() const { return m_state.Value(); }
+    const engine::ReadOnlyReactiveProperty<LoadState>& StateProperty() const { return m_state; }
+    const std::string& FailureReason() const { return m_failure_reason; }
+    const engine::Subject<LoadStep>& LoadSteps() const { return m_load_steps; }
+
+    // --- operations ---
+    void ShowPreloader();
+    void StartLoad(bool is_reload, bool need_change_ssk, bool need_show_preloader);
+    void CheckConsent();
+    void OnStartReload();
+    void OnLoadComplete();
+    engine::Promise<void> OnGameStart();
+    void OnFullLoad();
+    engine::Promise<void> ShowOfflineEarningsWindowIfNeeded();
+    engine::Promise<void> ShowSequentialWindows() { return ShowOfflineEarningsWindowIfNeeded(); }
+    void EndGame();
+    void SetupQualitySettings();
+
+    // The stops, from the answer application.
+    void OnVersionError() override;
+    void OnSskError() override;
+    void Reload(bool new_session_key, bool force) override;
+    void ShowClaimed(const std::vector<static_data::ItemCount>& items) override;
+    bool IsLoaded() const override { return m_is_loaded.Value(); }
+    bool IsSskError() const override { return m_was_ssk_error; }
+    bool IsActive() const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    friend class DataLoader;
+    friend class DataLoaderMobile;
+    friend class GameReloader;
+    friend class GameRequestContext;
+    friend class GameBackendSettings;
+
+    void Init();
+    void InstallHooks();
+    void UninstallHooks();
+    void LogGameStarted();
+    void DrainMainThreadActions();
+    void WatchScreen();
+    void Dispose();
+    // The per-load records: the player first, then the data it was built from.
+    void FreeUser();
+    void ReplacePerLoadServices();
+    void CreateNetworkIfNeeded();
+    void WireQueryManager();
+    void ReportStep(int progress, const std::string& name);
+    void FailLoad(const std::string& reason);
+    void FinishFirstScreen();
+    void RunQueuedReloadIfAny();
+    void DropQueuedReload(const std::string& why);
+
+    GameOptions m_options;
+    GameServices m_services;
+
+    std::unique_ptr<player::PlayerContext> m_player_context;
+    std::unique_ptr<GameRequestContext> m_request_context;
+    std::unique_ptr<AnswerApplication> m_answers;
+    std::unique_ptr<GameBackendSettings> m_backend_settings;
+    std::unique_ptr<core::GameLogger> m_logger;
+    std::unique_ptr<core::SoundSettingsSource> m_sound_settings;
+    std::unique_ptr<foundation::GameTime> m_game_time;
+    std::unique_ptr<static_data::FileResourcesLoader> m_file_loader;
+    std::unique_ptr<network::GameNetwork> m_network;
+    std::unique_ptr<core::GameConsts> m_consts;
+    std::unique_ptr<static_data::GameLocalization> m_localization;
+    std::unique_ptr<static_data::StaticData> m_static;
+    std::unique_ptr<player::UserData> m_user;
+    std::unique_ptr<ServerLogs> m_server_logs;
+    std::unique_ptr<DebugConsole> m_debug_console;
+    std::shared_ptr<DataLoader> m_data_loader;
+
+    engine::Promise<void> m_loading_promise;
+    engine::Promise<void> m_native_libraries = engine::Promise<void>::Resolved();
+    engine::Promise<void> m_consent_promise = engine::Promise<void>::Resolved();
+    engine::ReactiveProperty<bool> m_is_loaded{false};
+    engine::ReactiveProperty<player::UserData*> m_user_holder{nullptr};
+    engine::ReactiveProperty<engine::Handle<engine::GameObject>> m_playfield;
+    engine::ReactiveProperty<LoadState> m_state{LoadState::NotStarted};
+    engine::Subject<LoadStep> m_load_steps;
+    std::string m_failure_reason;
+    // Why a version or session-key stop ended the game; empty before one.
+    std::string m_stop_reason;
+    bool m_was_ssk_error = false;
+    bool m_is_debug_console = false;
+    bool m_payment_subscribed = false;
+    std::optional<std::pair<bool, bool>> m_queued_reload;
+    std::optional<engine::Promise<void>> m_queued_reload_promise;
+
+    engine::Handle<ui::WindowsController> m_windows_controller;
+    engine::Handle<core::SoundManager> m_sound;
+    engine::Handle<core::BasePrefabs> m_base_prefabs;
+    engine::Handle<PreloaderScreen> m_preloader;
+    engine::Handle<GameReloader> m_reloader;
+    engine::Handle<engine::AudioListener> m_audio_listener;
+    engine::Handle<engine::Camera> m_main_cam;
+    engine::Handle<engine::Canvas> m_main_canvas;
+    engine::Handle<engine::EventSystem> m_event_system;
+
+    QualitySettings m_quality;
+    engine::Subject<engine::Unit> m_on_screen_resize;
+    engine::Vector2 m_resolution{0.0f, 0.0f};
+    int m_orientation = 0;
+    std::optional<bool> m_need_additional_end_stars;
+    int m_fixed_step_callback = 0;
+    bool m_started = false;
+    bool m_quitting = false;
+    std::shared_ptr<Game*> m_alive_token;
+};
+
+} // namespace game

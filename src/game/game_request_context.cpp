@@ -1,0 +1,71 @@
+#include "game/game_request_context.h"
+
+#include "engine/engine.h"
+#include "foundation/game_time.h"
+#include "game/game.h"
+#include "game/social_network.h"
+#include "player/user_data.h"
+#include "player/user_register_data.h"
+#include "ui/windows_controller.h"
+
+namespace game {
+
+std::optional<network::PlayerIdentity> GameRequestContext::Player() const {
+    const player::UserData* user = m_game.m_user_holder.Value();
+    if (user == nullptr) {
+        return std::nullopt;
+    }
+    return user->RegisterData().Identity();
+}
+
+std::string GameRequestContext::SocialNetwork() const {
+    const ISocialNetwork* social = m_game.m_services.social.get();
+    return social != nullptr ? social->NetworkCode() : std::string();
+}
+
+std::string GameRequestContext::AppVersion() const {
+    return m_game.GetEngine().Device().app_version;
+}
+
+std::optional<int32_t> GameRequestContext::SessionKey() const {
+    return Game::SessionKey();
+}
+
+void GameRequestContext::SetSessionKey(std::optional<int32_t> key) {
+    Game::SetSessionKey(key);
+}
+
+int64_t GameRequestContext::UtcNowSeconds() const {
+    return m_game.GetEngine().GetClock().UtcNowMs() / 1000;
+}
+
+int64_t GameRequestContext::ServerTime() const {
+    return m_game.m_game_time ? m_game.m_game_time->ServerTime() : 0;
+}
+
+void GameRequestContext::UpdateServerTime(int64_t server_now) {
+    if (m_game.m_game_time) {
+        m_game.m_game_time->UpdateFromServer(server_now);
+    }
+}
+
+std::string GameRequestContext::LastWindow() const {
+    const ui::WindowsController* windows = m_game.m_windows_controller.Get();
+    if (windows == nullptr) {
+        return {};
+    }
+    const ui::AbstractWindow* current = windows->CurrentScreen().Value().Get();
+    return current != nullptr ? current->ClassName() : std::string();
+}
+
+engine::json::Json GameRequestContext::DeviceInfo(bool with_diagonal) const {
+    engine::Engine& engine = m_game.GetEngine();
+    return network::DeviceInfoMap::Build(engine.Device(), m_game.m_options.device_details, engine.GetClock(),
+                                         with_diagonal);
+}
+
+std::string GameRequestContext::DeviceModel() const {
+    return m_game.GetEngine().Device().device_model;
+}
+
+} // namespace game
