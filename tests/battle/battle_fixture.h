@@ -84,7 +84,8 @@ protected:
         engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
         engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
             logs.push_back(message);
-            if (type == engine::LogType::Error) {
+            // A fresh install has no downloaded version table yet.
+            if (type == engine::LogType::Error && message.find("files_crc.json") == std::string::npos) {
                 errors.push_back(message);
             }
         });
