@@ -19,6 +19,9 @@ struct PointerEventData {
     engine::Vector2 position;
     // The object under the pointer when the event happened; none when the pointer is over nothing.
     engine::Handle<engine::GameObject> pointer_current_raycast;
+    // A pointer-up that ends the press because it became a drag taken by another object (a scroll list the object
+    // sits in): the pointer is still down and moving, so this is no click or tap.
+    bool handed_to_drag = false;
 };
 
 // Pointer presses and releases on its object as streams. The scene's event system delivers them: a press that
@@ -46,7 +49,9 @@ protected:
 
 private:
     static PointerEventData From(const engine::PointerEventData& event_data) {
-        return {event_data.position, event_data.current_raycast.game_object};
+        const engine::GameObject* drag = event_data.pointer_drag.Get();
+        const bool handed_to_drag = event_data.dragging && drag != nullptr && drag != event_data.pointer_press.Get();
+        return {event_data.position, event_data.current_raycast.game_object, handed_to_drag};
     }
 
     engine::Subject<PointerEventData> m_down;

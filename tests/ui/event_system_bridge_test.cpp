@@ -1,6 +1,7 @@
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_raycaster.h"
 #include "engine/widgets/camera.h"
+#include "engine/widgets/scroll_rect.h"
 #include "foundation/util.h"
 #include "ui/observable_utils.h"
 #include "ui/pointer_input.h"
@@ -119,6 +120,34 @@ TEST_F(EventSystemBridgeTest, PressesOutsideARectOrOffTheUiFireThroughTheDriver)
     ASSERT_TRUE(driver.Settle());
     Tap(EMPTY_SPOT);
     EXPECT_EQ(downs, 2) << "the subscriptions ended with the window";
+}
+
+TEST_F(EventSystemBridgeTest, DraggingAScrollListFromAnImageInItIsNoClickOrTapOfTheImage) {
+    engine::GameObject& list = Box("List", *engine.Find("Hud"), {0, 300}, {400, 400});
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetInertia(false);
+    scroll.SetMovementType(engine::ScrollMovementType::Unrestricted);
+    engine::GameObject& content = engine.CreateObject("Rows", &list);
+    auto& content_rect = content.AddComponent<engine::RectTransform>();
+    content_rect.SetSizeDelta({400, 1000});
+    scroll.SetContent(&content_rect);
+    engine::GameObject& row = Box("Row", content, {0, 0}, {400, 100});
+    int clicks = 0;
+    int taps = 0;
+    ui::ObservableUtils::OnClickAsObservable(*row.GetComponent<engine::Image>(), [&clicks] { ++clicks; });
+    ui::ObservableUtils::OnTapAsObservable(
+        *row.GetComponent<engine::Image>(), [&taps] { ++taps; }, 1.0f);
+    driver.Frames(1);
+
+    const float before = content_rect.AnchoredPosition().y;
+    EXPECT_TRUE(driver.Drag(row, {0, 30}, 3));
+    EXPECT_GT(content_rect.AnchoredPosition().y, before) << "the list moved";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(driver.Click(row));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(taps, 1);
 }
 
 // The rectangle test of the UI kit and the raycast are one geometry: for every point of a grid over the box, the
