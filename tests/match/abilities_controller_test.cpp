@@ -247,15 +247,15 @@ TEST_F(AbilitiesTest, AWheelWaveOpensThePlayersWheelAndGivesThePartnerOneOrTwoDi
 
     std::set<std::size_t> counts;
     for (int draw = 0; draw < 40; ++draw) {
-        AbilitiesController fresh(*data->Settings());
-        fresh.Init(*playfield);
-        fresh.GenerateRandomArtifact(playfield->Bot());
-        const auto& drawn = fresh.CoopArtifacts();
-        ASSERT_TRUE(drawn.size() == 1 || drawn.size() == 2);
-        if (drawn.size() == 2) {
-            EXPECT_NE(drawn[0], drawn[1]);
+        const std::size_t before = store.CoopArtifacts().size();
+        store.GenerateRandomArtifact(playfield->Bot());
+        const auto& drawn = store.CoopArtifacts();
+        const std::size_t added = drawn.size() - before;
+        ASSERT_TRUE(added == 1 || added == 2);
+        if (added == 2) {
+            EXPECT_NE(drawn[before], drawn[before + 1]);
         }
-        counts.insert(drawn.size());
+        counts.insert(added);
     }
     EXPECT_EQ(counts, (std::set<std::size_t>{1, 2}));
 }

@@ -8,8 +8,11 @@ namespace {
 
 using battle::MonsterView;
 
+// Without missions, so that the hunt missions pay nothing into the balances watched here.
 class HuntingTest : public match_test::MatchFixture {
 protected:
+    HuntingTest() : MatchFixture({{"missions", "{}"}}) {}
+
     match::HuntingComponent& PlayerHunting() const { return Hunting(playfield->Player()); }
     const core::Settings& Sett() const { return *data->Settings(); }
     int64_t Special(player::UserData& owner) const { return owner.Items()->Get(data->Items().WaveSpecialCoin()); }

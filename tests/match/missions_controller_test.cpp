@@ -33,7 +33,7 @@ const char* MISSIONS = R"({
 
 class MissionsTest : public match_test::MatchFixture {
 protected:
-    MissionsTest() : MatchFixture({{"missions", MISSIONS}}) {}
+    explicit MissionsTest(const char* missions = MISSIONS) : MatchFixture({{"missions", missions}}) {}
 
     void Restart() {
         if (playfield != nullptr) {
@@ -90,6 +90,8 @@ struct MissionCase {
     std::function<void()> act;
     int progress;
     bool completed;
+    // Counted from events of the whole battle, so the partner's mission of the kind moves as well.
+    bool battle_wide = false;
 };
 
 TEST_F(MissionsTest, EveryKindCountsItsOwnEventsAndCompletesAtItsTarget) {
@@ -131,7 +133,7 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnEventsAndCompletesAtItsTarget) {
              Spawn().Die();
              Spawn(playfield->Now() + 45.0f).Die();
          },
-         1, true},
+         1, true, true},
         {7,
          [this] {
              while (playfield->Wave().MonstersCount() < 2) {
@@ -140,7 +142,7 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnEventsAndCompletesAtItsTarget) {
              EXPECT_EQ(Mission(7).Progress().Value(), 0) << "the brink alone completes nothing";
              playfield->Wave().Monsters().front()->Die();
          },
-         1, true},
+         1, true, true},
         {8,
          [this] {
              Side().OnUnitSummoned(Loose(UnitOf(static_data::UnitType::EPIC)));
@@ -184,7 +186,8 @@ TEST_F(MissionsTest, EveryKindCountsItsOwnEventsAndCompletesAtItsTarget) {
         EXPECT_EQ(mission.Completed().Value(), test.completed);
         const std::vector<int32_t>& listed = playfield->Stats().Player.CompletedMissions;
         EXPECT_EQ(std::count(listed.begin(), listed.end(), test.id), test.completed ? 1 : 0);
-        EXPECT_TRUE(playfield->Stats().Bot.CompletedMissions.empty()) << "the partner's missions are its own";
+        const std::vector<int32_t>& partner = playfield->Stats().Bot.CompletedMissions;
+        EXPECT_EQ(std::count(partner.begin(), partner.end(), test.id), test.battle_wide && test.completed ? 1 : 0);
     }
 }
 
@@ -230,7 +233,13 @@ TEST_F(MissionsTest, CollectedUnitsThatLeaveTheCellsCountNoMore) {
     EXPECT_EQ(collect.Progress().Value(), 1);
 }
 
-TEST_F(MissionsTest, TheRewardIsPaidOnceWithTheStoresSpecialCoinsPerMission) {
+// One sell mission alone, so no other mission completes on its reward.
+class MissionRewardTest : public MissionsTest {
+protected:
+    MissionRewardTest() : MissionsTest(R"({"13":{"id":13,"#id":"16","params":[2],"reward":{"id":10,"cnt":4}}})") {}
+};
+
+TEST_F(MissionRewardTest, TheRewardIsPaidOnceWithTheStoresSpecialCoinsPerMission) {
     StartMatch();
     player::UserArtifact& artifact = *partner_user->Artifacts()->Get(
         *data->Artifacts().Get(static_data::Artifact::WAVE_SPECIAL_WHEN_MISSION_CLEAR, true));
