@@ -3,6 +3,7 @@
 #include "alloc_counter.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
+#include "battle/monster_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/wave_controller.h"
@@ -35,8 +36,8 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
         e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
         // One endless wave that spawns half the monsters on each path, one step a frame.
         e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
-                                                                  std::to_string(living / 2) +
-                                                                  R"(,"int":0,"delay":1000000,"stpnts":1}})");
+                                                                std::to_string(living / 2) +
+                                                                R"(,"int":0,"delay":1000000,"stpnts":1}})");
         static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
         static_data::StaticData data;
         static_data::StaticDataParser parser(
@@ -68,6 +69,8 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
             playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data.Monsters().Get(1));
         }
         e.RunFrames(120);
+        battle::MonsterView& watched = *playfield->Wave().Monsters().front();
+        const float walked_before = watched.CurrentPathLength();
         const long long allocations_before = bench::AllocationCount();
         long long frames = 0;
         for (auto _ : state) {
@@ -77,6 +80,10 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
         state.counters["allocations_per_frame"] =
             static_cast<double>(bench::AllocationCount() - allocations_before) / static_cast<double>(frames);
         state.counters["living"] = static_cast<double>(playfield->Wave().MonstersCount());
+        // A frame that stepped nothing would look cheap: the monsters must have walked.
+        if (watched.CurrentPathLength() == walked_before || playfield->IsFinished()) {
+            state.SkipWithError("the monsters did not walk");
+        }
         e.UnloadScene();
         e.RunFrames(1);
     }
