@@ -1004,6 +1004,11 @@ ITutorController* Game::TutorController() {
     return game != nullptr ? game->m_services.tutorials.get() : nullptr;
 }
 
+IBattleStarter* Game::Battle() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.battle.get() : nullptr;
+}
+
 IPushChannels* Game::PushChannels() {
     Game* game = Instance();
     return game != nullptr ? game->m_services.push.get() : nullptr;
