@@ -23,6 +23,7 @@ constexpr const char* GAME_LOG_FILE = "gamelog.php";
 constexpr const char* TAG = "[GameServer] ";
 constexpr size_t MAX_BATCH = 100;
 constexpr const char* NEWER_VERSION = "999.0.0";
+constexpr size_t KEEP_ALIVE_REQUESTS = 1000;
 
 std::string StringField(const Json& object, const char* key) {
     auto it = object.find(key);
@@ -75,6 +76,12 @@ bool GameServer::Start() {
     m_http->set_read_timeout(m_options.read_timeout_seconds, 0);
     m_http->set_write_timeout(m_options.write_timeout_seconds, 0);
     m_http->set_keep_alive_timeout(1);
+    // A client sends its requests one after another over one connection; the library's default of five
+    // requests per connection would make every fifth one pay for a new connection.
+    m_http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    // An answer goes out as a header write and a body write; with Nagle's algorithm the body waits for the
+    // client's delayed acknowledgement of the header, some 40 ms on every round trip.
+    m_http->set_tcp_nodelay(true);
     m_http->set_payload_max_length(m_options.max_body_bytes);
     m_http->Post(".*",
                  [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
@@ -275,7 +282,9 @@ GameServer::Answer GameServer::HandleApi(const Json& request, const std::string&
     auto lock = m_store.Lock();
     PlayerRecord* player = uid.empty() ? nullptr : m_store.FindPlayer(uid);
     if (player == nullptr) {
-        if (action == "server" && uid.empty()) {
+        // The backend settings are the same for everyone, and a backend the entry point sends the client to has
+        // not met the player yet: it still names itself.
+        if (action == "server") {
             Json answer = ServerSettings(entry_point);
             AddCommonKeys(answer, nullptr);
             return Answer{200, engine::json::Dump(answer)};

@@ -10,7 +10,14 @@ FrameStreams::FrameStreams(Engine& engine) : m_engine(engine) {}
 
 FrameStreams::~FrameStreams() {
     for (auto& timer : m_timers) {
-        timer->alive = false;
+        EndTimer(*timer);
+    }
+}
+
+void FrameStreams::EndTimer(Timer& timer) {
+    if (timer.alive) {
+        timer.alive = false;
+        detail::LiveSubscriptions().fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -36,10 +43,11 @@ Observable<long long> FrameStreams::Interval(double seconds) {
         timer->start_frame = m_engine.Time().frame_count;
         timer->handler = std::move(handler);
         m_timers.push_back(timer);
+        detail::LiveSubscriptions().fetch_add(1, std::memory_order_relaxed);
         std::weak_ptr<Timer> weak = timer;
         return Disposable::Create([weak] {
             if (auto t = weak.lock()) {
-                t->alive = false;
+                EndTimer(*t);
             }
         });
     });

@@ -40,6 +40,8 @@ private:
         std::function<void(const long long&)> handler;
         bool alive = true;
     };
+    // Marks the timer dead, once, and takes it off the live-subscription count.
+    static void EndTimer(Timer& timer);
 
     Engine& m_engine;
     Subject<long long> m_every_update;

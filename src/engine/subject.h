@@ -4,6 +4,7 @@
 #include "engine/observable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,12 @@ namespace engine {
 
 namespace detail {
 
+// The process-wide count behind LiveSubscriptionCount().
+inline std::atomic<std::size_t>& LiveSubscriptions() {
+    static std::atomic<std::size_t> count{0};
+    return count;
+}
+
 // The subscribers of one stream, shared by Subject and ReactiveProperty. Delivery walks the slots by index, so it
 // allocates nothing; slots are heap-allocated so a handler stays put while it runs even if the vector grows, and
 // slots disposed during a delivery are only marked and removed once no delivery is in progress.
@@ -26,7 +33,7 @@ public:
     ObserverList() = default;
     ObserverList(const ObserverList&) = delete;
     ObserverList& operator=(const ObserverList&) = delete;
-    ~ObserverList() = default;
+    ~ObserverList() { LiveSubscriptions().fetch_sub(m_alive, std::memory_order_relaxed); }
 
     // The subscription only holds a weak reference, so disposing it after the list is gone does nothing. When
     // initial is given, the new handler gets it at once, before this returns.
@@ -48,6 +55,7 @@ public:
         Slot& added = *slot;
         self->m_slots.push_back(std::move(slot));
         ++self->m_alive;
+        LiveSubscriptions().fetch_add(1, std::memory_order_relaxed);
         if (initial != nullptr) {
             // A copy, so that a handler changing the source while it runs does not see its argument change.
             const T value = *initial;
@@ -87,6 +95,7 @@ public:
                 tokens.push_back(slot->token);
             }
         }
+        LiveSubscriptions().fetch_sub(m_alive, std::memory_order_relaxed);
         m_alive = 0;
         m_has_dead = !m_slots.empty();
         if (m_depth == 0) {
@@ -134,6 +143,7 @@ private:
         }
         (*found)->alive = false;
         --m_alive;
+        LiveSubscriptions().fetch_sub(1, std::memory_order_relaxed);
         m_has_dead = true;
         if (m_depth == 0) {
             Compact();
@@ -165,6 +175,13 @@ private:
 };
 
 } // namespace detail
+
+// The subscriptions alive right now in every Subject, ReactiveProperty and frame-loop interval of the process, for
+// leak checks that compare it before and after some work. It costs one relaxed atomic add when a subscription starts
+// and one when it ends, nothing per value.
+inline std::size_t LiveSubscriptionCount() {
+    return detail::LiveSubscriptions().load(std::memory_order_relaxed);
+}
 
 // A stream the owner pushes values into. Subscribers are called in subscription order; a subscriber added during a
 // delivery is not called for that value, one disposed during a delivery is not called after that, and OnNext from

@@ -99,12 +99,37 @@ void LogRedaction::RedactJson(engine::json::Json& value) {
     }
 }
 
+bool LogRedaction::MayHoldSecrets(std::string_view text) {
+    if (text.find('\\') != std::string_view::npos) {
+        return true;
+    }
+    for (std::string_view key : SECRET_KEYS) {
+        if (text.find(key) != std::string_view::npos) {
+            return true;
+        }
+    }
+    for (std::string_view action : PAYMENT_ACTIONS) {
+        if (text.find(action) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string LogRedaction::Redact(std::string_view text) {
+    if (!MayHoldSecrets(text)) {
+        return std::string(text);
+    }
     if (std::optional<engine::json::Json> json = engine::json::TryParse(text)) {
         RedactJson(*json);
         return engine::json::Dump(*json);
     }
     return RedactText(text);
+}
+
+std::string LogRedaction::RedactedDump(engine::json::Json value) {
+    RedactJson(value);
+    return engine::json::Dump(value);
 }
 
 std::size_t LogRedaction::CharacterCount(std::string_view text) {

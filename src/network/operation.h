@@ -51,6 +51,11 @@ public:
     // Reads the body into a new answer of the operation's type and runs its after-read hook; throws on a body
     // that does not parse.
     virtual std::shared_ptr<BaseResponse> ParseResponse(std::string_view text, IRequestContext& context) const = 0;
+    // Whether the answer is the raw body text rather than JSON.
+    virtual bool TakesRawText() const = 0;
+    // As ParseResponse, for a JSON answer whose body (text) the caller has parsed already.
+    virtual std::shared_ptr<BaseResponse> ReadResponse(const engine::json::Json& json, std::string_view text,
+                                                       IRequestContext& context) const = 0;
     // A new answer of the operation's type whose only content is the error text.
     virtual std::shared_ptr<BaseResponse> MakeErrorResponse(const std::string& message) const = 0;
 
@@ -82,11 +87,25 @@ public:
     const engine::Subject<engine::Error>& Error() const { return m_error; }
 
     std::shared_ptr<BaseResponse> ParseResponse(std::string_view text, IRequestContext& context) const override {
+        if constexpr (std::is_base_of_v<INotJsonResponse, TResponse>) {
+            auto response = std::make_shared<TResponse>();
+            response->SetResponseText(std::string(text));
+            response->OnParsed(text, context);
+            return response;
+        } else {
+            return ReadResponse(engine::json::Parse(text), text, context);
+        }
+    }
+
+    bool TakesRawText() const override { return std::is_base_of_v<INotJsonResponse, TResponse>; }
+
+    std::shared_ptr<BaseResponse> ReadResponse(const engine::json::Json& json, std::string_view text,
+                                               IRequestContext& context) const override {
         auto response = std::make_shared<TResponse>();
         if constexpr (std::is_base_of_v<INotJsonResponse, TResponse>) {
             response->SetResponseText(std::string(text));
         } else {
-            engine::json::ReadValue(engine::json::Parse(text), *response, engine::json::Path());
+            engine::json::ReadValue(json, *response, engine::json::Path());
         }
         response->OnParsed(text, context);
         return response;

@@ -70,10 +70,6 @@ bool IsConnectionFailure(engine::HttpResultKind kind) {
     }
 }
 
-std::string BodyForLog(const std::string& text) {
-    return LogRedaction::Truncate(LogRedaction::Redact(text), QueryManager::MAX_LOGGED_CHARACTERS);
-}
-
 } // namespace
 
 void SetQueryParameter(QueryParameters& parameters, const std::string& key, std::string value) {
@@ -215,10 +211,15 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
         bundle->Action = api->Action;
         bundle->SequenceNumber = GetSequence();
         api->Sequence = bundle->SequenceNumber;
-        GameLogger::debug(std::string(TAG) + "--> Operation ready " + operation->ToString());
     }
+    bundle->Text = operation->ToString();
+    if (api != nullptr) {
+        GameLogger::debug(std::string(TAG) + "--> Operation ready " + bundle->Text);
+    }
+    engine::json::Json json;
     try {
-        bundle->JsonRequestString = engine::json::Dump(request->ToJson());
+        json = request->ToJson();
+        bundle->JsonRequestString = engine::json::Dump(json);
     } catch (...) {
         // A number the server never sees would break its sequence check: give it back.
         if (api != nullptr && m_sequence == bundle->SequenceNumber + 1) {
@@ -230,8 +231,16 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
         ++m_outstanding_numbered;
     }
     bundle->Signature = engine::Md5Hex(bundle->JsonRequestString + m_salt);
-    GameLogger::debug(std::string(TAG) + "--> Request " + bundle->Uri + " " + operation->ToString() + "\r\n" +
-                      BodyForLog(bundle->JsonRequestString));
+    // The record's own JSON, so the log line does not parse the text just written.
+    std::string logged_request = LogRedaction::RedactedDump(std::move(json));
+    if (LogRedaction::CharacterCount(logged_request) > MAX_LOGGED_CHARACTERS) {
+        logged_request = LogRedaction::Truncate(logged_request, MAX_LOGGED_CHARACTERS);
+    }
+    std::string line;
+    line.reserve(64 + bundle->Uri.size() + bundle->Text.size() + logged_request.size());
+    line.append(TAG).append("--> Request ").append(bundle->Uri).append(" ").append(bundle->Text).append("\r\n");
+    line.append(logged_request);
+    GameLogger::debug(line);
     return bundle;
 }
 
@@ -326,9 +335,26 @@ void QueryManager::OnTransferComplete(const BundlePtr& bundle, const engine::Htt
 
 void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body) {
     const std::shared_ptr<IOperation>& operation = bundle->Operation;
+    // Parsed once, for the log line and the answer record both.
+    std::optional<engine::json::Json> parsed;
+    std::string parse_error;
+    if (!operation->TakesRawText()) {
+        parsed = engine::json::TryParse(body, &parse_error);
+    }
     const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
-    GameLogger::debug(std::string(TAG) + "<-- Response " + operation->ToString() + "\r\n" +
-                      (too_long ? std::string(TOO_LONG_RESPONSE) : LogRedaction::Redact(body)));
+    std::string line;
+    line.reserve(64 + bundle->Text.size() + (too_long ? 0 : body.size()));
+    line.append(TAG).append("<-- Response ").append(bundle->Text).append("\r\n");
+    if (too_long) {
+        line.append(TOO_LONG_RESPONSE);
+    } else if (!LogRedaction::MayHoldSecrets(body)) {
+        line.append(body);
+    } else if (parsed) {
+        line.append(LogRedaction::RedactedDump(*parsed));
+    } else {
+        line.append(LogRedaction::Redact(body));
+    }
+    GameLogger::debug(line);
     // An answer to a request numbered before the last reset says nothing about the new numbering.
     if (bundle->Epoch == m_epoch) {
         m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
@@ -336,15 +362,20 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
 
     std::shared_ptr<BaseResponse> response;
     try {
-        response = operation->ParseResponse(body, m_context);
+        if (operation->TakesRawText()) {
+            response = operation->ParseResponse(body, m_context);
+        } else if (parsed) {
+            response = operation->ReadResponse(*parsed, body, m_context);
+        } else {
+            throw engine::json::JsonError(parse_error);
+        }
     } catch (const std::exception& e) {
-        GameLogger::error(std::string(TAG) + "Response parse error " + operation->ToString() + ": " + e.what());
+        GameLogger::error(std::string(TAG) + "Response parse error " + bundle->Text + ": " + e.what());
         response = operation->MakeErrorResponse(e.what());
     }
 
     if (!response->WarningText().empty()) {
-        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " +
-                            operation->ToString());
+        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " + bundle->Text);
     }
     const std::string error = response->ErrorText();
     if (error.empty()) {

@@ -6,6 +6,7 @@
 #include "player/game_checks.h"
 #include "player/player_state_adapter.h"
 #include "player/server_data_updater.h"
+#include "player/sound_settings_adapter.h"
 #include "player/user_formula.h"
 
 #include <ctime>
@@ -25,7 +26,8 @@ int32_t LocalStandardTimeZoneOffset() {
 PlayerContext::PlayerContext(engine::Engine& engine)
     : m_engine(engine), m_updater(std::make_unique<ServerDataUpdater>(*this)),
       m_checks(std::make_unique<GameChecks>(*this)), m_formula(std::make_unique<UserFormula>(*this)),
-      m_player_state(std::make_unique<PlayerStateAdapter>(*this)) {}
+      m_player_state(std::make_unique<PlayerStateAdapter>(*this)),
+      m_sound_settings(std::make_unique<SoundSettingsAdapter>(*this)) {}
 
 PlayerContext::~PlayerContext() = default;
 
@@ -53,6 +55,10 @@ int32_t PlayerContext::TimeZoneOffset() const {
 
 static_data::PlayerState& PlayerContext::PlayerState() {
     return *m_player_state;
+}
+
+core::SoundSettingsSource& PlayerContext::SoundSettings() {
+    return *m_sound_settings;
 }
 
 } // namespace player

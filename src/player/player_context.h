@@ -9,6 +9,7 @@
 namespace core {
 class GameLogger;
 class SoundManager;
+class SoundSettingsSource;
 } // namespace core
 
 namespace engine {
@@ -39,6 +40,7 @@ class IPushSubscriptions;
 class ITutorialState;
 class PlayerStateAdapter;
 class ServerDataUpdater;
+class SoundSettingsAdapter;
 class UserData;
 class UserFormula;
 
@@ -100,6 +102,8 @@ public:
     UserFormula& Formula() { return *m_formula; }
     // The player state the static data's records read (the root hands it to StaticData::SetPlayerState).
     static_data::PlayerState& PlayerState();
+    // The current player's music and sound switches for the sound manager.
+    core::SoundSettingsSource& SoundSettings();
 
 private:
     engine::Engine& m_engine;
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<GameChecks> m_checks;
     std::unique_ptr<UserFormula> m_formula;
     std::unique_ptr<PlayerStateAdapter> m_player_state;
+    std::unique_ptr<SoundSettingsAdapter> m_sound_settings;
 };
 
 } // namespace player

@@ -1,5 +1,7 @@
 #include "player/register_data_file.h"
 
+#include <fmt/format.h>
+
 namespace player {
 
 namespace {
@@ -17,7 +19,7 @@ void Take(const engine::json::Json& json, std::string_view key, std::optional<st
         return;
     }
     if (!value->is_string()) {
-        problems.push_back("\"" + std::string(key) + "\" is " + engine::json::TypeName(*value) + ", not text");
+        problems.push_back(fmt::format("\"{}\" is {}, not text", key, engine::json::TypeName(*value)));
         return;
     }
     slot = value->get<std::string>();

@@ -246,7 +246,10 @@ engine::Routine AbstractWindow::PlayCloseState() {
 }
 
 engine::Sequence AbstractWindow::GetAppearAnimation() {
-    return GetScaleAppearAnimation(Content(), GetGameObject(), m_canvas_group.Get());
+    // A window covered before its first frame (two windows opened at once) opens minimised: fading its own group in
+    // would show it, at full alpha, under the window above it. Its content still fades in, and Maximize brings the
+    // group back.
+    return GetScaleAppearAnimation(Content(), GetGameObject(), m_is_minimized.Value() ? nullptr : m_canvas_group.Get());
 }
 
 engine::Sequence AbstractWindow::GetScaleAppearAnimation(engine::RectTransform* content,

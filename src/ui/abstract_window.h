@@ -121,6 +121,8 @@ protected:
     // Kills the appear animation without completing it.
     void OnDestroy() override;
 
+    // GetScaleAppearAnimation of Content, the window and its canvas group; a window already minimised at its first
+    // frame leaves its canvas group out, so that it stays faded out under the window that covered it.
     virtual engine::Sequence GetAppearAnimation();
     // A sequence bound to the window object: the canvas group fades to 0, or without one the window shrinks to 0,
     // over CLOSE_ANIM_DURATION.

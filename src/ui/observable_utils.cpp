@@ -198,6 +198,11 @@ Disposable OnPressAndRelease(engine::Image& o, std::function<void()> on_press,
             release->Dispose();
             *release =
                 source->OnPointerUpAsObservable().Subscribe([release, counts, action](const PointerEventData& up) {
+                    // The press went on as a drag of the list around the image: no release of it will come.
+                    if (up.handed_to_drag) {
+                        release->Dispose();
+                        return;
+                    }
                     if (counts && !counts(up)) {
                         return;
                     }

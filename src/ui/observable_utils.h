@@ -49,7 +49,8 @@ engine::Disposable DoWhenMouseDownOutsideOfRectOrNotOverUI(engine::RectTransform
 inline constexpr float CLICK_DISTANCE = 10.0f;
 engine::Disposable DoWhenMouseClickOutsideOfRectOrNotOverUI(engine::RectTransform& t, const engine::Camera* cam,
                                                             std::function<void(float)> a);
-// A press and release on the image within `threshold` seconds of unscaled time. Ends with the image.
+// A press and release on the image within `threshold` seconds of unscaled time. Ends with the image. Neither this nor
+// OnClickAsObservable counts a press that turned into a drag of a scroll list the image sits in.
 engine::Disposable OnTapAsObservable(engine::Image& o, std::function<void()> action, float threshold);
 // A press on the image released over the image or one of its children. Ends with the image.
 engine::Disposable OnClickAsObservable(engine::Image& o, std::function<void()> action);

@@ -5,8 +5,10 @@
 #include "engine/dispose_on_destroy.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/graphic_raycaster.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/util.h"
@@ -51,13 +53,23 @@ void WindowsController::SetUpHolder() {
     engine::GameObject* holder = m_holder.Get();
     if (holder == nullptr) {
         holder = &GetEngine().CreateObject("HOLDER", &GetGameObject());
-        holder->AddComponent<engine::RectTransform>();
+        // Fills whatever UI the service's object sits in; a root canvas covers the screen anyway.
+        auto& rect = holder->AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin({0.0f, 0.0f});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
         m_holder = engine::Handle<engine::GameObject>(holder);
     }
     engine::Canvas* canvas = holder->GetComponent<engine::Canvas>();
     if (canvas == nullptr) {
         canvas = &holder->AddComponent<engine::Canvas>();
         canvas->SetSortingOrder(HOLDER_START_SORT_ORDER);
+    }
+    // Under another canvas the layer would draw, and take taps, with that canvas's order instead of its own.
+    canvas->SetOverrideSorting(true);
+    // Windows take taps, and cover what lies under them, only on a canvas the raycast sees.
+    if (holder->GetComponent<engine::GraphicRaycaster>() == nullptr) {
+        holder->AddComponent<engine::GraphicRaycaster>();
     }
     m_windows_canvas = engine::Handle<engine::Canvas>(canvas);
     m_windows_canvas_group =
@@ -78,17 +90,30 @@ void WindowsController::Update() {
     if (IsInputLocked()) {
         return;
     }
-    if (!GetEngine().GetInput().GetKeyDown(engine::Key::Escape)) {
+    if (!BackPressedThisFrame()) {
         return;
     }
     ClearEmptyScreensIfAny();
-    if (m_stack.empty() || current == nullptr) {
+    if (m_stack.empty()) {
+        return;
+    }
+    if (current == nullptr) {
+        // The current window went without closing and left the one it covered minimised, with nothing current:
+        // the back key brings that one back, as the removal of a closed window would have.
+        OnTopScreenClose();
         return;
     }
     if (current->IsOpening() || !current->CanClose().Value()) {
         return;
     }
     current->Back();
+}
+
+bool WindowsController::BackPressedThisFrame() const {
+    if (const engine::EventSystem* events = engine::EventSystem::Current(GetEngine())) {
+        return events->BackPressedThisFrame();
+    }
+    return GetEngine().GetInput().GetKeyDown(engine::Key::Escape);
 }
 
 std::optional<std::string> WindowsController::FindTemplate(const std::string& class_name, bool log) const {
@@ -433,11 +458,17 @@ engine::Promise<void> WindowsController::SetWindowsVisible(bool visible) {
     engine::CanvasGroup* group = m_windows_canvas_group.Get();
     engine::GameObject* holder = m_holder.Get();
     if (group == nullptr || holder == nullptr) {
+        if (group != nullptr) {
+            group->SetBlocksRaycasts(visible);
+        }
         m_all_hidden.SetValue(!visible);
         foundation::Utils::ResolveOnce(handed);
         return handed;
     }
     m_fading_to_hidden = !visible;
+    // An invisible layer must not swallow taps meant for what is under it: it lets them through from the start of
+    // its fade out, as a closing window does, and takes them again from the start of its fade in.
+    group->SetBlocksRaycasts(visible);
     engine::Handle<WindowsController> self(this);
     m_windows_visible_tween = engine::DoFade(*group, visible ? 1.0f : 0.0f, VISIBILITY_FADE_DURATION)
                                   .SetLink(*holder)

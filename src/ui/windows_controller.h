@@ -51,9 +51,11 @@ struct QueuedWindow {
 };
 
 // The one service through which windows are opened, stacked, minimised and closed. It lives on a root object that
-// survives scene loads and owns the windows layer HOLDER (a canvas and a canvas group under which every window is
-// created). The top of the stack is the current window, published as CurrentScreen. Windows created with
-// ScreenChange are refused while a creation lock is held; the back key closes the current window when it may.
+// survives scene loads and owns the windows layer HOLDER (a canvas with its own sorting order and a raycaster, and a
+// canvas group) under which every window is created. A window's graphics take the taps on it and so cover the UI of
+// lower sorting orders; a minimised or closing window lets taps through to what lies under it. The top of the stack
+// is the current window, published as CurrentScreen. Windows created with ScreenChange are refused while a creation
+// lock is held; the back key (through the scene's event system) closes the current window when it may.
 //
 // Windows are found by class through WindowsHolder; a class without a row, or a row whose template is missing, is a
 // logged error that opens nothing and changes nothing. Main thread only.
@@ -64,7 +66,9 @@ public:
     static constexpr int HOLDER_TOP_SORT_ORDER = 15;
     static constexpr float VISIBILITY_FADE_DURATION = 0.25f;
 
-    // With no holder, the controller creates its own "HOLDER" child with a canvas and a canvas group.
+    // With no holder, the controller creates its own "HOLDER" child with a canvas, a raycaster and a canvas group,
+    // filling the service's object: at the scene root it covers the screen; under another canvas the service's
+    // object needs a rect of its own for the layer to fill.
     explicit WindowsController(WindowsServices services = {}, engine::GameObject* holder = nullptr);
     ~WindowsController() override;
 
@@ -168,7 +172,8 @@ public:
 
     // Fades the whole windows layer in or out; resolves when the fade has ended (at once when the layer already is
     // so). A request made while a fade runs is compared with that fade's target, so the last request wins, and
-    // while a fade runs the same pending promise is handed out.
+    // while a fade runs the same pending promise is handed out. The layer stops taking taps when its fade out
+    // starts and takes them again when its fade in starts.
     engine::Promise<void> SetWindowsVisible(bool visible);
     void HolderSetBaseOrder();
     void HolderSetTopOrder();
@@ -205,6 +210,9 @@ public:
     void SetSound(core::SoundManager* sound) { m_sound = engine::Handle<core::SoundManager>(sound); }
     // Whether the input locker exists and holds a key.
     bool IsInputLocked() const;
+    // The back key (escape) went down this frame, as the scene's enabled event system saw it; without one, as the
+    // input says.
+    bool BackPressedThisFrame() const;
 
     // The loading variants: the template path of the class, else the given path when a template is there (a
     // missing one is an error that rejects), else none.

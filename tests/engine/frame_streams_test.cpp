@@ -1,7 +1,9 @@
 #include "engine/dispose_on_destroy.h"
 #include "engine/engine.h"
 #include "engine/object_pool.h"
+#include "engine/subject.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -80,6 +82,25 @@ TEST(FrameStreamsTest, IntervalDisposedInsideItsHandlerStops) {
     });
     e.RunFrames(5);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(FrameStreamsTest, IntervalsCountAsLiveSubscriptionsUntilTheyEnd) {
+    const std::size_t baseline = engine::LiveSubscriptionCount();
+    {
+        Engine e;
+        const std::size_t with_engine = engine::LiveSubscriptionCount();
+        engine::Disposable disposed = e.Streams().Interval(1.0).Subscribe([](const long long&) {});
+        engine::Disposable self_ending;
+        self_ending = e.Streams().Interval(0.0).Subscribe([&self_ending](const long long&) { self_ending.Dispose(); });
+        e.Streams().Interval(1.0).Subscribe([](const long long&) {});
+        EXPECT_EQ(engine::LiveSubscriptionCount(), with_engine + 3);
+        disposed.Dispose();
+        disposed.Dispose();
+        Frame(e);
+        Frame(e);
+        EXPECT_EQ(engine::LiveSubscriptionCount(), with_engine + 1);
+    }
+    EXPECT_EQ(engine::LiveSubscriptionCount(), baseline) << "the engine's streams end the intervals left running";
 }
 
 TEST(AddToTest, SubscriptionEndsWithItsObject) {

@@ -368,6 +368,39 @@ TEST(ObservableTest, TakeSurvivesASourceThatDropsItsHandlerOnDispose) {
     EXPECT_TRUE(source.Empty());
 }
 
+TEST(LiveSubscriptionCountTest, FollowsEveryWaySubscriptionsStartAndEnd) {
+    const std::size_t baseline = engine::LiveSubscriptionCount();
+    {
+        Subject<int> subject;
+        ReactiveProperty<int> property{0};
+        const Disposable first = subject.Subscribe([](int) {});
+        subject.Subscribe([](int) {});
+        property.Subscribe([](int) {});
+        property.AsObservable().Skip(1).Subscribe([](int) {});
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 4);
+
+        first.Dispose();
+        first.Dispose();
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 3) << "a second dispose counts nothing";
+
+        subject.AsObservable().First().Subscribe([](int) {});
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 4);
+        subject.OnNext(1);
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 3) << "First lets go after its value";
+
+        Disposable inside;
+        inside = subject.Subscribe([&inside](int) { inside.Dispose(); });
+        subject.OnNext(2);
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 3) << "an end during a delivery counts at once";
+
+        subject.OnCompleted();
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 2);
+        EXPECT_TRUE(subject.Subscribe([](int) {}).IsDisposed());
+        EXPECT_EQ(engine::LiveSubscriptionCount(), baseline + 2) << "a completed subject takes nobody";
+    }
+    EXPECT_EQ(engine::LiveSubscriptionCount(), baseline) << "destroying the sources ends what they held";
+}
+
 TEST(ObservableTest, DefaultObservableNeverDelivers) {
     const Observable<int> never;
     EXPECT_TRUE(never.Take(1).Subscribe([](int) {}).IsDisposed());

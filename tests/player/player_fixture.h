@@ -2,10 +2,15 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/fake_http_client.h"
 #include "engine/json.h"
+#include "foundation/game_time.h"
 #include "network/base_api_response.h"
+#include "network/basic_request_context.h"
+#include "network/query_manager.h"
 #include "network/server_user.h"
 #include "player/player_context.h"
+#include "player/server_data_updater.h"
 #include "player/user_data.h"
 #include "player_fakes.h"
 #include "player_tables.h"
@@ -20,6 +25,34 @@
 #include <vector>
 
 namespace player_test {
+
+// Requests carry the current player's registration values, as the root object's context does.
+class UserRequestContext : public network::BasicRequestContext {
+public:
+    UserRequestContext(const engine::Clock& clock, const engine::DeviceInfo& device,
+                       const player::PlayerContext& player)
+        : BasicRequestContext(clock, device), m_player(player) {}
+
+    std::optional<network::PlayerIdentity> Player() const override {
+        const player::UserData* user = m_player.CurrentUser();
+        if (user == nullptr) {
+            return std::nullopt;
+        }
+        return user->RegisterData().Identity();
+    }
+    // Answer times also move the game clock, when there is one.
+    void UpdateServerTime(int64_t server_now) override {
+        BasicRequestContext::UpdateServerTime(server_now);
+        if (game_time != nullptr) {
+            game_time->UpdateFromServer(server_now);
+        }
+    }
+
+    foundation::GameTime* game_time = nullptr;
+
+private:
+    const player::PlayerContext& m_player;
+};
 
 // An engine with a temporary file root, a fixed clock and the log captured; the small design loaded; a player
 // context with every collaborator faked except the request service.
@@ -75,6 +108,56 @@ protected:
         return *others.back();
     }
 
+    // A request service on scripted HTTP, feeding its batch answers to the answer application.
+    void UseRequestService() {
+        auto client = std::make_unique<engine::FakeHttpClient>();
+        http = client.get();
+        engine.SetHttpClient(std::move(client));
+        request_context = std::make_unique<UserRequestContext>(engine.GetClock(), engine.Device(), context);
+        network::QueryManagerSettings settings;
+        settings.salt = "TestSalt0123abcd";
+        settings.server = "http://127.0.0.1:8080/";
+        settings.rnd_seed = 7;
+        queries = std::make_unique<network::QueryManager>(engine, *request_context, settings);
+        queries->SetServerDataUpdater(&context.Updater());
+        context.SetQueryManager(queries.get());
+        context.SetRequestContext(request_context.get());
+    }
+    // Answers the oldest open request and lets a frame pass.
+    void Reply(const std::string& body) {
+        ASSERT_TRUE(http->CompleteOldest(engine::FakeHttpClient::Ok(body)));
+        engine.RunFrames(1);
+    }
+    std::vector<engine::json::Json> SentRequests() const {
+        std::vector<engine::json::Json> sent;
+        for (const auto& entry : http->Requests()) {
+            sent.push_back(engine::json::Parse(entry.request.body.substr(32)));
+        }
+        return sent;
+    }
+    // The action word of every request sent; a batch lists its entries: "requests[settings_set,uname]".
+    std::vector<std::string> SentActions() const {
+        std::vector<std::string> actions;
+        for (const auto& request : SentRequests()) {
+            std::string action = request.value("action", "");
+            if (action == "requests") {
+                action += "[";
+                bool first = true;
+                for (const auto& entry : request["requests"]) {
+                    action += (first ? "" : ",") + entry.value("action", std::string());
+                    first = false;
+                }
+                action += "]";
+            }
+            actions.push_back(action);
+        }
+        return actions;
+    }
+    int CountSent(const std::string& action) const {
+        const auto actions = SentActions();
+        return static_cast<int>(std::count(actions.begin(), actions.end(), action));
+    }
+
     static network::ServerUser User(const std::string& json) {
         return engine::json::ReadText<network::ServerUser>(json);
     }
@@ -102,6 +185,9 @@ protected:
     FakeTutorials tutorials;
     FakeMobile mobile;
     player::PlayerContext context{engine};
+    engine::FakeHttpClient* http = nullptr;
+    std::unique_ptr<UserRequestContext> request_context;
+    std::unique_ptr<network::QueryManager> queries;
     std::unique_ptr<static_data::StaticData> data;
     std::unique_ptr<player::UserData> current;
     std::vector<std::unique_ptr<player::UserData>> others;

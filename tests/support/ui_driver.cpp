@@ -50,6 +50,16 @@ std::vector<GlobalProvider>& GlobalProviders() {
 
 int s_next_global_id = 1;
 
+struct GlobalCoverNote {
+    int id = 0;
+    UiDriver::CoverNote note;
+};
+
+std::vector<GlobalCoverNote>& GlobalCoverNotes() {
+    static std::vector<GlobalCoverNote> notes;
+    return notes;
+}
+
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -436,6 +446,16 @@ std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
         failure << "nothing takes taps there";
     } else {
         failure << "covered by " << DescribeHit(hits.front());
+        if (const GameObject* cover = hits.front().Object()) {
+            // Copied: a note may register or remove notes.
+            const std::vector<GlobalCoverNote> notes = GlobalCoverNotes();
+            for (const GlobalCoverNote& entry : notes) {
+                const std::string note = entry.note ? entry.note(*cover) : std::string();
+                if (!note.empty()) {
+                    failure << "; " << note;
+                }
+            }
+        }
         auto own = std::find_if(hits.begin(), hits.end(), is_own);
         if (own != hits.end()) {
             failure << "; it lies underneath, hit number " << (own->index + 1) << " of " << hits.size();
@@ -569,6 +589,16 @@ int UiDriver::AddGlobalDumpProvider(std::string name, GlobalDumpProvider provide
 
 void UiDriver::RemoveGlobalDumpProvider(int id) {
     std::erase_if(GlobalProviders(), [id](const GlobalProvider& p) { return p.id == id; });
+}
+
+int UiDriver::AddGlobalCoverNote(CoverNote note) {
+    const int id = s_next_global_id++;
+    GlobalCoverNotes().push_back({id, std::move(note)});
+    return id;
+}
+
+void UiDriver::RemoveGlobalCoverNote(int id) {
+    std::erase_if(GlobalCoverNotes(), [id](const GlobalCoverNote& n) { return n.id == id; });
 }
 
 } // namespace test_support

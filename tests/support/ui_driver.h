@@ -95,6 +95,14 @@ public:
     static int AddGlobalDumpProvider(std::string name, GlobalDumpProvider provider);
     static void RemoveGlobalDumpProvider(int id);
 
+    // --- cover notes ---
+    // A note on the object that takes the tap instead of a target, for services whose objects cover others on
+    // purpose (the input locker's overlay): IsReachable adds every non-empty note to its failure message. Registered
+    // like global dump providers.
+    using CoverNote = std::function<std::string(const engine::GameObject& cover)>;
+    static int AddGlobalCoverNote(CoverNote note);
+    static void RemoveGlobalCoverNote(int id);
+
 private:
     struct Provider {
         int id = 0;

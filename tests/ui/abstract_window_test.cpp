@@ -189,7 +189,7 @@ TEST_F(AbstractWindowTest, BackClosesOnlyWhileTheLockerIsFree) {
 
 TEST_F(AbstractWindowTest, CloseFadesTheGroupOutOrShrinksAWindowWithoutOne) {
     PlainWindow* faded = Open<PlainWindow>();
-    NoGroupWindow* shrunk = Open<NoGroupWindow>();
+    NoGroupWindow* shrunk = controller->OpenScreen<NoGroupWindow>();
     Advance(0.3f);
     Handle<PlainWindow> faded_handle(faded);
     Handle<NoGroupWindow> shrunk_handle(shrunk);

@@ -194,8 +194,8 @@ protected:
         elsewhere = &engine.CreateObject("elsewhere");
     }
     ui::PointerEventTrigger& Trigger() { return *image->GetGameObject().GetComponent<ui::PointerEventTrigger>(); }
-    void Down() { Trigger().OnPointerDown({INSIDE, engine::Handle<engine::GameObject>(&image->GetGameObject())}); }
-    void Up(engine::GameObject* over) { Trigger().OnPointerUp({INSIDE, engine::Handle<engine::GameObject>(over)}); }
+    void Down() { Trigger().SendPointerDown({INSIDE, engine::Handle<engine::GameObject>(&image->GetGameObject())}); }
+    void Up(engine::GameObject* over) { Trigger().SendPointerUp({INSIDE, engine::Handle<engine::GameObject>(over)}); }
 
     engine::Image* image = nullptr;
     engine::GameObject* child = nullptr;

@@ -1,85 +1,48 @@
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
-#include "ui/pointer_event_trigger.h"
 #include "ui/window_closer.h"
-#include "window_fixture.h"
+#include "window_screen.h"
 
 #include <gtest/gtest.h>
 
 namespace ui_test {
 namespace {
 
-// A window whose close button is a plain image and whose second closer is an engine button.
-class CloserWindow : public RecordingWindow {};
+using WindowCloserTest = WindowScreenTest;
 
-class WindowCloserTest : public WindowTest {
-protected:
-    WindowCloserTest() {
-        ui::WindowsHolder::Register<CloserWindow>("Windows/CloserWindow");
-        engine.RegisterTemplate("Windows/CloserWindow", [this](engine::GameObject& object) {
-            object.AddComponent<engine::CanvasGroup>();
-            engine::GameObject& content = engine.CreateObject("Content", &object);
-            content.AddComponent<engine::RectTransform>();
-            engine::GameObject& cross = engine.CreateObject("Cross", &content);
-            cross.AddComponent<engine::Image>();
-            cross.AddComponent<ui::WindowCloser>();
-            engine::GameObject& ok = engine.CreateObject("Ok", &content);
-            ok.AddComponent<engine::Button>();
-            ok.AddComponent<ui::WindowCloser>();
-            object.AddComponent<CloserWindow>().journal = &journal;
-        });
-    }
+TEST_F(WindowCloserTest, AButtonOrAnImageClosesItsWindow) {
+    PopupA* a = Open<PopupA>();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(a->CloseButton().GetComponent<ui::WindowCloser>()->ParentWindow(), a);
+    EXPECT_TRUE(driver.Click(a->CloseButton()));
+    EXPECT_TRUE(a->IsClosing());
+    EXPECT_EQ(a->closes, 1);
 
-    void ClickImage(engine::GameObject& cross) {
-        auto* trigger = cross.GetComponent<ui::PointerEventTrigger>();
-        ASSERT_NE(trigger, nullptr);
-        engine::Handle<engine::GameObject> over(&cross);
-        trigger->OnPointerDown({{}, over});
-        trigger->OnPointerUp({{}, over});
-    }
-};
-
-TEST_F(WindowCloserTest, AButtonOrAnImageClosesItsWindowOncePerClick) {
-    CloserWindow* w = Open<CloserWindow>();
-    Advance(0.3f);
-    engine::GameObject* ok = w->GetGameObject().Find("Content/Ok");
-    ok->GetComponent<engine::Button>()->Click();
-    EXPECT_TRUE(w->IsClosing());
-    EXPECT_EQ(w->closes, 1);
-
-    CloserWindow* second = Open<CloserWindow>();
-    Advance(0.3f);
-    engine::GameObject* cross = second->GetGameObject().Find("Content/Cross");
-    EXPECT_EQ(cross->GetComponent<ui::WindowCloser>()->ParentWindow(), second);
-    ClickImage(*cross);
-    EXPECT_TRUE(second->IsClosing());
+    PopupB* b = Open<PopupB>();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_TRUE(driver.Click(b->Cross()));
+    EXPECT_TRUE(b->IsClosing());
 }
 
-TEST_F(WindowCloserTest, DisablingStopsTheClosingAndEnablingBringsItBackOnce) {
-    CloserWindow* w = Open<CloserWindow>();
-    Advance(0.3f);
-    engine::GameObject* ok = w->GetGameObject().Find("Content/Ok");
-    auto* closer = ok->GetComponent<ui::WindowCloser>();
-    auto* button = ok->GetComponent<engine::Button>();
-    closer->SetEnabled(false);
-    EXPECT_TRUE(button->Click());
-    EXPECT_FALSE(w->IsClosing());
-    closer->SetEnabled(true);
-    closer->SetEnabled(false);
-    closer->SetEnabled(true);
-    EXPECT_EQ(button->OnClick().ListenerCount(), 1u);
-
-    engine::GameObject* cross = w->GetGameObject().Find("Content/Cross");
-    auto* image_closer = cross->GetComponent<ui::WindowCloser>();
-    image_closer->SetEnabled(false);
-    ClickImage(*cross);
-    EXPECT_FALSE(w->IsClosing());
-    image_closer->SetEnabled(true);
-    int closed_events = 0;
-    w->OnCloseEvent().Subscribe([&closed_events](ui::AbstractWindow*) { ++closed_events; });
-    ClickImage(*cross);
-    EXPECT_TRUE(w->IsClosing());
-    EXPECT_EQ(closed_events, 1);
+TEST_F(WindowCloserTest, DisablingStopsTheClosingAndEnablingBringsItBackOncePerClick) {
+    PopupA* a = Open<PopupA>();
+    ASSERT_TRUE(driver.Settle());
+    int close_events = 0;
+    engine::Disposable counting = a->OnCloseEvent().Subscribe([&close_events](ui::AbstractWindow*) { ++close_events; });
+    for (engine::GameObject* target : {&a->CloseButton(), &a->Cross()}) {
+        SCOPED_TRACE(target->Name());
+        auto* closer = target->GetComponent<ui::WindowCloser>();
+        closer->SetEnabled(false);
+        EXPECT_TRUE(driver.Click(*target));
+        EXPECT_FALSE(a->IsClosing()) << "a disabled closer does nothing";
+        closer->SetEnabled(true);
+        closer->SetEnabled(false);
+        closer->SetEnabled(true);
+    }
+    auto* button = a->CloseButton().GetComponent<engine::Button>();
+    EXPECT_EQ(button->OnClick().ListenerCount(), 1u) << "enabled again, it listens once";
+    EXPECT_TRUE(driver.Click(a->Cross()));
+    EXPECT_TRUE(a->IsClosing());
+    EXPECT_EQ(close_events, 1);
+    counting.Dispose();
 }
 
 } // namespace

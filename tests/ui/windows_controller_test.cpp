@@ -509,18 +509,9 @@ TEST_F(WindowsControllerTest, WindowTemplatesCanComeThroughTheAssetsService) {
 
 TEST_F(WindowsControllerTest, ManyOpenCloseCyclesLeaveNothingBehind) {
     engine::Subject<int> outside;
-    int subscriptions = 0;
-    auto counted = engine::Observable<int>([&](engine::Observable<int>::Handler handler) {
-        ++subscriptions;
-        engine::Disposable inner = outside.Subscribe(std::move(handler));
-        return engine::Disposable::Create([&subscriptions, inner] {
-            --subscriptions;
-            inner.Dispose();
-        });
-    });
     auto cycle = [&] {
         WindowA* a = Open<WindowA>();
-        engine::AddTo(counted.Subscribe([](const int&) {}), a->GetGameObject());
+        engine::AddTo(outside.Subscribe([](const int&) {}), a->GetGameObject());
         Frames(1);
         WindowB* b = Open<WindowB>();
         b->OnFocus();
@@ -532,15 +523,16 @@ TEST_F(WindowsControllerTest, ManyOpenCloseCyclesLeaveNothingBehind) {
     };
     cycle();
     const size_t objects = engine::ObjectRegistry::Instance().LiveCount();
+    const size_t subscriptions = engine::LiveSubscriptionCount();
     const int tweens = engine.Tweens().ActiveCount();
     const size_t routines = engine.RoutineCount();
     for (int i = 0; i < 1000; ++i) {
         cycle();
     }
     EXPECT_EQ(engine::ObjectRegistry::Instance().LiveCount(), objects);
+    EXPECT_EQ(engine::LiveSubscriptionCount(), subscriptions);
     EXPECT_EQ(engine.Tweens().ActiveCount(), tweens);
     EXPECT_EQ(engine.RoutineCount(), routines);
-    EXPECT_EQ(subscriptions, 0);
     EXPECT_FALSE(outside.HasObservers());
     EXPECT_EQ(controller->OpenedWindowsCount(), 0u);
     EXPECT_FALSE(controller->CurrentScreen().Value());

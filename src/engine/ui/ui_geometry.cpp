@@ -93,7 +93,16 @@ std::optional<Vector2> UiGeometry::ScreenToLocalPoint(const RectTransform& rect,
 }
 
 bool UiGeometry::ContainsScreenPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen) {
-    const std::optional<Vector2> local = ScreenToLocalPoint(rect, canvas, screen);
+    return ContainsScreenPointByCamera(rect, canvas ? canvas->EventCamera() : nullptr, screen);
+}
+
+std::optional<Vector2> UiGeometry::ScreenToLocalPointByCamera(const RectTransform& rect, const Camera* camera,
+                                                              Vector2 screen) {
+    return LocalPointThrough(rect, camera, screen);
+}
+
+bool UiGeometry::ContainsScreenPointByCamera(const RectTransform& rect, const Camera* camera, Vector2 screen) {
+    const std::optional<Vector2> local = LocalPointThrough(rect, camera, screen);
     return local && rect.Rect().Contains(*local);
 }
 

@@ -38,6 +38,11 @@ public:
     // the pivot). Empty when the ray runs beside the plane (the box is seen edge-on).
     static std::optional<Vector2> ScreenToLocalPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen);
     static bool ContainsScreenPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen);
+    // The same for a point seen through a given camera (null: screen space), whichever canvas draws the box:
+    // for callers that hold the camera rather than the canvas.
+    static std::optional<Vector2> ScreenToLocalPointByCamera(const RectTransform& rect, const Camera* camera,
+                                                             Vector2 screen);
+    static bool ContainsScreenPointByCamera(const RectTransform& rect, const Camera* camera, Vector2 screen);
 
     // The steps of ScreenToLocalPoint, for loops over many boxes that share ancestors.
     static Ray ScreenRay(const Camera* camera, Vector2 screen);

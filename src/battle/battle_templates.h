@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/battle_context.h"
+#include "battle/playfield_layout.h"
+
+namespace engine {
+class Engine;
+}
+namespace static_data {
+class StaticData;
+}
+
+namespace battle {
+
+// Registers the battle's templates with the engine, replacing any registered before at the same paths: the
+// playfield (both sides with their cells and paths, the monsters container, the two backs with their parents), a
+// monster template "Monsters/" + Prefab for every monster of the static data, the damage text, the dropped-item
+// label and the two monster effects.
+void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& paths,
+                             const static_data::StaticData& static_data,
+                             const PlayfieldLayout& layout = PlayfieldLayout::Default());
+
+// The monster template alone (a MonsterView with its "Content" and its sprite hit-point bar).
+void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab);
+
+} // namespace battle

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math_types.h"
+#include "static_data/item_count.h"
+
+#include <string>
+
+namespace battle {
+
+// A pooled effect shown over a monster (stun, defence decrease) or on the field.
+class BattleEffect : public engine::Component {};
+
+// A floating damage number of a hit.
+class LifeChangeText : public engine::Component {
+public:
+    std::string Text;
+    engine::Color Color = engine::Color::White();
+    float Scale = 1.0f;
+};
+
+// The small rising label of an item count dropped on the field (coins).
+class PlayfieldDropLabel : public engine::Component {
+public:
+    static_data::ItemCount ItemCount;
+};
+
+} // namespace battle

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace battle {
+
+class MonsterView;
+
+// The script of a scripted tutorial battle, a component on the playfield object. This base plays no script: the
+// tutorial battles derive from it.
+class PlayfieldTutorControllerBase : public engine::Component {
+public:
+    // Whether the wave loop goes on spawning the current wave's monster beyond its count.
+    virtual bool NeedSummonMonsters() const { return false; }
+    virtual void Tick(float dt) { (void)dt; }
+    // After the wave loop's own handling of a death.
+    virtual void OnMonsterDied(MonsterView& monster) { (void)monster; }
+};
+
+} // namespace battle

@@ -1,0 +1,188 @@
+#include "battle/stand_in_windows.h"
+
+#include "battle/playfield_holder.h"
+#include "battle/playfield_view.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "ui/windows_controller.h"
+#include "ui/windows_holder.h"
+
+namespace battle {
+
+namespace {
+
+template <class T> void RegisterWindow(engine::Engine& engine) {
+    const std::string path = "Windows/" + ui::WindowsHolder::ClassNameOf<T>();
+    ui::WindowsHolder::Register<T>(path);
+    engine.RegisterTemplate(path, [&engine](engine::GameObject& object) {
+        object.AddComponent<engine::RectTransform>();
+        object.AddComponent<engine::CanvasGroup>();
+        engine::GameObject& content = engine.CreateObject("Content", &object);
+        content.AddComponent<engine::RectTransform>();
+        object.AddComponent<T>();
+    });
+}
+
+} // namespace
+
+void TimedStandInWindow::Update() {
+    if (m_done || IsClosing()) {
+        return;
+    }
+    m_elapsed += GetEngine().Time().delta_time;
+    if (m_elapsed >= CloseDelay) {
+        m_done = true;
+        OnDelayPassed();
+    }
+}
+
+void LookingForCoopWindow::Cancel() {
+    Result.Reject(engine::Error());
+    Close();
+}
+
+void BossRewardWindow::OnShow() {
+    if (Holder != nullptr) {
+        if (PlayfieldView* playfield = Holder->Get()) {
+            playfield->Pause(ClassName());
+            m_paused = true;
+        }
+    }
+}
+
+void BossRewardWindow::OnDelayPassed() {
+    if (!Bonuses.empty() && Random != nullptr) {
+        const int index = Random->Range(0, static_cast<int>(Bonuses.size()));
+        if (OnChoice) {
+            OnChoice(Bonuses[static_cast<std::size_t>(index)]);
+        }
+    }
+    if (m_paused && Holder != nullptr) {
+        if (PlayfieldView* playfield = Holder->Get()) {
+            playfield->Unpause(ClassName());
+        }
+        m_paused = false;
+    }
+    Close();
+}
+
+void BossRewardWindow::OnDestroy() {
+    if (m_paused && Holder != nullptr) {
+        if (PlayfieldView* playfield = Holder->Get()) {
+            playfield->Unpause(ClassName());
+        }
+        m_paused = false;
+    }
+    TimedStandInWindow::OnDestroy();
+}
+
+void StandInBattleWindows::Register(engine::Engine& engine) {
+    RegisterWindow<RibbonNewWaveWindow>(engine);
+    RegisterWindow<RibbonBossWaveWindow>(engine);
+    RegisterWindow<RibbonHurryUpWindow>(engine);
+    RegisterWindow<RibbonManyMonstersWindow>(engine);
+    RegisterWindow<RibbonBossClearWindow>(engine);
+    RegisterWindow<RibbonGameOverByBossWindow>(engine);
+    RegisterWindow<CoopIntroWindow>(engine);
+    RegisterWindow<LevelEndWindow>(engine);
+    RegisterWindow<LookingForCoopWindow>(engine);
+    RegisterWindow<BossRewardWindow>(engine);
+}
+
+template <class T> engine::Promise<void> StandInBattleWindows::OpenTimed(float delay, const std::string& note) {
+    T* window = m_controller.ScreenChange<T>(
+        false, [delay](T& opened) { opened.CloseDelay = delay; }, true);
+    if (window == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    m_opened.push_back(note);
+    return window->ClosePromise();
+}
+
+engine::Promise<void> StandInBattleWindows::LookingForCoop() {
+    const float wait = m_random.Range(COOP_SEARCH_MIN, COOP_SEARCH_MAX);
+    LookingForCoopWindow* window = m_controller.ScreenChange<LookingForCoopWindow>(
+        false, [wait](LookingForCoopWindow& opened) { opened.CloseDelay = wait; });
+    if (window == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    m_opened.push_back("LookingForCoopWindow");
+    m_search = engine::Handle<LookingForCoopWindow>(window);
+    return window->Result;
+}
+
+void StandInBattleWindows::CloseLookingForCoop() {
+    if (LookingForCoopWindow* window = m_search.Get()) {
+        window->Close();
+    }
+    m_search.Reset();
+}
+
+engine::Promise<void> StandInBattleWindows::CoopIntro(const player::UserData* coop) {
+    (void)coop;
+    return OpenTimed<CoopIntroWindow>(COOP_INTRO_DELAY, "CoopIntroWindow");
+}
+
+void StandInBattleWindows::RibbonNewWave(const static_data::Wave& wave) {
+    OpenTimed<RibbonNewWaveWindow>(NEW_WAVE_DELAY, "RibbonNewWaveWindow " + std::to_string(wave.Id));
+}
+
+void StandInBattleWindows::RibbonBossWave(const static_data::Wave& wave) {
+    OpenTimed<RibbonBossWaveWindow>(BOSS_WAVE_DELAY, "RibbonBossWaveWindow " + std::to_string(wave.Id));
+}
+
+void StandInBattleWindows::RibbonHurryUp() {
+    OpenTimed<RibbonHurryUpWindow>(HURRY_UP_DELAY, "RibbonHurryUpWindow");
+}
+
+void StandInBattleWindows::RibbonManyMonsters() {
+    OpenTimed<RibbonManyMonstersWindow>(MANY_MONSTERS_DELAY, "RibbonManyMonstersWindow");
+}
+
+engine::Promise<void> StandInBattleWindows::RibbonGameOverByBoss(const static_data::Wave& wave) {
+    return OpenTimed<RibbonGameOverByBossWindow>(GAME_OVER_BY_BOSS_DELAY,
+                                                 "RibbonGameOverByBossWindow " + std::to_string(wave.Id));
+}
+
+engine::Promise<void> StandInBattleWindows::RibbonBossClear(const static_data::Wave& wave, bool was_fast_clear) {
+    return OpenTimed<RibbonBossClearWindow>(BOSS_CLEAR_DELAY, "RibbonBossClearWindow " + std::to_string(wave.Id) +
+                                                                  (was_fast_clear ? " fast" : ""));
+}
+
+void StandInBattleWindows::BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) {
+    (void)advert;
+    BossRewardWindow* window = m_controller.ScreenChange<BossRewardWindow>(false, [&](BossRewardWindow& opened) {
+        opened.CloseDelay = BOSS_REWARD_DELAY;
+        opened.Bonuses = bonuses;
+        opened.Holder = m_holder;
+        opened.Random = &m_random;
+        opened.OnChoice = OnBossRewardChoice;
+    });
+    if (window != nullptr) {
+        m_opened.push_back("BossRewardWindow");
+    }
+}
+
+engine::Promise<void> StandInBattleWindows::LevelEnd(const GameStatsBase& stats,
+                                                     const std::vector<static_data::ItemCount>& drop) {
+    (void)stats;
+    (void)drop;
+    return OpenTimed<LevelEndWindow>(LEVEL_END_DELAY, "LevelEndWindow");
+}
+
+engine::Promise<void> StandInBattleWindows::CloseAllScreens() {
+    return m_controller.CloseAllScreensPromise("", false);
+}
+
+engine::Promise<void> StandInBattleWindows::WhenAllClosed() {
+    return m_controller.WhenAllClosed();
+}
+
+bool StandInBattleWindows::IsAnyWindowOnScreen() const {
+    return m_controller.CurrentScreen().Value().Get() != nullptr;
+}
+
+} // namespace battle

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "battle/battle_windows.h"
+#include "ui/abstract_window.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Random;
+} // namespace engine
+namespace ui {
+class WindowsController;
+}
+
+namespace battle {
+
+class PlayfieldHolder;
+
+// Headless stand-ins of the battle's windows until the game's own windows exist: each closes itself after its
+// delay (seconds of scaled game time) and makes its choices from the battle's seeded random source.
+class TimedStandInWindow : public ui::AbstractWindow {
+public:
+    float CloseDelay = 1.0f;
+
+protected:
+    void Update() override;
+    // Runs once the delay has passed; closes the window.
+    virtual void OnDelayPassed() { Close(); }
+
+private:
+    float m_elapsed = 0.0f;
+    bool m_done = false;
+};
+
+class RibbonNewWaveWindow : public TimedStandInWindow {};
+class RibbonBossWaveWindow : public TimedStandInWindow {};
+class RibbonHurryUpWindow : public TimedStandInWindow {};
+class RibbonManyMonstersWindow : public TimedStandInWindow {};
+class RibbonBossClearWindow : public TimedStandInWindow {};
+class RibbonGameOverByBossWindow : public TimedStandInWindow {};
+class CoopIntroWindow : public TimedStandInWindow {};
+class LevelEndWindow : public TimedStandInWindow {};
+
+// The partner search: Result resolves after its wait; Cancel rejects it and closes the window.
+class LookingForCoopWindow : public TimedStandInWindow {
+public:
+    engine::Promise<void> Result;
+    void Cancel();
+
+protected:
+    void OnDelayPassed() override { Result.Resolve(); }
+};
+
+// The boss reward choice: holds the pause tag "BossRewardWindow" on the current playfield while open, picks one of
+// the bonuses at random and hands it to the choice handler.
+class BossRewardWindow : public TimedStandInWindow {
+public:
+    std::vector<static_data::Wave::BonusType> Bonuses;
+    PlayfieldHolder* Holder = nullptr;
+    engine::Random* Random = nullptr;
+    std::function<void(const static_data::Wave::BonusType&)> OnChoice;
+
+protected:
+    void OnShow() override;
+    void OnDelayPassed() override;
+    void OnDestroy() override;
+
+private:
+    bool m_paused = false;
+};
+
+// The battle's windows through the window service, with the stand-ins above.
+class StandInBattleWindows : public IBattleWindows {
+public:
+    static constexpr float NEW_WAVE_DELAY = 1.0f;
+    static constexpr float BOSS_WAVE_DELAY = 3.0f;
+    static constexpr float HURRY_UP_DELAY = 3.0f;
+    static constexpr float MANY_MONSTERS_DELAY = 3.0f;
+    static constexpr float BOSS_CLEAR_DELAY = 2.0f;
+    static constexpr float GAME_OVER_BY_BOSS_DELAY = 2.0f;
+    static constexpr float COOP_INTRO_DELAY = 3.0f;
+    static constexpr float LEVEL_END_DELAY = 1.0f;
+    static constexpr float BOSS_REWARD_DELAY = 1.0f;
+    static constexpr float COOP_SEARCH_MIN = 2.0f;
+    static constexpr float COOP_SEARCH_MAX = 5.0f;
+
+    // Registers the stand-in window classes and their templates ("Windows/" + class name).
+    static void Register(engine::Engine& engine);
+
+    StandInBattleWindows(ui::WindowsController& controller, engine::Random& random, PlayfieldHolder* holder)
+        : m_controller(controller), m_random(random), m_holder(holder) {}
+
+    std::function<void(const static_data::Wave::BonusType&)> OnBossRewardChoice;
+    // Ribbons and windows opened so far, by class name, in order.
+    const std::vector<std::string>& Opened() const { return m_opened; }
+
+    engine::Promise<void> LookingForCoop() override;
+    void CloseLookingForCoop() override;
+    engine::Promise<void> CoopIntro(const player::UserData* coop) override;
+    void RibbonNewWave(const static_data::Wave& wave) override;
+    void RibbonBossWave(const static_data::Wave& wave) override;
+    void RibbonHurryUp() override;
+    void RibbonManyMonsters() override;
+    engine::Promise<void> RibbonGameOverByBoss(const static_data::Wave& wave) override;
+    engine::Promise<void> RibbonBossClear(const static_data::Wave& wave, bool was_fast_clear) override;
+    void BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) override;
+    engine::Promise<void> LevelEnd(const GameStatsBase& stats,
+                                   const std::vector<static_data::ItemCount>& drop) override;
+    engine::Promise<void> CloseAllScreens() override;
+    engine::Promise<void> WhenAllClosed() override;
+    bool IsAnyWindowOnScreen() const override;
+
+private:
+    template <class T> engine::Promise<void> OpenTimed(float delay, const std::string& note);
+
+    ui::WindowsController& m_controller;
+    engine::Random& m_random;
+    PlayfieldHolder* m_holder = nullptr;
+    engine::Handle<LookingForCoopWindow> m_search;
+    std::vector<std::string> m_opened;
+};
+
+} // namespace battle

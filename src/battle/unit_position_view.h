@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <cstdint>
+
+namespace static_data {
+class Unit;
+}
+
+namespace battle {
+
+class PlayerComponent;
+class UnitGroupBase;
+
+// One unit cell of a side. Its number is the name of its object (the cells of a side are named "1" to "15").
+class UnitPositionView : public engine::Component {
+public:
+    std::int32_t Id() const { return m_id; }
+    // The group standing on the cell, or none. A group emptied by a sale may stay on its cell without units.
+    UnitGroupBase* UnitGroup() const { return m_group; }
+    void SetUnitGroup(UnitGroupBase* group) { m_group = group; }
+    // The static unit of the group's first unit; none without a group or units.
+    const static_data::Unit* Unit() const;
+    PlayerComponent* Side() const { return m_side; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::int32_t m_id = 0;
+    UnitGroupBase* m_group = nullptr;
+    PlayerComponent* m_side = nullptr;
+};
+
+} // namespace battle

@@ -1,0 +1,144 @@
+#include "battle_fixture.h"
+
+#include "battle/game_stats.h"
+#include "battle/playfield_tutor_controller_base.h"
+
+namespace {
+
+using battle::GameStatsBase;
+
+class PlayfieldTest : public battle_test::BattleFixture {};
+
+TEST_F(PlayfieldTest, PauseTagsAreHeldAtMostOnce) {
+    StartBattle();
+    playfield->Pause("PauseWindow");
+    playfield->Pause("PauseWindow");
+    playfield->Unpause("PauseWindow");
+    EXPECT_FALSE(playfield->IsPaused());
+    playfield->Pause("PauseWindow");
+    playfield->Pause("BossRewardWindow");
+    playfield->Unpause("PauseWindow");
+    EXPECT_TRUE(playfield->IsPaused());
+    const double now = playfield->Now();
+    Steps(10);
+    EXPECT_DOUBLE_EQ(playfield->Now(), now) << "battle time holds while paused";
+    playfield->Unpause("BossRewardWindow");
+    Steps(10);
+    EXPECT_GT(playfield->Now(), now);
+}
+
+TEST_F(PlayfieldTest, StatisticsWriteTheirKeysAndTheResultAsANumber) {
+    StartBattle();
+    GameStatsBase& stats = playfield->Stats();
+    stats.Player.Damage = 300.0f;
+    stats.Bot.Damage = 100.0f;
+    stats.Player.OnSummonTry("Epic", true);
+    stats.Player.OnSummonTry("Epic", false);
+    engine::json::Json json = stats.ToJson();
+    std::vector<std::string> keys;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        keys.push_back(it.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"rs", "p1", "p2", "wave", "boss_killed", "monster_killed"}));
+    std::vector<std::string> side_keys;
+    for (auto it = json["p1"].begin(); it != json["p1"].end(); ++it) {
+        side_keys.push_back(it.key());
+    }
+    EXPECT_EQ(side_keys, (std::vector<std::string>{"dmg", "summoned", "summon_tries", "summon_success",
+                                                   "mission_completed", "upgrades"}));
+    EXPECT_EQ(json["rs"], 0);
+    EXPECT_EQ(json["wave"], 1);
+    EXPECT_EQ(json["p1"]["summon_tries"]["Epic"], 2);
+    EXPECT_EQ(json["p1"]["summon_success"]["Epic"], 1);
+    EXPECT_EQ(json["p1"]["upgrades"]["SUMMON"], 1);
+    EXPECT_EQ(stats.PlayerPrc(), 75);
+    stats.Player.Damage = 1.0f;
+    stats.Bot.Damage = 2.0f;
+    EXPECT_EQ(stats.PlayerPrc(), 33);
+    stats.Player.Damage = stats.Bot.Damage = 0.0f;
+    EXPECT_EQ(stats.PlayerPrc(), 0);
+    playfield->Lose();
+    EXPECT_EQ(stats.ToJson()["rs"], 2);
+    EXPECT_FALSE(stats.IsWin());
+}
+
+TEST_F(PlayfieldTest, UnitsLimitStaysAtTheCellCount) {
+    StartBattle();
+    EXPECT_EQ(playfield->UnitsMaxCount().Value(), data->Settings()->UnitsMaxCount);
+    playfield->SetUnitsMaxCount(40);
+    EXPECT_EQ(playfield->UnitsMaxCount().Value(), 15);
+    EXPECT_TRUE(playfield->Player().CanSummonByMaxCount());
+    EXPECT_EQ(playfield->Player().Positions()->All().size(), 15u);
+    EXPECT_EQ(playfield->Player().Positions()->GetById(7)->Id(), 7);
+    EXPECT_EQ(playfield->Player().Positions()->GetAvailablePosition()->Id(), 1);
+}
+
+TEST_F(PlayfieldTest, StartGameOpensTheSearchThenPublishesARunningNormalBattle) {
+    server.coop_json = R"({"info": {"uid": "77"}})";
+    bool started = false;
+    battle::PlayfieldView::StartGame(Context()).Then([&] { started = true; });
+    EXPECT_EQ(server.starts, 0) << "the request waits for the partner search";
+    Frames(60 * 6);
+    ASSERT_TRUE(started);
+    ASSERT_NE(holder.Get(), nullptr);
+    playfield = holder.Get();
+    EXPECT_FALSE(playfield->IsTutor());
+    EXPECT_EQ(playfield->Bot().User()->Uid(), "77");
+    Frames(60 * 4);
+    EXPECT_TRUE(playfield->Inited()) << "after the co-op introduction";
+    EXPECT_EQ(playfield->Wave().CurrentWaveIndex().Value(), 0);
+}
+
+TEST_F(PlayfieldTest, CancellingTheSearchRejectsWithoutAnErrorAndSendsNothing) {
+    bool rejected = false;
+    battle::PlayfieldView::StartGame(Context()).Catch([&](const engine::Error& error) {
+        rejected = error.IsEmpty();
+    });
+    auto* search = controller->GetOpenWindow<battle::LookingForCoopWindow>();
+    ASSERT_NE(search, nullptr);
+    search->Cancel();
+    EXPECT_TRUE(rejected);
+    EXPECT_EQ(server.starts, 0);
+    EXPECT_EQ(holder.Get(), nullptr);
+}
+
+TEST_F(PlayfieldTest, TutorialStepsPastTheScriptedBattlesStartANormalBattle) {
+    struct Case {
+        int step;
+        bool tutor;
+    };
+    for (const Case c : {Case{2, true}, Case{4, false}, Case{9, false}}) {
+        SCOPED_TRACE(c.step);
+        const auto record = engine::json::ReadText<network::ServerUser>(
+            R"({"info": {"uid": ")" + user->Uid() + R"(", "tutor": )" + std::to_string(c.step) + "}}");
+        user->Update(&record);
+        ASSERT_EQ(user->Tutor(), c.step);
+        battle::BattleContext context = Context(false);
+        bool started = false;
+        battle::PlayfieldView::StartGame(context).Then([&] { started = true; });
+        ASSERT_TRUE(started);
+        playfield = holder.Get();
+        ASSERT_NE(playfield, nullptr);
+        EXPECT_EQ(playfield->IsTutor(), c.tutor);
+        EXPECT_TRUE(playfield->Inited()) << "a published playfield is always initialised";
+        Steps(120);
+        EXPECT_GT(playfield->Wave().MonstersCount(), 0u);
+    }
+}
+
+TEST_F(PlayfieldTest, TheLevelEndAppliesTheAnswerOnlyAfterItsWindowAndClearsThePlayfield) {
+    StartBattle(true);
+    Frames(60 * 4);
+    ASSERT_TRUE(playfield->Inited());
+    engine.SetTimeScale(2.0f);
+    playfield->Lose();
+    ASSERT_EQ(server.ends.size(), 1u);
+    Frames(3);
+    EXPECT_FLOAT_EQ(engine.Time().time_scale, 1.0f);
+    EXPECT_EQ(CountOpened("LevelEndWindow"), 1);
+    EXPECT_NE(holder.Get(), nullptr) << "the playfield stays while the level end is open";
+    Frames(60 * 2);
+    EXPECT_EQ(holder.Get(), nullptr);
+}
+
+} // namespace

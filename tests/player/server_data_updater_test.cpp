@@ -1,0 +1,311 @@
+#include "player/server_data_updater.h"
+#include "player/server_message.h"
+#include "player/user_items.h"
+#include "player/user_settings.h"
+#include "player_fixture.h"
+#include "static_data/item_count.h"
+
+namespace {
+
+using player::ServerCommand;
+using player::ServerDataUpdater;
+using player::UserData;
+using player_test::PlayerFixture;
+
+class ServerDataUpdaterTest : public PlayerFixture {
+protected:
+    ServerDataUpdaterTest() {
+        UseRequestService();
+        current = std::make_unique<UserData>(context);
+        context.SetCurrentUser(current.get());
+        current->RegisterData().ChangeUid("100", "key-100-secret");
+        current->Init();
+    }
+    void Apply(const std::string& json) { context.Updater().Update(Answer(json)); }
+    void Push(const std::string& json) { context.Updater().UpdateFromPush(Answer(json)); }
+    int64_t Scroll() const { return current->Items()->Get(4); }
+
+    ServerDataUpdater& updater = context.Updater();
+};
+
+TEST_F(ServerDataUpdaterTest, UsersThenUserUpdateTheirRecordsInOrder) {
+    UserData& partner = MakeOther("200");
+    std::vector<std::string> order;
+    auto mine = current->Updated().Subscribe([&](const engine::Unit&) { order.push_back("100"); });
+    auto theirs = partner.Updated().Subscribe([&](const engine::Unit&) { order.push_back("200"); });
+    Apply(R"({"users": {"200": {"items": {"4": 2}}, "100": {"items": {"4": 5}}},
+              "user": {"items_delta": {"4": 1}}})");
+    EXPECT_EQ(order, (std::vector<std::string>{"100", "200", "100"}));
+    EXPECT_EQ(Scroll(), 6);
+    EXPECT_EQ(partner.Items()->Get(4), 2);
+    mine.Dispose();
+    theirs.Dispose();
+}
+
+TEST_F(ServerDataUpdaterTest, RecordsWithoutInfoAreNamedByTheirKey) {
+    std::vector<std::string> uids;
+    auto sub = updater.UpdatedUser().Subscribe([&](const ServerDataUpdater::UserUpdate& update) {
+        uids.push_back(update.user != nullptr && update.user->Info ? update.user->Info->Uid.value_or("?") : "null");
+    });
+    Apply(R"({"users": {"300": {"units": {}}, "301": {"info": {"level": 1}}, "302": {"info": {"uid": "302"}}}})");
+    EXPECT_EQ(uids, (std::vector<std::string>{"300", "301", "302", "null"}));
+    sub.Dispose();
+}
+
+TEST_F(ServerDataUpdaterTest, VersionCheck) {
+    struct Case {
+        const char* fv;
+        bool applied;
+    };
+    // The app is 1.0.0.
+    const Case cases[] = {{"0.9.9", true}, {"1.0.0", true}, {"1.0.1", false}, {"2", true}, {"x.y", true}};
+    int errors = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fv);
+        current->Items()->Set(4, 0);
+        Apply(std::string(R"({"fv": ")") + c.fv + R"(", "user": {"items": {"4": 1}}})");
+        EXPECT_EQ(Scroll(), c.applied ? 1 : 0);
+        errors += c.applied ? 0 : 1;
+        EXPECT_EQ(root.version_errors, errors);
+    }
+    EXPECT_TRUE(AnyLogContains("[Game] app version = 1.0.0"));
+    EXPECT_TRUE(AnyLogContains("[Game] server version = 1.0.1"));
+    EXPECT_TRUE(AnyLogContains("cannot compare the app version"));
+}
+
+TEST_F(ServerDataUpdaterTest, SessionKeyCheck) {
+    struct Case {
+        const char* name;
+        std::optional<int32_t> held;
+        bool loaded;
+        const char* keys;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"differs after load", 5, true, R"("ssk": 6)", false},
+        {"differs with fstssk", 5, true, R"("ssk": 6, "fstssk": 6)", true},
+        {"differs before load", 5, false, R"("ssk": 6)", true},
+        {"same key", 5, true, R"("ssk": 5)", true},
+        {"no key held", std::nullopt, true, R"("ssk": 6)", true},
+        {"no key sent", 5, true, R"("tm": 1)", true},
+    };
+    int errors = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        request_context->Session = c.held;
+        root.loaded = c.loaded;
+        current->Items()->Set(4, 0);
+        Apply(std::string("{") + c.keys + R"(, "user": {"items": {"4": 1}}})");
+        EXPECT_EQ(Scroll(), c.applied ? 1 : 0);
+        errors += c.applied ? 0 : 1;
+        EXPECT_EQ(root.ssk_errors, errors);
+    }
+    EXPECT_EQ(CountLogs("Game.SessionKey.Value = ***; response.Ssk = ***"), 1);
+}
+
+TEST_F(ServerDataUpdaterTest, AnswersAreIgnoredWithoutAPlayerOrOnceTheServiceIsInvalid) {
+    queries->Invalidate();
+    Apply(R"({"user": {"items": {"4": 3}}})");
+    EXPECT_EQ(Scroll(), 0);
+    queries->ResetManager();
+    Apply(R"({"user": {"items": {"4": 3}}})");
+    EXPECT_EQ(Scroll(), 3);
+}
+
+TEST(ServerCommandTest, ParsesCommandsAndArguments) {
+    struct Case {
+        const char* message;
+        std::optional<ServerCommand> command;
+    };
+    const Case cases[] = {
+        {"/forcechangeuid 123 key", ServerCommand{"forcechangeuid", {"123", "key"}}},
+        {R"(/installref "a b" c)", ServerCommand{"installref", {"a b", "", "c"}}},
+        {"/ping", ServerCommand{"ping", {}}},
+        {"/x  a", ServerCommand{"x", {"", "a"}}},
+        {R"(/x "q")", ServerCommand{"x", {"q"}}},
+        {R"(/x a"b c"d)", ServerCommand{"x", {"a", "b c", "d"}}},
+        {"/", ServerCommand{"", {}}},
+        {"hello /world", std::nullopt},
+        {" /lead", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(player::ParseServerCommand(c.message), c.command);
+    }
+}
+
+TEST_F(ServerDataUpdaterTest, ServerMessages) {
+    struct Case {
+        const char* name;
+        const char* keys;
+        bool loaded;
+        bool push;
+        size_t infos;
+        size_t reloads;
+        size_t referrers;
+    };
+    const Case cases[] = {
+        {"uid change", R"("message": "/forcechangeuid 555 key-555")", true, false, 0, 1, 0},
+        {"uid change with one argument", R"("message": "/forcechangeuid 555")", true, false, 0, 0, 0},
+        {"uid change in a push", R"("message": "/forcechangeuid 556 k")", true, true, 0, 0, 0},
+        {"unknown command", R"("message": "/dance now")", true, false, 0, 0, 0},
+        {"referrer", R"("message": "/installref \"a b\" c")", true, false, 0, 0, 1},
+        {"plain text", R"("message": "Server restarts soon")", true, false, 1, 0, 0},
+        {"plain text before load", R"("message": "Server restarts soon")", false, false, 0, 0, 0},
+        {"text key", R"("message_key": "maintenance")", true, false, 1, 0, 0},
+        {"empty text", R"("message": "")", true, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.infos.clear();
+        root.reloads.clear();
+        mobile.referrers.clear();
+        root.loaded = c.loaded;
+        const std::string answer = std::string("{") + c.keys + "}";
+        c.push ? Push(answer) : Apply(answer);
+        EXPECT_EQ(windows.infos.size(), c.infos);
+        EXPECT_EQ(root.reloads.size(), c.reloads);
+        EXPECT_EQ(mobile.referrers.size(), c.referrers);
+        EXPECT_FALSE(updater.HasDeferredUidChange());
+    }
+    EXPECT_EQ(current->Uid(), "555");
+    EXPECT_EQ(*current->RegisterData().AuthKey(), "key-555");
+    EXPECT_TRUE(AnyLogContains("forcechangeuid = 555"));
+    EXPECT_TRUE(AnyLogContains("forcechangeuid in a push is ignored"));
+    EXPECT_EQ(mobile.referrers, std::vector<std::string>());
+}
+
+TEST_F(ServerDataUpdaterTest, ReferrerAndAttentionTexts) {
+    root.loaded = true;
+    Apply(R"({"message": "/installref \"a b\" c"})");
+    EXPECT_EQ(mobile.referrers, (std::vector<std::string>{"a b"}));
+    Apply(R"({"message": "Hello there", "message_key": "ignored"})");
+    Apply(R"({"message_key": "maintenance"})");
+    ASSERT_EQ(windows.infos.size(), 2u);
+    EXPECT_EQ(windows.infos[0].second, "Hello there");
+    EXPECT_EQ(windows.infos[1].second, "@maintenance");
+    EXPECT_EQ(windows.infos[0].first, "@attention");
+}
+
+TEST_F(ServerDataUpdaterTest, UidChangeDuringStartUpRunsOnceLoaded) {
+    root.loaded = false;
+    Apply(R"({"message": "/forcechangeuid 777 key-777"})");
+    EXPECT_TRUE(updater.HasDeferredUidChange());
+    EXPECT_EQ(current->Uid(), "100");
+    EXPECT_TRUE(root.reloads.empty());
+    root.loaded = true;
+    current->OnLoad();
+    EXPECT_EQ(current->Uid(), "777");
+    EXPECT_EQ(root.reloads, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_FALSE(updater.HasDeferredUidChange());
+}
+
+TEST_F(ServerDataUpdaterTest, AvailabilityFlagsAreSticky) {
+    Apply(R"({"user": {"settings": {"quests": 1}}})");
+    EXPECT_TRUE(current->IsQuestsAvailable().Value());
+    EXPECT_FALSE(current->IsRecruitAvailable().Value());
+    Apply(R"({"user": {"settings": {"quests": 0, "recruit": 1}}})");
+    EXPECT_TRUE(current->IsQuestsAvailable().Value());
+    EXPECT_TRUE(current->IsRecruitAvailable().Value());
+
+    tutorials.shop_done = true;
+    tutorials.shop_running = true;
+    tutorials.units_done = true;
+    Apply(R"({"user": {"info": {"level": 1}}})");
+    EXPECT_TRUE(current->IsShopAvailable().Value());
+    EXPECT_TRUE(current->IsUnitsAvailable().Value());
+    EXPECT_FALSE(current->IsArtifactsAvailable().Value());
+    tutorials.shop_running = false;
+    Apply(R"({"user": {}})");
+    EXPECT_TRUE(current->IsArtifactsAvailable().Value());
+    tutorials = player_test::FakeTutorials();
+    Apply(R"({"user": {}})");
+    EXPECT_TRUE(current->IsShopAvailable().Value());
+    EXPECT_TRUE(current->IsUnitsAvailable().Value());
+    EXPECT_TRUE(current->IsArtifactsAvailable().Value());
+}
+
+TEST_F(ServerDataUpdaterTest, AnswerLevelKeysAndPushHolding) {
+    player_test::FakePush push;
+    context.SetPushSubscriptions(&push);
+    Apply(R"({"tester": 1, "user": {"channels": {"c1": {}, "c2": {}}, "iron_source": {"segment": "a"},
+              "msg": [{"action": "online"}, {"x": "y"}]}})");
+    EXPECT_TRUE(current->IsTester());
+    EXPECT_TRUE(AnyLogContains("TESTER = True"));
+    EXPECT_EQ(push.calls, (std::vector<std::string>{"start", "subscribe 2", "stop"}));
+    EXPECT_EQ(mobile.profiles, 1);
+    ASSERT_EQ(mobile.segments.size(), 1u);
+    EXPECT_EQ(mobile.segments[0]["segment"], "a");
+    context.SetPushSubscriptions(nullptr);
+}
+
+TEST_F(ServerDataUpdaterTest, PaymentsShowTheirItems) {
+    updater.OnPayment(nullptr);
+    const std::vector<static_data::ItemCount> none;
+    updater.OnPayment(&none);
+    EXPECT_TRUE(root.claimed.empty());
+    const std::vector<static_data::ItemCount> items{static_data::ItemCount(1, 50, std::nullopt, data.get())};
+    updater.OnPayment(&items);
+    ASSERT_EQ(root.claimed.size(), 1u);
+    EXPECT_EQ(root.claimed[0][0].Count, 50);
+    EXPECT_TRUE(updater.WaitToUnlockPayment().IsResolved());
+}
+
+class LevelUpTest : public ServerDataUpdaterTest {
+protected:
+    // The level-up answer as the server gives it: the new level and its reward.
+    static std::string LevelAnswer(int level) {
+        return R"({"user": {"info": {"level": )" + std::to_string(level) +
+               R"(}}, "drop": [{"action": "user_levelup", "drop": [{"id": 1, "cnt": 50}]}]})";
+    }
+};
+
+TEST_F(LevelUpTest, TwoLevelsAtOnceSendTwoRequestsOneAfterTheOther) {
+    // The current player in both "users" and "user", with experience past two thresholds (100 and 250).
+    Apply(R"({"users": {"100": {"items": {"11": 300}}}, "user": {"items": {"11": 300}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    Reply(LevelAnswer(2));
+    EXPECT_EQ(windows.level_ups, (std::vector<std::pair<std::size_t, int32_t>>{{1, 2}}));
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+    Reply(LevelAnswer(3));
+    EXPECT_EQ(windows.level_ups.size(), 2u);
+    EXPECT_EQ(windows.level_ups[1].second, 3);
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+    EXPECT_EQ(tutorials.level_ups, 2);
+    EXPECT_EQ(http->Pending().size(), 0u);
+}
+
+TEST_F(LevelUpTest, WritingTheSameExperienceChecksAgain) {
+    current->Items()->Set(11, 50);
+    EXPECT_EQ(CountSent("user_levelup"), 0);
+    Apply(R"({"user": {"items": {"11": 150}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    Reply(LevelAnswer(2));
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    current->Items()->Set(11, 150);
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+}
+
+TEST_F(LevelUpTest, RefusedLevelUpStopsWithoutLooping) {
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    ASSERT_EQ(CountSent("user_levelup"), 1);
+    Reply(R"({"error": "Not enough experience"})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    EXPECT_TRUE(windows.level_ups.empty());
+    EXPECT_EQ(tutorials.level_ups, 1);
+    // A later experience change checks afresh.
+    Apply(R"({"user": {"items": {"11": 130}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+}
+
+TEST_F(LevelUpTest, RecordFreedWhileTheRequestRunsIsLeftAlone) {
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    ASSERT_EQ(CountSent("user_levelup"), 1);
+    current.reset();
+    Reply(LevelAnswer(2));
+    EXPECT_TRUE(windows.level_ups.empty());
+    EXPECT_EQ(tutorials.level_ups, 1);
+}
+
+} // namespace
