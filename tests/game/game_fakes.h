@@ -72,12 +72,14 @@ public:
     }
     engine::Promise<void> GDPRCheck() override {
         calls.emplace_back("GDPRCheck");
-        return engine::Promise<void>::Resolved();
+        return gdpr_check ? *gdpr_check : engine::Promise<void>::Resolved();
     }
     network::IErrorWindows* ErrorWindows() override { return error_windows; }
 
     std::vector<std::string> calls;
     std::vector<engine::Promise<void>> info_windows;
+    // When set, the consent check waits for it.
+    std::optional<engine::Promise<void>> gdpr_check;
     network::IErrorWindows* error_windows = nullptr;
 };
 

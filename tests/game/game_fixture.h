@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,7 +59,7 @@ protected:
         fs::create_directories(data_dir);
         fs::copy(fs::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0", data_dir / "grp_0", fs::copy_options::recursive);
         persistent = m_root / "player";
-        engine.Log().SetEcho(false);
+        engine.Log().SetEcho(std::getenv("GAME_TEST_ECHO") != nullptr);
         m_log_token = engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType t) {
             logs.push_back({message, t});
         });

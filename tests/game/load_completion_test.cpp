@@ -1,7 +1,8 @@
 // The end of loading: the first screen by tutorial step, the offline-earnings window, and the fade-out lock that
 // never outlives the chain.
 #include "core/locker.h"
-#include "engine/clock.h"
+#include "engine/curl_http_client.h"
+#include "engine/json.h"
 #include "game/defaults/recorded_battle_starter.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
@@ -80,14 +81,18 @@ struct OfflineCase {
 class OfflineEarningsTest : public LoadCompletionTest, public ::testing::WithParamInterface<OfflineCase> {};
 
 TEST_P(OfflineEarningsTest, UnclaimedRewardsOpenTheirWindowUnlessALobbyTutorialRuns) {
-    engine::ManualClock server_clock(int64_t{1800000000} * 1000);
-    server::ServerOptions options;
-    options.clock = &server_clock;
-    StartServer(options);
-    CreateGame(Services());
-    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen);
-    server_clock.AdvanceMs(int64_t{3} * 3600 * 1000);
-
+    StartServer();
+    // The stand-in counts every action as time online, so the reward of an absence is written into the
+    // user-info answer itself.
+    engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
+        std::make_unique<engine::CurlHttpClient>(), [](const engine::HttpRequest& request, engine::HttpResponse& r) {
+            if (request.body.find("\"action\":\"info\"") == std::string::npos) {
+                return;
+            }
+            engine::json::Json answer = engine::json::Parse(r.body);
+            answer["user"]["offline"]["reward"] = engine::json::Json::array({{{"id", 1}, {"cnt", 75}}});
+            r.body = engine::json::Dump(answer);
+        }));
     game::GameServices services = Services();
     tutorials_ptr->due = GetParam().tutorial_due;
     CreateGame(std::move(services));
@@ -95,14 +100,12 @@ TEST_P(OfflineEarningsTest, UnclaimedRewardsOpenTheirWindowUnlessALobbyTutorialR
     ASSERT_NE(Game::User()->OfflineEarnings(), nullptr);
     EXPECT_TRUE(Game::User()->OfflineEarnings()->HasUnclaimedRewards());
     EXPECT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), GetParam().windows);
-    DestroyGame();
-    server->Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineEarningsTest,
                          ::testing::Values(OfflineCase{"no_tutorial", false, 1}, OfflineCase{"tutorial_due", true, 0}),
-                         [](const ::testing::TestParamInfo<OfflineCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<OfflineCase>& param_info) {
+                             return std::string(param_info.param.name);
                          });
 
 TEST_F(LoadCompletionTest, AFailedStepStillFreesTheFadeOutLockAndHidesThePreloaderOverTheRunningGame) {
@@ -136,7 +139,11 @@ TEST_F(LoadCompletionTest, TheFadeOutLockIsHeldOnlyWhileThePreloaderFades) {
         MAX_FRAMES));
     EXPECT_TRUE(held_while_fading);
     EXPECT_FALSE(Game::Locker()->IsLockedByKey(Game::FADEOUT_LOCK));
-    EXPECT_EQ(CountLogs("FadeOut"), 1);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const LogEntry& entry) {
+                                return entry.text == "FadeOut" && entry.type == engine::LogType::Warning;
+                            }),
+              1);
 }
 
 } // namespace

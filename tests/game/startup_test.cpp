@@ -10,7 +10,6 @@
 #include "game/defaults/local_store_purchases.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
-#include "game/server_logs.h"
 #include "game_fakes.h"
 #include "game_fixture.h"
 #include "network/query_manager.h"
@@ -193,7 +192,8 @@ TEST_F(StartUpTest, VersionStopShowsTheUpdateMessageAndNeverCompletes) {
     EXPECT_TRUE(preloader->IsUpdateButtonShown());
     EXPECT_EQ(preloader->UpdateButtonText(), "Update");
     EXPECT_FALSE(preloader->IsProgressBarShown());
-    EXPECT_EQ(CountLogs(game::DataLoader::SSK_ERROR), 2) << "the chain's own error line and the root's";
+    EXPECT_EQ(CountLogs(game::DataLoader::SSK_ERROR), 1) << "the chain stops at its next session check";
+    EXPECT_EQ(CountLogs("could not be loaded: " + root.FailureReason()), 1);
 
     preloader->UpdateButton()->Click();
     auto* mobile = dynamic_cast<game::LocalMobilePlatform*>(Game::Mobile());
@@ -206,17 +206,38 @@ TEST_F(StartUpTest, VersionStopShowsTheUpdateMessageAndNeverCompletes) {
 
 TEST_F(StartUpTest, AForeignSessionKeyBeforeLoadingOnlyWarns) {
     StartServer();
-    on_step = [this](const game::LoadStep& step) {
-        if (step.name == "GetUserInfo") {
-            // The next answer is the batch with the "init mobile start" event.
-            server->InjectFault(Fault{FaultKind::OtherSessionKey, "requests", "", 1});
-        }
-    };
-    Game& root = CreateGame();
-    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+    // The batch with the "init mobile start" event answers with another session's key; the consent check holds
+    // the chain until that answer has been applied, so it surely arrives before loading completes.
+    bool rewritten = false;
+    engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
+        std::make_unique<engine::CurlHttpClient>(),
+        [&rewritten](const engine::HttpRequest& request, engine::HttpResponse& r) {
+            if (request.body.find("init mobile start") == std::string::npos) {
+                return;
+            }
+            engine::json::Json answer = engine::json::Parse(r.body);
+            engine::json::Json& first = answer["responses"][0];
+            first.erase("fstssk");
+            first["ssk"] = first.value("ssk", 0) % 2147483646 + 1;
+            r.body = engine::json::Dump(answer);
+            rewritten = true;
+        }));
+    auto windows = std::make_unique<game_test::FakeGameWindows>();
+    game_test::FakeGameWindows* windows_ptr = windows.get();
+    engine::Promise<void> consent;
+    windows_ptr->gdpr_check = consent;
+    game::GameServices services;
+    services.windows = std::move(windows);
+    Game& root = CreateGame(std::move(services));
+    ASSERT_TRUE(RunUntil([&] { return rewritten; }, 600));
+    RunFrames(2);
     EXPECT_EQ(CountLogs("!!!WRONG SESSION KEY!!!"), 1);
+    EXPECT_EQ(root.State(), LoadState::Loading);
+    consent.Resolve();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
     EXPECT_FALSE(root.IsSskError());
     EXPECT_FALSE(Game::QuitRequested());
+    EXPECT_TRUE(windows_ptr->info_windows.empty());
 }
 
 TEST_F(StartUpTest, AForeignSessionKeyAfterLoadingShowsTheNoticeThenQuits) {
@@ -229,8 +250,8 @@ TEST_F(StartUpTest, AForeignSessionKeyAfterLoadingShowsTheNoticeThenQuits) {
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
     ASSERT_EQ(CountLogs("!!!WRONG SESSION KEY!!!"), 0);
 
-    server->InjectFault(Fault{FaultKind::OtherSessionKey, "requests", "", 1});
-    ASSERT_TRUE(Game::GetServerLogs()->SendLog("test_event"));
+    server->InjectFault(Fault{FaultKind::OtherSessionKey, "uname", "", 1});
+    engine::Promise<void> saved = player::UserData::SaveUserNameAndAvatarRequest(root.PlayerContext(), true);
     RunUntil([&] { return !windows_ptr->info_windows.empty(); }, 600);
     EXPECT_EQ(CountLogs("!!!WRONG SESSION KEY!!!"), 1);
     ASSERT_EQ(windows_ptr->info_windows.size(), 1u);
@@ -270,11 +291,12 @@ TEST_P(StartUpFaultTest, EndsWithAClearOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartUpFaultTest,
-    ::testing::Values(FaultCase{"timeout", Fault{FaultKind::HoldAnswer, "reg_guest.php", "", 1}, "NoInternet"},
-                      FaultCase{"status500", Fault{FaultKind::Status500, "info", "", 1}, "NoInternet"},
-                      FaultCase{"non_json", Fault{FaultKind::NonJsonBody, "server", "", 1}, "server"},
+    ::testing::Values(FaultCase{"timeout", Fault{FaultKind::HoldAnswer, "reg_guest.php", "", 1},
+                                "RegisterUser: NoInternet"},
+                      FaultCase{"status500", Fault{FaultKind::Status500, "info", "", 1}, "GetUserInfo: NoInternet"},
+                      FaultCase{"non_json", Fault{FaultKind::NonJsonBody, "server", "", 1}, "GetBackendServer: "},
                       FaultCase{"error_text", Fault{FaultKind::ErrorText, "get_profile.php", "Unknown device", 1},
-                                "Unknown device"}),
+                                "GetProfile: ServerLogicException: Unknown device"}),
     [](const ::testing::TestParamInfo<FaultCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(StartUpTest, ServerDownEndsTheStartUp) {
@@ -283,7 +305,7 @@ TEST_F(StartUpTest, ServerDownEndsTheStartUp) {
     server->Stop();
     Game& root = CreateGame({}, std::move(options));
     ASSERT_EQ(RunToOutcome(), LoadState::Failed);
-    EXPECT_NE(root.FailureReason().find("NoInternet"), std::string::npos) << root.FailureReason();
+    EXPECT_NE(root.FailureReason().find("RegisterUser: NoInternet"), std::string::npos) << root.FailureReason();
 }
 
 TEST_F(StartUpTest, TheNoConnectionWindowHoldsTheStepUntilItClosesThenTheRequestIsSentAgain) {
