@@ -69,7 +69,8 @@ inline const char* WEAPON_MONSTERS = R"({"1":{"id":1,"#id":"mnstr_still","hp":10
 // scripted chance source, and readers of the hits per monster, the times of the hits and the skills tried.
 class WeaponFixture : public BattleFixture {
 protected:
-    WeaponFixture() : BattleFixture({{"waves", WEAPON_WAVES}, {"monsters", WEAPON_MONSTERS}}) {
+    explicit WeaponFixture(const char* waves = WEAPON_WAVES)
+        : BattleFixture({{"waves", waves}, {"monsters", WEAPON_MONSTERS}}) {
         StartBattleWith();
         Steps(1);
     }
@@ -134,7 +135,8 @@ protected:
         return -1.0;
     }
 
-    // A still monster at `at` (world space) with `hp` hit points (at most the template's 1000).
+    // A still monster at `at` in the playfield's space (world space while the playfield is unscaled) with `hp` hit
+    // points (at most the template's 1000).
     battle::MonsterView& AddMonster(engine::Vector3 at, float hp = 1000.0f) {
         // Each monster walks a path of its own that holds it at its place (the playfield stands at the origin).
         engine::GameObject& path_object = engine.CreateObject("TestPath", &playfield->GetGameObject());
@@ -158,7 +160,6 @@ protected:
     // Holds the monster at another place from the next step on.
     void MoveMonster(battle::MonsterView& monster, engine::Vector3 at) {
         paths[&monster]->SetPoints({at, at + engine::Vector3(1e-3f, 0.0f, 0.0f)});
-        monster.GetTransform().SetPosition(at);
     }
 
     // Battle steps of 1/60 s, recording the time of every change of a monster's hit points.
