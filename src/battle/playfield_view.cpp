@@ -5,6 +5,7 @@
 #include "battle/battle_server.h"
 #include "battle/battle_windows.h"
 #include "battle/bot_controller_base.h"
+#include "battle/bullet_pool.h"
 #include "battle/hunting_component_base.h"
 #include "battle/monster_view.h"
 #include "battle/player_component.h"
@@ -12,6 +13,7 @@
 #include "battle/playfield_objects.h"
 #include "battle/playfield_pool_manager.h"
 #include "battle/playfield_tutor_controller_base.h"
+#include "battle/unit_chance.h"
 #include "battle/unit_positions_view.h"
 #include "battle/unit_view_base.h"
 #include "battle/wave_controller.h"
@@ -66,6 +68,7 @@ void PlayfieldView::Awake() {
     m_partner_back_parent = engine::Handle<engine::GameObject>(object.Find("PartnerBackParent"));
     m_shown_damages.reserve(64);
     m_monster_scratch.reserve(512);
+    m_monster_points.reserve(512);
     m_unit_scratch.reserve(64);
 }
 
@@ -88,6 +91,7 @@ void PlayfieldView::Bind(const BattleContext& context) {
     m_pools = std::make_unique<PlayfieldPoolManager>(
         GetGameObject(), m_monsters_container != nullptr ? *m_monsters_container : GetGameObject(),
         m_paths.life_change_text);
+    m_bullets = std::make_unique<BulletPool>(GetGameObject());
     if (context.hooks.add_bot && m_bot != nullptr) {
         m_bot_controller = engine::Handle<BotControllerBase>(context.hooks.add_bot(*m_bot));
     }
@@ -252,6 +256,12 @@ void PlayfieldView::Step(float dt) {
         }
         monster->Tick(dt);
     }
+    const engine::Transform& field = GetTransform();
+    m_monster_points.clear();
+    for (MonsterView* monster : m_wave->Monsters()) {
+        m_monster_points.push_back({monster, field.InverseTransformPoint(monster->GetTransform().Position())});
+    }
+    m_monster_points_valid = true;
     m_unit_scratch.clear();
     m_player->CollectUnitsInOrder(m_unit_scratch);
     m_bot->CollectUnitsInOrder(m_unit_scratch);
@@ -279,6 +289,7 @@ void PlayfieldView::Step(float dt) {
             }
         }
     }
+    m_monster_points_valid = false;
     m_shown_damages.clear();
 }
 
@@ -288,6 +299,19 @@ bool PlayfieldView::MarkDamageShown(float damage) {
     }
     m_shown_damages.push_back(damage);
     return true;
+}
+
+float PlayfieldView::DrawUnitChance(const player::UserUnitSkill* skill) const {
+    if (m_context && m_context->unit_chance != nullptr) {
+        return m_context->unit_chance->Draw01(skill);
+    }
+    return Random().Value();
+}
+
+void PlayfieldView::ReportSkillTry(const player::UserUnitSkill& skill, bool fired) const {
+    if (m_context && m_context->unit_chance != nullptr) {
+        m_context->unit_chance->OnSkillTried(skill, fired);
+    }
 }
 
 void PlayfieldView::Record(const std::string& text) {
@@ -310,11 +334,17 @@ void PlayfieldView::GetMonstersInRange(engine::Vector3 global_position, float ra
     const engine::Transform& field = GetTransform();
     const engine::Vector3 point = field.InverseTransformPoint(global_position);
     const bool has_except = except != nullptr && except->IsAlive();
-    for (MonsterView* monster : m_wave->Monsters()) {
+    const std::vector<MonsterView*>& monsters = m_wave->Monsters();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        MonsterView* monster = monsters[i];
         if (!monster->IsAlive() || (has_except && monster == except)) {
             continue;
         }
-        const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+        // A monster spawned or moved since the step's snapshot (the list no longer matches it) is transformed anew.
+        const bool cached =
+            m_monster_points_valid && i < m_monster_points.size() && m_monster_points[i].monster == monster;
+        const engine::Vector3 at =
+            cached ? m_monster_points[i].point : field.InverseTransformPoint(monster->GetTransform().Position());
         if (engine::Vector3::Distance(at, point) <= range) {
             out.push_back(monster);
         }
@@ -325,10 +355,14 @@ void PlayfieldView::GetMonstersInSector(engine::Vector3 global_position, engine:
                                         float angle, std::vector<MonsterView*>& out) const {
     const std::size_t first = out.size();
     GetMonstersInRange(global_position, range, nullptr, out);
+    const engine::Transform& field = GetTransform();
+    const engine::Vector3 point = field.InverseTransformPoint(global_position);
+    const engine::Vector3 local_direction = field.InverseTransformPoint(global_position + direction) - point;
     auto kept =
         std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const MonsterView* monster) {
-            const engine::Vector3 to = NormalizedOrZero(monster->GetTransform().Position() - global_position);
-            return !(angle * 0.5f >= AngleBetween(direction, to));
+            const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+            const engine::Vector3 to = NormalizedOrZero(at - point);
+            return !(angle * 0.5f >= AngleBetween(local_direction, to));
         });
     out.erase(kept, out.end());
 }
@@ -337,12 +371,15 @@ void PlayfieldView::GetMonstersOnLine(engine::Vector3 global_position, engine::V
                                       std::vector<MonsterView*>& out) const {
     const std::size_t first = out.size();
     GetMonstersInRange(global_position, range, nullptr, out);
+    const engine::Transform& field = GetTransform();
+    const engine::Vector3 point = field.InverseTransformPoint(global_position);
+    const engine::Vector3 local_direction =
+        NormalizedOrZero(field.InverseTransformPoint(global_position + direction) - point);
     auto kept =
         std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const MonsterView* monster) {
-            const engine::Vector3 position = monster->GetTransform().Position();
-            const engine::Vector3 foot =
-                global_position + direction * engine::Vector3::Dot(direction, position - global_position);
-            return engine::Vector3::Distance(position, foot) > LINE_WIDTH;
+            const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+            const engine::Vector3 foot = point + local_direction * engine::Vector3::Dot(local_direction, at - point);
+            return engine::Vector3::Distance(at, foot) > LINE_WIDTH;
         });
     out.erase(kept, out.end());
 }
