@@ -2,6 +2,15 @@
 
 #include "battle/weapon_melee_view.h"
 #include "battle/weapon_ranged_view.h"
+#include "battle/weapon_unit11.h"
+#include "battle/weapon_unit12.h"
+#include "battle/weapon_unit13.h"
+#include "battle/weapon_unit15.h"
+#include "battle/weapon_unit21.h"
+#include "battle/weapon_unit22.h"
+#include "battle/weapon_unit23.h"
+#include "battle/weapon_unit24.h"
+#include "battle/weapon_unit25.h"
 #include "core/game_logger.h"
 #include "engine/game_object.h"
 #include "static_data/unit.h"
@@ -24,6 +33,15 @@ template <class T> WeaponAbstractView& Add(engine::GameObject& object) {
 constexpr std::array WEAPONS = {
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_MELEE, &Add<WeaponMeleeView>},
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_RANGED, &Add<WeaponRangedView>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit11", &Add<WeaponUnit11>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit12", &Add<WeaponUnit12>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit13", &Add<WeaponUnit13>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit15", &Add<WeaponUnit15>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit21", &Add<WeaponUnit21>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit22", &Add<WeaponUnit22>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit23", &Add<WeaponUnit23>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit24", &Add<WeaponUnit24>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit25", &Add<WeaponUnit25>},
 };
 
 } // namespace
