@@ -2,6 +2,13 @@
 
 #include "battle/weapon_melee_view.h"
 #include "battle/weapon_ranged_view.h"
+#include "battle/weapon_unit31.h"
+#include "battle/weapon_unit32.h"
+#include "battle/weapon_unit33.h"
+#include "battle/weapon_unit34.h"
+#include "battle/weapon_unit35.h"
+#include "battle/weapon_unit36.h"
+#include "battle/weapon_unit37.h"
 #include "core/game_logger.h"
 #include "engine/game_object.h"
 #include "static_data/unit.h"
@@ -24,6 +31,13 @@ template <class T> WeaponAbstractView& Add(engine::GameObject& object) {
 constexpr std::array WEAPONS = {
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_MELEE, &Add<WeaponMeleeView>},
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_RANGED, &Add<WeaponRangedView>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit31", &Add<WeaponUnit31>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit32", &Add<WeaponUnit32>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit33", &Add<WeaponUnit33>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit34", &Add<WeaponUnit34>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit35", &Add<WeaponUnit35>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit36", &Add<WeaponUnit36>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit37", &Add<WeaponUnit37>},
 };
 
 } // namespace
