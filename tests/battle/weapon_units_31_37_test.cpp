@@ -7,12 +7,14 @@
 #include "battle/weapon_unit35.h"
 #include "battle/weapon_unit36.h"
 #include "battle/weapon_unit37.h"
+#include "engine/frame_streams.h"
 #include "weapon_fixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,8 +25,11 @@ constexpr double STEP = 1.0 / 60.0;
 
 // A still monster of a case and the hits it must take: one skill id per hit, 0 for a plain hit.
 struct Placed {
+    Placed(engine::Vector3 position, float hit_points = 1000.0f, std::vector<int> taken = {})
+        : at(position), hp(hit_points), hits(std::move(taken)) {}
+
     engine::Vector3 at;
-    float hp = 1000.0f;
+    float hp;
     std::vector<int> hits;
 };
 
@@ -453,11 +458,14 @@ TEST_F(Unit35BoostTest, UnitRemovedDuringItsBoostTakesTheBoostAlong) {
     battle::UnitView& unit = Setup("unit_35", c);
     AttackOnce(unit, HalfPeriod(unit) + STEP);
     ASSERT_TRUE(dynamic_cast<battle::WeaponUnit35&>(*unit.Weapon()).IsSpeedBoosted());
+    const std::size_t errors_before = errors.size();
+    const std::size_t timers_before = engine.Streams().IntervalCount();
     unit.GroupView()->Dispose();
     for (int frame = 0; frame < 240; ++frame) {
         engine.Tick(STEP);
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_LT(engine.Streams().IntervalCount(), timers_before) << "the pending end went with the unit";
+    EXPECT_EQ(errors.size(), errors_before);
 }
 
 // Model 36 (main skill 1.8x; slash from level 3, Range 1.2, around where the target stood at the start).
