@@ -23,6 +23,13 @@
 #include "battle/weapon_unit55.h"
 #include "battle/weapon_unit57.h"
 #include "battle/weapon_unit58.h"
+#include "battle/weapon_unit31.h"
+#include "battle/weapon_unit32.h"
+#include "battle/weapon_unit33.h"
+#include "battle/weapon_unit34.h"
+#include "battle/weapon_unit35.h"
+#include "battle/weapon_unit36.h"
+#include "battle/weapon_unit37.h"
 #include "core/game_logger.h"
 #include "engine/game_object.h"
 #include "static_data/unit.h"
@@ -66,6 +73,13 @@ constexpr std::array WEAPONS = {
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit55", &Add<WeaponUnit55>},
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit57", &Add<WeaponUnit57>},
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit58", &Add<WeaponUnit58>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit31", &Add<WeaponUnit31>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit32", &Add<WeaponUnit32>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit33", &Add<WeaponUnit33>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit34", &Add<WeaponUnit34>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit35", &Add<WeaponUnit35>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit36", &Add<WeaponUnit36>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit37", &Add<WeaponUnit37>},
 };
 
 } // namespace
