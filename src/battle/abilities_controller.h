@@ -43,6 +43,13 @@ public:
     engine::ReactiveProperty<float> MonsterSpeedDecrease{0.0f};
     engine::ReactiveProperty<float> AttackMultiplayer{1.0f};
     engine::ReactiveProperty<float> AttackSpeedMultiplayer{1.0f};
+    // Attack factors per wave coin held by the unit's own side (both are added).
+    engine::ReactiveProperty<float> AttackAddMultiplayerByHeldCoinsPlayer{0.0f};
+    engine::ReactiveProperty<float> AttackAddMultiplayerByHeldCoinsBot{0.0f};
+    // Wave special coins' chance of one extra when a unit is sold.
+    engine::ReactiveProperty<float> AddWaveSpecialCoinWhenSellChance{0.0f};
+    // Mana percent restored right after an ultimate.
+    engine::ReactiveProperty<float> ManaRecoveryWhenUseUltimate{0.0f};
     engine::ReactiveProperty<float> BossDamageMultiplayer{1.0f};
     engine::ReactiveProperty<float> SkillDamageMultiplayer{1.0f};
     engine::ReactiveProperty<float> PhysicalDamageMultiplayer{1.0f};

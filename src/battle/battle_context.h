@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace core {
 class BasePrefabs;
@@ -37,6 +39,7 @@ class PlayerComponent;
 class PlayfieldHolder;
 class PlayfieldTutorControllerBase;
 class PlayfieldView;
+class UnitChance;
 
 // Where the match rules plug into a battle. Each may be empty; the battle then uses its neutral default.
 struct BattleHooks {
@@ -79,6 +82,8 @@ struct BattleContext {
     const core::BasePrefabs* prefabs = nullptr;
     // Game.Playfiled.
     PlayfieldHolder* holder = nullptr;
+    // The units' chance draws (critical and skill rolls); the random source's when null.
+    UnitChance* unit_chance = nullptr;
     // Records the battle's events when given.
     BattleEventLog* event_log = nullptr;
     BattleHooks hooks;
@@ -93,6 +98,13 @@ struct BattlePrefabPaths {
     std::string drop_on_playfield = "Prefabs/Battle/DropOnPlayfield";
     std::string stan_effect = "Prefabs/Effects/StanEffect";
     std::string defence_decrease_effect = "Prefabs/Effects/DefenceDecreaseEffect";
+    std::string unit_group = "Prefabs/Battle/UnitGroup";
+    std::string universal_unit_melee = "Prefabs/Units/UniversalUnitMelee";
+    std::string universal_unit_ranged = "Prefabs/Units/UniversalUnitRanged";
+    std::string unit_summon_particles = "Prefabs/Effects/UnitSummon";
+    // The merge and upgrade effects by unit type code; a type without one shows none.
+    std::vector<std::pair<std::string, std::string>> merge_particles;
+    std::vector<std::pair<std::string, std::string>> upgrade_particles;
     engine::Color life_change_common_color{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color life_change_magic_color{0.0f, 1.0f, 1.0f, 1.0f};
     engine::Color life_change_crit_color{1.0f, 0.0f, 0.0f, 1.0f};

@@ -8,6 +8,7 @@
 #include "battle/playfield_view.h"
 #include "battle/unit_position_view.h"
 #include "battle/unit_positions_view.h"
+#include "battle/unit_templates.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets/sprite_renderer.h"
@@ -81,6 +82,7 @@ void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& pa
     for (const std::string* effect : {&paths.stan_effect, &paths.defence_decrease_effect}) {
         engine.RegisterTemplate(*effect, [](engine::GameObject& object) { object.AddComponent<BattleEffect>(); });
     }
+    UnitTemplates::Default().Register(engine, paths);
 }
 
 } // namespace battle

@@ -15,7 +15,7 @@ namespace battle {
 // Registers the battle's templates with the engine, replacing any registered before at the same paths: the
 // playfield (both sides with their cells and paths, the monsters container, the two backs with their parents), a
 // monster template "Monsters/" + Prefab for every monster of the static data, the damage text, the dropped-item
-// label and the two monster effects.
+// label, the two monster effects and the units (UnitTemplates).
 void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& paths,
                              const static_data::StaticData& static_data,
                              const PlayfieldLayout& layout = PlayfieldLayout::Default());

@@ -26,6 +26,7 @@ namespace battle {
 class HuntingComponentBase;
 class MonsterView;
 class MonstersPath;
+class PlayerUnitUpgradesBase;
 class PlayfieldView;
 class UnitPositionView;
 class UnitPositionsView;
@@ -93,6 +94,9 @@ public:
     const engine::ReadOnlyReactiveProperty<std::int64_t>& UnitsCount() const { return m_units_count; }
     HuntingComponentBase* Hunting() const { return m_hunting; }
     void SetHunting(HuntingComponentBase* hunting) { m_hunting = hunting; }
+    // The side's in-battle upgrade levels; none until the match rules add them (units then stay at level 1).
+    PlayerUnitUpgradesBase* UnitUpgrades() const { return m_unit_upgrades; }
+    void SetUnitUpgrades(PlayerUnitUpgradesBase* upgrades) { m_unit_upgrades = upgrades; }
 
     const engine::Subject<UnitViewBase*>& OnUnitCreatedEvent() const { return m_on_unit_created; }
     const engine::Subject<UnitViewBase*>& OnUnitSoldEvent() const { return m_on_unit_sold; }
@@ -117,6 +121,7 @@ private:
     const engine::ReadOnlyReactiveProperty<std::int64_t>* m_special_coin = nullptr;
     engine::ReactiveProperty<std::int64_t> m_units_count{0};
     HuntingComponentBase* m_hunting = nullptr;
+    PlayerUnitUpgradesBase* m_unit_upgrades = nullptr;
     bool m_inited = false;
     float m_wave_coin_remainder = 0.0f;
     float m_special_coin_remainder = 0.0f;

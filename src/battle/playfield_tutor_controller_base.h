@@ -2,6 +2,11 @@
 
 #include "engine/component.h"
 
+namespace static_data {
+class Unit;
+class UnitType;
+} // namespace static_data
+
 namespace battle {
 
 class MonsterView;
@@ -15,6 +20,11 @@ public:
     virtual void Tick(float dt) { (void)dt; }
     // After the wave loop's own handling of a death.
     virtual void OnMonsterDied(MonsterView& monster) { (void)monster; }
+    // The unit three merged units of `type`'s lower rarity become in the script; none: a random one.
+    virtual const static_data::Unit* GetMergeUnit(const static_data::UnitType& type) const {
+        (void)type;
+        return nullptr;
+    }
 };
 
 } // namespace battle

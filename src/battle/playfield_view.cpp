@@ -5,6 +5,7 @@
 #include "battle/battle_server.h"
 #include "battle/battle_windows.h"
 #include "battle/bot_controller_base.h"
+#include "battle/bullet_pool.h"
 #include "battle/hunting_component_base.h"
 #include "battle/monster_view.h"
 #include "battle/player_component.h"
@@ -12,6 +13,7 @@
 #include "battle/playfield_objects.h"
 #include "battle/playfield_pool_manager.h"
 #include "battle/playfield_tutor_controller_base.h"
+#include "battle/unit_chance.h"
 #include "battle/unit_positions_view.h"
 #include "battle/unit_view_base.h"
 #include "battle/wave_controller.h"
@@ -88,6 +90,7 @@ void PlayfieldView::Bind(const BattleContext& context) {
     m_pools = std::make_unique<PlayfieldPoolManager>(
         GetGameObject(), m_monsters_container != nullptr ? *m_monsters_container : GetGameObject(),
         m_paths.life_change_text);
+    m_bullets = std::make_unique<BulletPool>(GetGameObject());
     if (context.hooks.add_bot && m_bot != nullptr) {
         m_bot_controller = engine::Handle<BotControllerBase>(context.hooks.add_bot(*m_bot));
     }
@@ -290,6 +293,19 @@ bool PlayfieldView::MarkDamageShown(float damage) {
     return true;
 }
 
+float PlayfieldView::DrawUnitChance(const player::UserUnitSkill* skill) const {
+    if (m_context && m_context->unit_chance != nullptr) {
+        return m_context->unit_chance->Draw01(skill);
+    }
+    return Random().Value();
+}
+
+void PlayfieldView::ReportSkillTry(const player::UserUnitSkill& skill, bool fired) const {
+    if (m_context && m_context->unit_chance != nullptr) {
+        m_context->unit_chance->OnSkillTried(skill, fired);
+    }
+}
+
 void PlayfieldView::Record(const std::string& text) {
     if (m_context && m_context->event_log != nullptr) {
         m_context->event_log->Add(m_now, text);
@@ -325,10 +341,14 @@ void PlayfieldView::GetMonstersInSector(engine::Vector3 global_position, engine:
                                         float angle, std::vector<MonsterView*>& out) const {
     const std::size_t first = out.size();
     GetMonstersInRange(global_position, range, nullptr, out);
+    const engine::Transform& field = GetTransform();
+    const engine::Vector3 point = field.InverseTransformPoint(global_position);
+    const engine::Vector3 local_direction = field.InverseTransformPoint(global_position + direction) - point;
     auto kept =
         std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const MonsterView* monster) {
-            const engine::Vector3 to = NormalizedOrZero(monster->GetTransform().Position() - global_position);
-            return !(angle * 0.5f >= AngleBetween(direction, to));
+            const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+            const engine::Vector3 to = NormalizedOrZero(at - point);
+            return !(angle * 0.5f >= AngleBetween(local_direction, to));
         });
     out.erase(kept, out.end());
 }
@@ -337,12 +357,15 @@ void PlayfieldView::GetMonstersOnLine(engine::Vector3 global_position, engine::V
                                       std::vector<MonsterView*>& out) const {
     const std::size_t first = out.size();
     GetMonstersInRange(global_position, range, nullptr, out);
+    const engine::Transform& field = GetTransform();
+    const engine::Vector3 point = field.InverseTransformPoint(global_position);
+    const engine::Vector3 local_direction =
+        NormalizedOrZero(field.InverseTransformPoint(global_position + direction) - point);
     auto kept =
         std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const MonsterView* monster) {
-            const engine::Vector3 position = monster->GetTransform().Position();
-            const engine::Vector3 foot =
-                global_position + direction * engine::Vector3::Dot(direction, position - global_position);
-            return engine::Vector3::Distance(position, foot) > LINE_WIDTH;
+            const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+            const engine::Vector3 foot = point + local_direction * engine::Vector3::Dot(local_direction, at - point);
+            return engine::Vector3::Distance(at, foot) > LINE_WIDTH;
         });
     out.erase(kept, out.end());
 }

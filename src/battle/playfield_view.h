@@ -16,7 +16,8 @@
 
 namespace player {
 class UserData;
-}
+class UserUnitSkill;
+} // namespace player
 namespace static_data {
 class ItemCount;
 }
@@ -25,6 +26,7 @@ namespace battle {
 
 class AbilitiesController;
 class BotControllerBase;
+class BulletPool;
 class MonsterView;
 class PlayerComponent;
 class PlayfieldPoolManager;
@@ -85,7 +87,8 @@ public:
     // One battle step of dt battle seconds (the fixed step calls it).
     void Step(float dt);
 
-    // Range queries; the results are appended to `out` (in the living list's order for monsters).
+    // Range queries; the results are appended to `out` (in the living list's order for monsters). Distances, angles
+    // and line widths are measured in the playfield's own space, so a scaled playfield keeps the design ranges.
     void GetUnitsInRange(engine::Vector3 global_position, float range, std::vector<UnitViewBase*>& out) const;
     void GetMonstersInRange(engine::Vector3 global_position, float range, const MonsterView* except,
                             std::vector<MonsterView*>& out) const;
@@ -109,10 +112,14 @@ public:
     WaveController& Wave() const { return *m_wave; }
     AbilitiesController& Abilities() const { return *m_abilities; }
     PlayfieldPoolManager& PoolManager() const { return *m_pools; }
+    BulletPool& Bullets() const { return *m_bullets; }
     GameStats& Stats() const { return *m_stats; }
     bool HasStats() const { return m_stats != nullptr; }
     BattleTimers& Timers() { return m_timers; }
     engine::Random& Random() const { return m_context->Random(); }
+    // A units' chance draw in [0, 1] (the context's UnitChance when it names one); `skill` is the one rolled.
+    float DrawUnitChance(const player::UserUnitSkill* skill) const;
+    void ReportSkillTry(const player::UserUnitSkill& skill, bool fired) const;
     const static_data::StaticData& Static() const { return *m_context->static_data; }
     const core::Settings& Settings() const { return *m_context->settings; }
     const BattleContext& Context() const { return *m_context; }
@@ -160,6 +167,7 @@ private:
     WaveController* m_wave = nullptr;
     std::unique_ptr<AbilitiesController> m_abilities;
     std::unique_ptr<PlayfieldPoolManager> m_pools;
+    std::unique_ptr<BulletPool> m_bullets;
     std::unique_ptr<GameStats> m_stats;
     std::unique_ptr<player::UserData> m_partner;
     engine::Handle<BotControllerBase> m_bot_controller;

@@ -1,9 +1,12 @@
 #include "battle/unit_position_view.h"
 
 #include "battle/player_component.h"
+#include "battle/playfield_view.h"
 #include "battle/unit_group_base.h"
+#include "battle/unit_group_view.h"
 #include "battle/unit_view_base.h"
 #include "core/game_logger.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 
 #include <charconv>
@@ -27,6 +30,32 @@ const static_data::Unit* UnitPositionView::Unit() const {
         return nullptr;
     }
     return m_group->Units().front()->StaticUnit();
+}
+
+UnitGroupView* UnitPositionView::GroupView() const {
+    return dynamic_cast<UnitGroupView*>(m_group);
+}
+
+UnitGroupView* UnitPositionView::CreateUnitGroup() {
+    if (UnitGroupView* group = GroupView()) {
+        return group;
+    }
+    PlayfieldView* playfield = m_side != nullptr ? m_side->Playfield() : nullptr;
+    if (playfield == nullptr) {
+        core::GameLogger::error("[UnitPositionView] Cell " + std::to_string(m_id) + " has no side on a playfield");
+        return nullptr;
+    }
+    engine::GameObject* object = GetEngine().Instantiate(playfield->Paths().unit_group, &m_side->GetGameObject());
+    UnitGroupView* group = object != nullptr ? object->GetComponent<UnitGroupView>() : nullptr;
+    if (group == nullptr) {
+        core::GameLogger::error("[UnitPositionView] No unit group template " + playfield->Paths().unit_group);
+        if (object != nullptr) {
+            GetEngine().Destroy(*object);
+        }
+        return nullptr;
+    }
+    group->SetPosition(*this, 0.0f);
+    return group;
 }
 
 } // namespace battle

@@ -12,6 +12,7 @@ namespace battle {
 
 class PlayerComponent;
 class UnitGroupBase;
+class UnitGroupView;
 
 // One unit cell of a side. Its number is the name of its object (the cells of a side are named "1" to "15").
 class UnitPositionView : public engine::Component {
@@ -23,6 +24,11 @@ public:
     // The static unit of the group's first unit; none without a group or units.
     const static_data::Unit* Unit() const;
     PlayerComponent* Side() const { return m_side; }
+    // The cell's group as a unit group view; none without a group.
+    UnitGroupView* GroupView() const;
+    // The cell's group, made from the group template under the side and placed on the cell when missing; none
+    // (logged) when the template cannot be made.
+    UnitGroupView* CreateUnitGroup();
 
 protected:
     void Awake() override;

@@ -1,6 +1,5 @@
-#include "battle_fixture.h"
-
 #include "battle/game_stats.h"
+#include "battle_fixture.h"
 
 namespace {
 

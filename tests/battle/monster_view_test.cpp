@@ -1,9 +1,8 @@
-#include "battle_fixture.h"
-
 #include "battle/health_bar_sprite_view.h"
 #include "battle/mana_bar_view.h"
 #include "battle/monsters_path.h"
 #include "battle/unit_view_base.h"
+#include "battle_fixture.h"
 #include "engine/widgets/sprite_renderer.h"
 
 #include <cmath>

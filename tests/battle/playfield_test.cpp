@@ -1,7 +1,6 @@
-#include "battle_fixture.h"
-
 #include "battle/game_stats.h"
 #include "battle/playfield_tutor_controller_base.h"
+#include "battle_fixture.h"
 
 namespace {
 
@@ -91,9 +90,7 @@ TEST_F(PlayfieldTest, StartGameOpensTheSearchThenPublishesARunningNormalBattle) 
 
 TEST_F(PlayfieldTest, CancellingTheSearchRejectsWithoutAnErrorAndSendsNothing) {
     bool rejected = false;
-    battle::PlayfieldView::StartGame(Context()).Catch([&](const engine::Error& error) {
-        rejected = error.IsEmpty();
-    });
+    battle::PlayfieldView::StartGame(Context()).Catch([&](const engine::Error& error) { rejected = error.IsEmpty(); });
     auto* search = controller->GetOpenWindow<battle::LookingForCoopWindow>();
     ASSERT_NE(search, nullptr);
     search->Cancel();

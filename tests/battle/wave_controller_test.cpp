@@ -1,6 +1,5 @@
-#include "battle_fixture.h"
-
 #include "battle/game_stats.h"
+#include "battle_fixture.h"
 
 #include <algorithm>
 
@@ -66,8 +65,9 @@ TEST_F(WaveTest, NewWaveIncomeGoesInterestThenGrantThenBonusOnBothSides) {
     };
     StartBattle();
     // Start count 100: 5 interest, the wave's 5, the store's 3, then 2 special coins for wave id 1.
-    const std::vector<std::string> expected = {"p1 wave_coin +5 = 105", "p1 wave_coin +5 = 110", "p1 wave_coin +3 = 113",
-                                               "p1 wave_special_coin +2 = 3", "p2 wave_coin +5 = 105"};
+    const std::vector<std::string> expected = {"p1 wave_coin +5 = 105", "p1 wave_coin +5 = 110",
+                                               "p1 wave_coin +3 = 113", "p1 wave_special_coin +2 = 3",
+                                               "p2 wave_coin +5 = 105"};
     std::vector<std::string> coins;
     for (const auto& line : log.Lines()) {
         if (line.find(" wave_") != std::string::npos) {

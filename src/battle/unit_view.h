@@ -1,0 +1,107 @@
+#pragma once
+
+#include "battle/unit_view_base.h"
+#include "engine/math_types.h"
+#include "engine/promise.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace battle {
+
+class PlayfieldView;
+class SkillAbstractView;
+class UnitDataInGame;
+class UnitGroupView;
+class WeaponAbstractView;
+
+// A unit on the playfield: owns its battle values, finds its weapon and skill components, plays its idle, move and
+// attack animations, fills its mana each battle step and empties it when its ultimate is used. It always stands in
+// a UnitGroupView.
+class UnitView : public UnitViewBase {
+public:
+    static constexpr const char* IDLE = "idle";
+    static constexpr const char* ATTACK = "attack";
+    static constexpr const char* ATTACK2 = "attack_2";
+    static constexpr const char* ATTACK3 = "attack_3";
+    static constexpr const char* ATTACK4 = "attack_4";
+    static constexpr const char* MOVE = "move";
+    static constexpr const char* SPEED = "speed";
+    // Seconds of an attack clip played at speed 1.
+    static constexpr float ATTACK_CLIP_TIME = 1.0f;
+    static constexpr float INIT_LOCK_TIME = 0.5f;
+    static constexpr float APPEAR_TIME = 0.3f;
+    static constexpr float APPEAR_UNLOCK_TIME = 0.5f;
+
+    UnitView();
+    ~UnitView() override;
+
+    // Prepares a newly created unit: takes its values, binds it to `group`, finds and initialises its skills.
+    void Init(std::unique_ptr<UnitDataInGame> data, UnitGroupView& group);
+
+    const static_data::Unit* StaticUnit() const override;
+    void Tick(float dt) override;
+    void OnEnemyKilled() override;
+    bool IsManaSkillAvailable() const override;
+    float ManaCapacity() const override;
+
+    UnitDataInGame* Data() const { return m_data.get(); }
+    WeaponAbstractView* Weapon() const { return m_weapon; }
+    const std::vector<SkillAbstractView*>& Skills() const { return m_skills; }
+    PlayfieldView* Playfield() const { return m_playfield; }
+    UnitGroupView* GroupView() const;
+
+    // Moves this unit alone into `group`; rejected (changing nothing) for its own group.
+    engine::Promise<void> SetGroup(UnitGroupView& group, float move_time);
+    // The summon appearance from a world point (the summon control).
+    void Appear(engine::Vector3 from);
+    // Plays an attack animation (not restarted while one runs); resolves half an attack period later, the moment
+    // of the hit or shot.
+    engine::Promise<void> AttackAnimation(std::string_view anim);
+    // The same without a promise; returns the half attack period to wait.
+    double PlayAttackAnimation(std::string_view anim);
+    void IdleAnimation();
+    void MoveAnimation();
+    // Faces the art towards a world position (equal x faces left).
+    void UpdateDirection(engine::Vector3 target);
+    void UseUltimate();
+    void RestoreMana(float prc);
+
+    const std::string& Animation() const { return m_animation; }
+    float AnimationSpeed() const { return m_animation_speed; }
+    bool IsAttacking() const { return m_is_attacking; }
+    // +1 facing right, -1 facing left.
+    float Facing() const;
+    // The number of attack animations started (a running one is not restarted).
+    int AttackAnimationsPlayed() const { return m_attack_animations; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    friend class UnitGroupView;
+    void StartMove(engine::Vector3 to, double duration);
+    void StepMove();
+
+    std::unique_ptr<UnitDataInGame> m_data;
+    WeaponAbstractView* m_weapon = nullptr;
+    std::vector<SkillAbstractView*> m_skills;
+    PlayfieldView* m_playfield = nullptr;
+    engine::GameObject* m_content = nullptr;
+    std::string m_animation = IDLE;
+    float m_animation_speed = 1.0f;
+    bool m_is_attacking = false;
+    int m_attack_animations = 0;
+    std::uint32_t m_attack_play = 0;
+    bool m_moving = false;
+    engine::Vector3 m_move_from;
+    engine::Vector3 m_move_to;
+    double m_move_start = 0.0;
+    double m_move_duration = 0.0;
+};
+
+} // namespace battle

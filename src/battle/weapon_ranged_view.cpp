@@ -1,0 +1,110 @@
+#include "battle/weapon_ranged_view.h"
+
+#include "battle/bullet_pool.h"
+#include "battle/bullet_view.h"
+#include "battle/monster_view.h"
+#include "battle/playfield_view.h"
+#include "battle/unit_data_in_game.h"
+#include "battle/unit_template.h"
+#include "battle/unit_view.h"
+
+#include <typeinfo>
+
+namespace battle {
+
+void WeaponRangedView::Configure(const UnitTemplate& unit_template) {
+    WeaponAbstractView::Configure(unit_template);
+    m_bullet_prefab = unit_template.BulletPath(UnitTemplate::PLAIN_BULLET);
+    m_effect_prefab = unit_template.EffectPath(IMPACT_EFFECT);
+}
+
+engine::Promise<void> WeaponRangedView::Attack() {
+    const PlayfieldView* playfield = Playfield();
+    UnitView* unit = Unit();
+    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused() || unit == nullptr) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    PlayAttackSound();
+    engine::Handle<WeaponRangedView> self(this);
+    return unit->AttackAnimation(UnitView::ATTACK).Then([self]() -> engine::Promise<void> {
+        WeaponRangedView* weapon = self.Get();
+        if (weapon == nullptr || weapon->Unit() == nullptr || weapon->CurrentMonster() == nullptr ||
+            weapon->Playfield() == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
+        }
+        return weapon->Shoot(weapon->m_bullet_prefab, nullptr);
+    });
+}
+
+void WeaponRangedView::StartAttack() {
+    // As the melee weapon: only the plain weapon itself takes the path without promises.
+    if (typeid(*this) != typeid(WeaponRangedView)) {
+        WeaponAbstractView::StartAttack();
+        return;
+    }
+    const PlayfieldView* playfield = Playfield();
+    UnitView* unit = Unit();
+    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused() || unit == nullptr) {
+        return;
+    }
+    PlayAttackSound();
+    const double half_period = unit->PlayAttackAnimation(UnitView::ATTACK);
+    engine::Handle<WeaponRangedView> self(this);
+    Schedule(half_period, [self] {
+        WeaponRangedView* weapon = self.Get();
+        if (weapon != nullptr && weapon->Unit() != nullptr && weapon->CurrentMonster() != nullptr &&
+            weapon->Playfield() != nullptr) {
+            weapon->Fire(weapon->m_bullet_prefab, nullptr);
+        }
+    });
+}
+
+BulletView* WeaponRangedView::Launch(const std::string& bullet_template, const player::UserUnitSkill* skill,
+                                     bool with_promise, engine::Promise<void>* done) {
+    ResetCurrentMonster();
+    MonsterView* target = CurrentMonster();
+    PlayfieldView* playfield = Playfield();
+    if (target == nullptr || playfield == nullptr || Unit() == nullptr) {
+        return nullptr;
+    }
+    BulletView* bullet = playfield->Bullets().Rent(bullet_template);
+    if (bullet == nullptr) {
+        return nullptr;
+    }
+    if (with_promise) {
+        *done = bullet->Init(*this, *target, skill);
+    } else {
+        bullet->Launch(*this, *target, skill);
+    }
+    return bullet;
+}
+
+engine::Promise<void> WeaponRangedView::Shoot(const std::string& bullet_template, const player::UserUnitSkill* skill) {
+    engine::Promise<void> done;
+    if (Launch(bullet_template, skill, true, &done) == nullptr) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    return done;
+}
+
+bool WeaponRangedView::Fire(const std::string& bullet_template, const player::UserUnitSkill* skill) {
+    return Launch(bullet_template, skill, false, nullptr) != nullptr;
+}
+
+void WeaponRangedView::OnBulletArrived(BulletView& bullet) {
+    PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr) {
+        return;
+    }
+    PlayEffect(m_effect_prefab, bullet.GetTransform().Position());
+    OnBulletEnd(bullet, bullet.Target());
+    playfield->Bullets().Return(bullet);
+}
+
+void WeaponRangedView::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
+    if (monster != nullptr && Unit() != nullptr) {
+        HitMonster(*monster, bullet.Skill());
+    }
+}
+
+} // namespace battle
