@@ -37,6 +37,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay)
     : m_playfield(&playfield), m_log(log), m_replay(replay) {
     m_line.reserve(256);
+    m_text.reserve(64);
     battle::PlayerComponent& player = playfield.Player();
     m_player_bot = player.GetGameObject().GetComponent<BotController>();
     if (m_player_bot == nullptr) {
@@ -64,16 +65,16 @@ void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const c
         ++tally.summoned;
         ++tally.summary->summons;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "summon", data != nullptr ? data->ModelId : std::string());
+        Write(m_playfield->Now(), name, "summon", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
     }));
     m_subscriptions.Add(side.OnUnitSoldEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
         ++tally.summary->sold;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "sell", data != nullptr ? data->ModelId : std::string());
+        Write(m_playfield->Now(), name, "sell", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
     }));
 }
 
-void BotBattleRunner::Write(double time, const char* side, const char* kind, const std::string& text) {
+void BotBattleRunner::Write(double time, const char* side, const char* kind, std::string_view text) {
     m_line.clear();
     fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}","text":")", time, side, kind);
     AppendEscaped(m_line, text);
@@ -105,14 +106,15 @@ bool BotBattleRunner::AfterFrame() {
         const std::int64_t merges = tally->created - tally->summoned;
         for (; tally->merges_settled < merges; ++tally->merges_settled) {
             ++tally->summary->merges;
-            Write(now, name, "merge", std::string());
+            Write(now, name, "merge", {});
         }
     }
     if (m_log != nullptr && !m_log->Lines().empty()) {
         for (const std::string& line : m_log->Lines()) {
             const std::size_t space = line.find(' ');
             const double time = space == std::string::npos ? now : std::strtod(line.c_str(), nullptr);
-            Write(time, "-", "event", space == std::string::npos ? line : line.substr(space + 1));
+            Write(time, "-", "event",
+                  space == std::string::npos ? std::string_view(line) : std::string_view(line).substr(space + 1));
         }
         m_log->Clear();
     }
@@ -120,8 +122,9 @@ bool BotBattleRunner::AfterFrame() {
     if (playfield.HasStats()) {
         for (Tally* tally : {&m_player, &m_partner}) {
             if (tally->summary->damage != tally->damage_written) {
-                Write(now, tally == &m_player ? "p1" : "p2", "hit",
-                      fmt::format("{:.2f}", tally->summary->damage - tally->damage_written));
+                m_text.clear();
+                fmt::format_to(std::back_inserter(m_text), "{:.2f}", tally->summary->damage - tally->damage_written);
+                Write(now, tally == &m_player ? "p1" : "p2", "hit", m_text);
                 tally->damage_written = tally->summary->damage;
             }
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace battle {
@@ -76,7 +77,7 @@ private:
     };
 
     void Watch(battle::PlayerComponent& side, Tally& tally, const char* name);
-    void Write(double time, const char* side, const char* kind, const std::string& text);
+    void Write(double time, const char* side, const char* kind, std::string_view text);
     void Snapshot();
 
     battle::PlayfieldView* m_playfield = nullptr;
@@ -90,6 +91,7 @@ private:
     std::uint64_t m_hash = 1469598103934665603ULL;
     std::int64_t m_lines = 0;
     std::string m_line;
+    std::string m_text;
     bool m_finished = false;
 };
 
