@@ -1,10 +1,12 @@
 // brantholm: the game client, headless. With no arguments it starts the stand-in server on a loopback port, runs
 // the real start-up against it, then plays one battle with a bot on each side as fast as the machine allows, until
 // the loss or a cap on game time, ends it with the server and prints a summary.
+#include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "game/game.h"
 #include "game/headless_runner.h"
 #include "game/playfield_battle_starter.h"
@@ -20,8 +22,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <fmt/core.h>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,8 +92,8 @@ struct BattleRun {
     std::vector<std::string> lines;
 };
 
-BattleRun RunBattle(engine::Engine& engine, game::HeadlessRunner& runner, game::PlayfieldBattleStarter& starter,
-                    double max_game_seconds, const std::string& replay_path) {
+BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& starter, double max_game_seconds,
+                    const std::string& replay_path) {
     BattleRun run;
     bool failed = false;
     if (starter.Holder().Get() == nullptr) {
@@ -122,7 +124,8 @@ BattleRun RunBattle(engine::Engine& engine, game::HeadlessRunner& runner, game::
     if (battle::StandInBattleWindows* windows = starter.Windows()) {
         windows->OnBossRewardChoice = [&starter](const static_data::Wave::BonusType& bonus) {
             battle::PlayfieldView* field = starter.Holder().Get();
-            auto* bot = field != nullptr ? field->Player().GetGameObject().GetComponent<match::BotController>() : nullptr;
+            auto* bot =
+                field != nullptr ? field->Player().GetGameObject().GetComponent<match::BotController>() : nullptr;
             if (bot != nullptr) {
                 bot->GetBossReward({bonus});
             }
@@ -153,7 +156,8 @@ BattleRun RunBattle(engine::Engine& engine, game::HeadlessRunner& runner, game::
     }
     const bool ended = runner.RunUntil([&] { return starter.Holder().Get() == nullptr; }, BATTLE_END_FRAMES);
     run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
-    run.lines.push_back(fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
+    run.lines.push_back(
+        fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
     run.lines.push_back(fmt::format("game seconds per wall second: {:.0f}",
                                     wall_seconds > 0.0 ? summary.game_seconds / wall_seconds : 0.0));
     if (!broken.empty()) {
@@ -296,7 +300,7 @@ int main(int argc, char** argv) {
     fmt::print("brantholm: start-up in {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
                engine.Time().time, elapsed_ms);
     if (code == 0) {
-        const BattleRun battle_run = RunBattle(engine, runner, starter, max_game_seconds, replay_log);
+        const BattleRun battle_run = RunBattle(runner, starter, max_game_seconds, replay_log);
         for (const std::string& line : battle_run.lines) {
             fmt::print("{}\n", line);
         }

@@ -7,6 +7,7 @@
 #include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "game/game.h"
+#include "player/server_data_updater.h"
 #include "static_data/static_data.h"
 
 namespace game {

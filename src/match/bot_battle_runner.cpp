@@ -65,7 +65,8 @@ void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const c
         ++tally.summoned;
         ++tally.summary->summons;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "summon", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+        Write(m_playfield->Now(), name, "summon",
+              data != nullptr ? std::string_view(data->ModelId) : std::string_view());
     }));
     m_subscriptions.Add(side.OnUnitSoldEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
         ++tally.summary->sold;
@@ -148,8 +149,8 @@ void BotBattleRunner::Snapshot() {
         m_summary.player.damage = stats.Player.Damage;
         m_summary.partner.damage = stats.Bot.Damage;
     }
-    for (auto [side, summary] : {std::pair{&playfield.Player(), &m_summary.player},
-                                 std::pair{&playfield.Bot(), &m_summary.partner}}) {
+    for (auto [side, summary] :
+         {std::pair{&playfield.Player(), &m_summary.player}, std::pair{&playfield.Bot(), &m_summary.partner}}) {
         summary->wave_coins = side->WaveCoin();
         summary->special_coins = side->WaveSpecialCoin();
         summary->units = side->UnitsCount().Value();
@@ -197,8 +198,8 @@ std::string BotBattleRunner::CheckInvariants() const {
 std::vector<std::string> BotBattleRunner::SummaryLines() const {
     const Summary& s = m_summary;
     std::vector<std::string> lines;
-    lines.push_back(fmt::format("battle: {} after {:.1f} game seconds, {} frames", s.lost ? "lost" : "stopped at the cap",
-                                s.game_seconds, s.frames));
+    lines.push_back(fmt::format("battle: {} after {:.1f} game seconds, {} frames",
+                                s.lost ? "lost" : "stopped at the cap", s.game_seconds, s.frames));
     lines.push_back(fmt::format("waves reached: {}", s.wave));
     lines.push_back(fmt::format("kills: {} monsters, {} bosses", s.monsters_killed, s.bosses_killed));
     for (const auto& [name, side] : {std::pair{"player", &s.player}, std::pair{"partner", &s.partner}}) {

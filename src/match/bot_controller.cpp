@@ -106,8 +106,8 @@ void BotController::Tick(float dt) {
     if (battle::UnitPositionsView* cells = m_player->Positions()) {
         const std::vector<battle::UnitPositionsView::Move> moves = cells->GetAvailableMoves(true);
         if (!moves.empty()) {
-            const auto& [from, to] = moves[static_cast<std::size_t>(
-                playfield->Random().Range(0, static_cast<int>(moves.size())))];
+            const auto& [from, to] =
+                moves[static_cast<std::size_t>(playfield->Random().Range(0, static_cast<int>(moves.size())))];
             cells->MoveSeveralUnits(*from, *to);
         } else {
             CheckRecommendedPositions();
@@ -153,11 +153,9 @@ void BotController::RunStrategy() {
     if (count == 0) {
         return;
     }
-    const static_data::UnitType* chosen =
-        foundation::Utils::RandomElementByWeight(m_player->Playfield()->Random(), std::span(affordable.data(), count),
-                                     [this](const static_data::UnitType* type) {
-                                         return m_summon->SummonByTypeProbability(*type);
-                                     });
+    const static_data::UnitType* chosen = foundation::Utils::RandomElementByWeight(
+        m_player->Playfield()->Random(), std::span(affordable.data(), count),
+        [this](const static_data::UnitType* type) { return m_summon->SummonByTypeProbability(*type); });
     if (chosen == nullptr) {
         return;
     }
@@ -250,7 +248,7 @@ void BotController::GetBossReward(const std::vector<static_data::Wave::BonusType
     if (bonus.Random) {
         const core::Settings& settings = playfield.Settings();
         const float chance = type->ModelId == static_data::UnitType::EPIC ? settings.BossRewardChanceEpic
-                                                                           : settings.BossRewardChanceLegend;
+                                                                          : settings.BossRewardChanceLegend;
         m_summon->Summon(*type, chance);
         return;
     }

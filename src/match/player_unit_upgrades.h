@@ -26,8 +26,7 @@ class SummonController;
 class PlayerUnitUpgrades : public battle::PlayerUnitUpgradesBase {
 public:
     using Type = core::UnitUpgradeGroup;
-    static constexpr std::array<Type, 4> TYPES = {Type::COMMON_RARE, Type::EPIC, Type::LEGENDARY_MYTHIC,
-                                                  Type::SUMMON};
+    static constexpr std::array<Type, 4> TYPES = {Type::COMMON_RARE, Type::EPIC, Type::LEGENDARY_MYTHIC, Type::SUMMON};
 
     // `summon` receives the summon group's weight rises; it may be null.
     void Init(battle::PlayerComponent& player, SummonController* summon);
@@ -35,8 +34,7 @@ public:
     bool CanUpgrade(Type type) const;
     bool CanUpgradeByMaxLevel(Type type) const;
     bool Upgrade(Type type);
-    const engine::ReadOnlyReactiveProperty<int>*
-    GetLevelByUnitType(const static_data::UnitType& type) const override;
+    const engine::ReadOnlyReactiveProperty<int>* GetLevelByUnitType(const static_data::UnitType& type) const override;
     std::int64_t GetNeedCoinsToUpgrade(Type type) const { return Cost(type).Value(); }
 
     const engine::ReadOnlyReactiveProperty<int>& Level(Type type) const { return *m_levels[Index(type)]; }

@@ -86,16 +86,15 @@ void SummonController::Init(battle::PlayerComponent& player, const AbilitiesCont
         if (type == nullptr) {
             continue;
         }
-        m_summon_by_type_probabilities.push_back(
-            {type, std::make_unique<engine::ReactiveProperty<float>>(settings.GetBaseSummonUnitProbability(type->ModelId))});
-        m_gamble_choices.push_back(
-            {type, std::make_unique<RandomAlgorithm<const static_data::UnitType*>>(
-                       std::vector<const static_data::UnitType*>{type, unknown},
-                       [this, type](const static_data::UnitType* const& element) {
-                           const float success = GetSummonByTypeChance(*type);
-                           return element == type ? success : 1.0f - success;
-                       },
-                       settings, playfield->Random())});
+        m_summon_by_type_probabilities.push_back({type, std::make_unique<engine::ReactiveProperty<float>>(
+                                                            settings.GetBaseSummonUnitProbability(type->ModelId))});
+        m_gamble_choices.push_back({type, std::make_unique<RandomAlgorithm<const static_data::UnitType*>>(
+                                              std::vector<const static_data::UnitType*>{type, unknown},
+                                              [this, type](const static_data::UnitType* const& element) {
+                                                  const float success = GetSummonByTypeChance(*type);
+                                                  return element == type ? success : 1.0f - success;
+                                              },
+                                              settings, playfield->Random())});
     }
 
     m_units.clear();
@@ -359,8 +358,8 @@ battle::UnitView* SummonController::Summon(const static_data::Unit& unit) {
     }
     m_player->OnUnitSummoned(*view);
     if (battle::PlayfieldView* playfield = m_player->Playfield(); playfield != nullptr && playfield->Recording()) {
-        playfield->Record(fmt::format("{0} summon {1} on {2}", m_player->IsCurrentPlayer() ? "p1" : "p2", unit.ModelId,
-                                      cell->Id()));
+        playfield->Record(
+            fmt::format("{0} summon {1} on {2}", m_player->IsCurrentPlayer() ? "p1" : "p2", unit.ModelId, cell->Id()));
     }
     const player::UserData* user = m_player->User();
     if (m_vibration != nullptr && m_player->IsCurrentPlayer() && user != nullptr && user->Settings() != nullptr &&

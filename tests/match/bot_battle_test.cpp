@@ -1,6 +1,5 @@
-#include "match/bot_battle_runner.h"
-
 #include "battle/battle_fixture.h"
+#include "match/bot_battle_runner.h"
 #include "match/bot_controller.h"
 #include "match/match_rules.h"
 

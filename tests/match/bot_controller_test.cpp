@@ -1,8 +1,7 @@
-#include "match/bot_controller.h"
-
 #include "battle/lock_component.h"
 #include "battle/unit_group_base.h"
 #include "battle/unit_view.h"
+#include "match/bot_controller.h"
 #include "match/player_unit_upgrades.h"
 #include "match/summon_controller.h"
 #include "match_fixture.h"
@@ -56,7 +55,7 @@ TEST_F(BotTest, TheTwoSecondFrameMakesOnlyTheMythicAttempt) {
         summons_by_time.emplace_back(playfield->Now(), summoned);
     }
     // The one-second actions run at 1.0 and 2.25; the frame at 2.0 belongs to the mythic attempt alone.
-    const std::vector<std::pair<double, int>> expected = {{0.25, 0}, {0.5, 0}, {0.75, 0}, {1.0, 1}, {1.25, 1},
+    const std::vector<std::pair<double, int>> expected = {{0.25, 0}, {0.5, 0},  {0.75, 0}, {1.0, 1}, {1.25, 1},
                                                           {1.5, 1},  {1.75, 1}, {2.0, 1},  {2.25, 2}};
     EXPECT_EQ(summons_by_time, expected);
 }

@@ -1,5 +1,4 @@
 #include "match/player_unit_upgrades.h"
-
 #include "match/summon_controller.h"
 #include "match_fixture.h"
 #include "static_data/unit_type.h"
@@ -25,7 +24,8 @@ std::map<std::string, std::string> SettingsWith(const engine::json::Json& patch)
             settings[key] = value;
         }
     }
-    return {{"sett", settings.dump()}};
+    // Without missions, whose rewards would move the balances watched here.
+    return {{"sett", settings.dump()}, {"missions", "{}"}};
 }
 
 class UpgradesTest : public match_test::MatchFixture {
@@ -136,8 +136,10 @@ TEST_F(UpgradesTest, UnitTypesReadTheLevelOfTheirGroup) {
     PlayerUnitUpgrades& upgrades = Upgrades(playfield->Player());
     const static_data::UnitTypes& types = data->UnitTypes();
     const std::pair<const static_data::UnitType*, Type> cases[] = {
-        {types.Common(), Type::COMMON_RARE},     {types.Rare(), Type::COMMON_RARE},
-        {types.Epic(), Type::EPIC},              {types.Legend(), Type::LEGENDARY_MYTHIC},
+        {types.Common(), Type::COMMON_RARE},
+        {types.Rare(), Type::COMMON_RARE},
+        {types.Epic(), Type::EPIC},
+        {types.Legend(), Type::LEGENDARY_MYTHIC},
         {types.Mythical(), Type::LEGENDARY_MYTHIC},
     };
     for (const auto& [type, group] : cases) {

@@ -1,7 +1,6 @@
-#include "match/summon_controller.h"
-
 #include "battle/unit_view.h"
 #include "match/player_mission.h"
+#include "match/summon_controller.h"
 #include "match/summon_ribbons.h"
 #include "match/vibration.h"
 #include "match_fixture.h"
@@ -37,14 +36,19 @@ public:
     int peeks = 0;
 };
 
+// Without missions, whose rewards would move the balances watched here.
 class SummonTest : public match_test::MatchFixture {
 protected:
-    SummonTest() { StartMatch(); }
+    explicit SummonTest(bool missions = false)
+        : MatchFixture(missions ? std::map<std::string, std::string>{}
+                                : std::map<std::string, std::string>{{"missions", "{}"}}) {
+        StartMatch();
+    }
 
     SummonController& Summoner(battle::PlayerComponent& side) const {
         return *side.GetGameObject().GetComponent<SummonController>();
     }
-    const static_data::UnitType& Type(std::string_view code) const { return *data->UnitTypes().Get(code); }
+    const static_data::UnitType& Type(std::string_view code) const { return *data->UnitTypes().Get(code, true); }
     void SetCoins(battle::PlayerComponent& side, int64_t coins, int64_t special) const {
         side.User()->Items()->Set(data->Items().WaveCoin(), coins);
         side.User()->Items()->Set(data->Items().WaveSpecialCoin(), special);
@@ -243,7 +247,12 @@ TEST_F(SummonTest, RarityRibbonShowsTheSummoningSidesShareForTheLocalPlayerOnly)
     EXPECT_FLOAT_EQ(shown.chance, expected);
 }
 
-TEST_F(SummonTest, RealGamblesFeedTheMissionsAndTheStatistics) {
+class SummonMissionsTest : public SummonTest {
+protected:
+    SummonMissionsTest() : SummonTest(true) {}
+};
+
+TEST_F(SummonMissionsTest, RealGamblesFeedTheMissionsAndTheStatistics) {
     battle::PlayerComponent& side = playfield->Player();
     Missions(side).Build();
     SummonController& summoner = Summoner(side);

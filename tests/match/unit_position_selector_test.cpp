@@ -1,8 +1,7 @@
-#include "match/unit_position_selector.h"
-
 #include "battle/unit_group_base.h"
 #include "battle/unit_view.h"
 #include "engine/input.h"
+#include "match/unit_position_selector.h"
 #include "match_fixture.h"
 
 namespace {
