@@ -8,10 +8,11 @@ namespace {
 
 using battle::MonsterView;
 
-// Without missions, so that the hunt missions pay nothing into the balances watched here.
+// Without missions, so that the hunt missions pay nothing into the balances watched here, and without the bot, so
+// that the partner's offers wait too.
 class HuntingTest : public match_test::MatchFixture {
 protected:
-    HuntingTest() : MatchFixture({{"missions", "{}"}}) {}
+    HuntingTest() : MatchFixture({{"missions", "{}"}}) { with_bot = false; }
 
     match::HuntingComponent& PlayerHunting() const { return Hunting(playfield->Player()); }
     const core::Settings& Sett() const { return *data->Settings(); }

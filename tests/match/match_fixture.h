@@ -60,6 +60,9 @@ protected:
     battle::BattleContext MatchContext() {
         battle::BattleContext context = Context(false);
         rules.Install(context.hooks);
+        if (!with_bot) {
+            context.hooks.add_bot = nullptr;
+        }
         return context;
     }
 
@@ -119,6 +122,8 @@ protected:
     RecordingWheel wheel;
     match::MatchRules rules{&wheel};
     player::UserData* partner_user = nullptr;
+    // Whether the partner's side plays with its bot.
+    bool with_bot = true;
 };
 
 } // namespace match_test
