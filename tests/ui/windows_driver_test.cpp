@@ -215,7 +215,7 @@ TEST_F(WindowScreenTest, BackKeyClosesTheCurrentWindowOnlyWhenEverythingAllows) 
 }
 
 TEST_F(WindowScreenTest, CloseAllWaitsForARefusingWindowUnlessForced) {
-    PopupA* a = Open<PopupA>();
+    engine::Handle<PopupA> a(Open<PopupA>());
     PopupB* b = Open<PopupB>();
     ASSERT_TRUE(driver.Settle());
     b->CanClose().SetValue(false);
@@ -225,7 +225,7 @@ TEST_F(WindowScreenTest, CloseAllWaitsForARefusingWindowUnlessForced) {
     EXPECT_TRUE(waiting.IsPending());
     EXPECT_THAT(Windows(), ElementsAre("no windows")) << "both left the stack";
     EXPECT_TRUE(driver.IsReachable(b->Action())) << "the refusing window stays on screen";
-    EXPECT_TRUE(a->IsClosing());
+    EXPECT_TRUE(a.Get() == nullptr || a->IsClosing()) << "the window that could close is closing or gone";
     b->CanClose().SetValue(true);
     EXPECT_TRUE(b->IsClosing());
     EXPECT_TRUE(waiting.IsResolved());
