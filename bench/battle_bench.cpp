@@ -4,6 +4,7 @@
 #include "alloc_counter.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
+#include "battle/monster_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/unit_position_view.h"
@@ -74,6 +75,8 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
             playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data.Monsters().Get(1));
         }
         e.RunFrames(120);
+        battle::MonsterView& watched = *playfield->Wave().Monsters().front();
+        const float walked_before = watched.CurrentPathLength();
         const long long allocations_before = bench::AllocationCount();
         long long frames = 0;
         for (auto _ : state) {
@@ -83,6 +86,10 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
         state.counters["allocations_per_frame"] =
             static_cast<double>(bench::AllocationCount() - allocations_before) / static_cast<double>(frames);
         state.counters["living"] = static_cast<double>(playfield->Wave().MonstersCount());
+        // A frame that stepped nothing would look cheap: the monsters must have walked.
+        if (watched.CurrentPathLength() == walked_before || playfield->IsFinished()) {
+            state.SkipWithError("the monsters did not walk");
+        }
         e.UnloadScene();
         e.RunFrames(1);
     }
