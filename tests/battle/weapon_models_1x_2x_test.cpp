@@ -30,6 +30,11 @@ constexpr double STEP = 1.0 / 60.0;
 // A timer fires on the first battle step at or after its due time.
 constexpr double LATE = STEP + 1e-6;
 
+// The test name of a table case: its `name`.
+template <class Case> std::string CaseName(const testing::TestParamInfo<Case>& case_info) {
+    return case_info.param.name;
+}
+
 struct Hit {
     double time;
     float damage;
@@ -245,7 +250,7 @@ TEST_P(Weapon11Test, AFiringSkillAddsAShotAtTheAttacksStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, Weapon11Test, testing::Values(Case11{"SkillFires", true}, Case11{"SkillFails", false}),
-                         [](const testing::TestParamInfo<Case11>& info) { return std::string(info.param.name); });
+                         CaseName<Case11>);
 
 TEST_F(WeaponModelTest, Unit11ShotsStartAndLandScatteredWithinThreeTenths) {
     battle::UnitView& unit = Place("unit_11");
@@ -340,7 +345,7 @@ TEST_P(Weapon13Test, EveryCountthAttackAddsAForcedCriticalHitAtItsStart) {
 INSTANTIATE_TEST_SUITE_P(Models, Weapon13Test,
                          testing::Values(Case13{"Count3", 3, {3, 6}}, Case13{"Count1", 1, {1, 2, 3, 4, 5, 6}},
                                          Case13{"Count0", 0, {}}, Case13{"NoSkill", -1, {}}),
-                         [](const testing::TestParamInfo<Case13>& info) { return std::string(info.param.name); });
+                         CaseName<Case13>);
 
 TEST_F(WeaponModelTest, Unit15PaysTheSkillsCountInCoinsWhenItFires) {
     struct Case {
@@ -438,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Weapon21Test,
                          testing::Values(CaseShot{"AreaHit", true, -1.0f, 1, 1},
                                          CaseShot{"RangeZeroHitsTheTargetOnly", true, 0.0f, 0, 0},
                                          CaseShot{"SkillFailsPlainShot", false, -1.0f, 0, 0}),
-                         [](const testing::TestParamInfo<CaseShot>& info) { return std::string(info.param.name); });
+                         CaseName<CaseShot>);
 
 class Weapon22Test : public SkillShotTest {};
 
@@ -465,7 +470,7 @@ TEST_P(Weapon22Test, TheStunningShotStunsTheAreaOfItsLandingAndHoldsItsEffect) {
 INSTANTIATE_TEST_SUITE_P(Models, Weapon22Test,
                          testing::Values(CaseShot{"AreaStun", true, -1.0f, 1, 1},
                                          CaseShot{"SkillFailsPlainShot", false, -1.0f, 0, 0}),
-                         [](const testing::TestParamInfo<CaseShot>& info) { return std::string(info.param.name); });
+                         CaseName<CaseShot>);
 
 TEST_F(WeaponModelTest, Unit23HitsTheAreaAroundItselfInsteadOfThePlainHitWithOneNumber) {
     for (const bool fires : {true, false}) {
@@ -547,7 +552,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Weapon24Test,
                          testing::Values(Case24{"Count3Interval05", 3, false, {0.0, 0.5, 1.0}},
                                          Case24{"Count1", 1, false, {0.0}},
                                          Case24{"UnitGoneAfterLanding", 3, true, {0.0}}),
-                         [](const testing::TestParamInfo<Case24>& info) { return std::string(info.param.name); });
+                         CaseName<Case24>);
 
 TEST_F(WeaponModelTest, Unit25HitsWhereTheTargetStoodAtTheAttacksStart) {
     for (const bool fires : {true, false}) {
