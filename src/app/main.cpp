@@ -1,9 +1,17 @@
 // brantholm: the game client, headless. With no arguments it starts the stand-in server on a loopback port, runs
-// the real start-up against it and ends after the first screen.
+// the real start-up against it, then plays one battle with a bot on each side as fast as the machine allows, until
+// the loss or a cap on game time, ends it with the server and prints a summary.
+#include "battle/player_component.h"
+#include "battle/playfield_view.h"
+#include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "game/game.h"
 #include "game/headless_runner.h"
+#include "game/playfield_battle_starter.h"
+#include "match/bot_battle_runner.h"
+#include "match/bot_controller.h"
 #include "player/user_data.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
@@ -15,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +82,93 @@ const char* LevelName(engine::LogType type) {
     }
 }
 
+// Frames the battle's start may take: the partner search and the co-op introduction run on game time.
+constexpr long long BATTLE_START_FRAMES = 60LL * 60;
+// Frames the level end may take after the battle: the request and the level-end window.
+constexpr long long BATTLE_END_FRAMES = 60LL * 60;
+
+struct BattleRun {
+    int code = 0;
+    std::vector<std::string> lines;
+};
+
+BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& starter, double max_game_seconds,
+                    const std::string& replay_path) {
+    BattleRun run;
+    bool failed = false;
+    if (starter.Holder().Get() == nullptr) {
+        starter.StartGame(0).Catch([&failed](const engine::Error& error) {
+            failed = true;
+            fmt::print("brantholm: the battle did not start: {}\n", error.IsEmpty() ? "cancelled" : error.ToString());
+        });
+    }
+    runner.RunUntil([&] { return failed || starter.Holder().Get() != nullptr; }, BATTLE_START_FRAMES);
+    battle::PlayfieldView* playfield = starter.Holder().Get();
+    if (playfield == nullptr) {
+        if (!failed) {
+            fmt::print("brantholm: the battle did not start within {} frames\n", BATTLE_START_FRAMES);
+        }
+        run.code = EXIT_FAILED;
+        return run;
+    }
+    std::ofstream replay;
+    if (!replay_path.empty()) {
+        replay.open(replay_path, std::ios::out | std::ios::trunc);
+        if (!replay) {
+            fmt::print("brantholm: cannot write the replay log {}\n", replay_path);
+            run.code = EXIT_FAILED;
+            return run;
+        }
+    }
+    match::BotBattleRunner bots(*playfield, &starter.EventLog(), replay.is_open() ? &replay : nullptr);
+    if (battle::StandInBattleWindows* windows = starter.Windows()) {
+        windows->OnBossRewardChoice = [&starter](const static_data::Wave::BonusType& bonus) {
+            battle::PlayfieldView* field = starter.Holder().Get();
+            auto* bot =
+                field != nullptr ? field->Player().GetGameObject().GetComponent<match::BotController>() : nullptr;
+            if (bot != nullptr) {
+                bot->GetBossReward({bonus});
+            }
+        };
+    }
+    std::string broken;
+    const auto started = std::chrono::steady_clock::now();
+    while (true) {
+        runner.Step();
+        if (!bots.AfterFrame()) {
+            break;
+        }
+        if (broken.empty()) {
+            broken = bots.CheckInvariants();
+        }
+        if (playfield->Now() >= max_game_seconds) {
+            playfield->Lose();
+            bots.AfterFrame();
+            break;
+        }
+    }
+    const double wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const match::BotBattleRunner::Summary summary = bots.GetSummary();
+    run.lines = bots.SummaryLines();
+    bots.Detach();
+    if (starter.Windows() != nullptr) {
+        starter.Windows()->OnBossRewardChoice = nullptr;
+    }
+    const bool ended = runner.RunUntil([&] { return starter.Holder().Get() == nullptr; }, BATTLE_END_FRAMES);
+    run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
+    run.lines.push_back(
+        fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
+    run.lines.push_back(fmt::format("game seconds per wall second: {:.0f}",
+                                    wall_seconds > 0.0 ? summary.game_seconds / wall_seconds : 0.0));
+    if (!broken.empty()) {
+        run.lines.push_back("broken invariant: " + broken);
+        run.code = EXIT_FAILED;
+    } else if (!ended) {
+        run.code = EXIT_NOT_DONE;
+    }
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,12 +179,17 @@ int main(int argc, char** argv) {
     std::string data_folder;
     std::string data_dir;
     bool verbose = false;
+    double max_game_seconds = 30.0 * 60.0;
+    std::string replay_log;
     app.add_option("--ticks", ticks, "most frames to run (1/60 s of game time each) before giving up")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random source");
     app.add_option("--server", server_url, "entry point of another game server instead of the embedded stand-in");
     app.add_option("--data", data_folder, "the game data folder (default: the repository's data/)");
     app.add_option("--data-dir", data_dir, "the player's persistent folder (default: a fresh one in the build tree)");
+    app.add_option("--max-game-seconds", max_game_seconds, "cap on the battle's game time (the battle has no won end)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--replay-log", replay_log, "write the battle's events as JSON lines to this file");
     app.add_flag("--verbose", verbose, "print the game's log lines (secrets masked)");
     CLI11_PARSE(app, argc, argv);
 
@@ -148,8 +249,12 @@ int main(int argc, char** argv) {
     options.server = entry_point;
     options.queries.salt = salt;
     options.queries.rnd_seed = seed;
+    auto starter_owned = std::make_unique<game::PlayfieldBattleStarter>(seed);
+    game::PlayfieldBattleStarter& starter = *starter_owned;
+    game::GameServices services;
+    services.battle = std::move(starter_owned);
     engine::GameObject& root = engine.CreateObject("Game");
-    game::Game& the_game = root.AddComponent<game::Game>(std::move(options));
+    game::Game& the_game = root.AddComponent<game::Game>(std::move(options), std::move(services));
     const auto started = std::chrono::steady_clock::now();
     engine::Disposable steps = the_game.LoadSteps().Subscribe(
         [](const game::LoadStep& step) { fmt::print("[{:3}%] {}\n", step.progress, step.name); });
@@ -192,8 +297,15 @@ int main(int argc, char** argv) {
                    game::LoadStateName(state));
         code = EXIT_NOT_DONE;
     }
-    fmt::print("brantholm: {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
+    fmt::print("brantholm: start-up in {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
                engine.Time().time, elapsed_ms);
+    if (code == 0) {
+        const BattleRun battle_run = RunBattle(runner, starter, max_game_seconds, replay_log);
+        for (const std::string& line : battle_run.lines) {
+            fmt::print("{}\n", line);
+        }
+        code = battle_run.code;
+    }
     engine.Quit();
     engine.Destroy(root);
     engine.Tick(0.0);

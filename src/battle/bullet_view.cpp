@@ -36,7 +36,7 @@ MonsterView* BulletView::Target() const {
 engine::Promise<void> BulletView::Init(WeaponRangedView& weapon, MonsterView& monster,
                                        const player::UserUnitSkill* skill) {
     engine::Promise<void> done;
-    m_done = done;
+    m_done = std::make_shared<engine::Promise<void>>(done);
     Launch(weapon, monster, skill);
     return done;
 }
@@ -104,7 +104,7 @@ void BulletView::Arrive(std::uint32_t flight) {
     }
     m_flying = false;
     GetTransform().SetPosition(m_end);
-    std::optional<engine::Promise<void>> done = std::move(m_done);
+    const std::shared_ptr<engine::Promise<void>> done = std::move(m_done);
     m_done.reset();
     if (WeaponRangedView* weapon = m_weapon.Get()) {
         weapon->OnBulletArrived(*this);

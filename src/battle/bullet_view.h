@@ -6,7 +6,7 @@
 #include "engine/promise.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace player {
@@ -76,7 +76,8 @@ private:
     engine::Vector3 m_control;
     engine::Vector2 m_last_position;
     engine::Vector2 m_velocity;
-    std::optional<engine::Promise<void>> m_done;
+    // The promise of Init's flight; Launch alone leaves none.
+    std::shared_ptr<engine::Promise<void>> m_done;
 };
 
 } // namespace battle

@@ -236,15 +236,20 @@ void MonsterView::ShowLifeChange(const DamageData& damage) {
         text->Text = foundation::TextFormatting::ToKiloFormat(std::trunc(damage.Damage));
     }
     const float delay = playfield.Random().Range(0.0f, LIFE_CHANGE_MAX_DELAY);
+    if (text != nullptr) {
+        text->MonsterLife = m_life;
+    }
+    // Two handles fit the timer's own storage, so a shown number costs no heap work; the life rides on the text.
     engine::Handle<MonsterView> self(this);
     engine::Handle<LifeChangeText> text_handle(text);
-    const std::uint32_t life = m_life;
-    engine::Handle<PlayfieldView> field(&playfield);
-    playfield.Timers().Schedule(delay + LIFE_CHANGE_TIME, [self, text_handle, life, field] {
-        if (MonsterView* monster = self.Get(); monster != nullptr && monster->m_life == life) {
+    playfield.Timers().Schedule(delay + LIFE_CHANGE_TIME, [self, text_handle] {
+        MonsterView* monster = self.Get();
+        LifeChangeText* done = text_handle.Get();
+        if (monster != nullptr && (done == nullptr || monster->m_life == done->MonsterLife)) {
             --monster->m_life_changes_in_flight;
         }
-        if (LifeChangeText* done = text_handle.Get(); done != nullptr && field) {
+        PlayfieldView* field = monster != nullptr ? monster->m_playfield : nullptr;
+        if (done != nullptr && field != nullptr && field->IsAlive()) {
             field->PoolManager().ReturnDamageText(*done);
         }
     });

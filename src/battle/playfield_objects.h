@@ -4,6 +4,7 @@
 #include "engine/math_types.h"
 #include "static_data/item_count.h"
 
+#include <cstdint>
 #include <string>
 
 namespace battle {
@@ -17,6 +18,8 @@ public:
     std::string Text;
     engine::Color Color = engine::Color::White();
     float Scale = 1.0f;
+    // The life of the monster view that shows it (pooled views live several lives).
+    std::uint32_t MonsterLife = 0;
 };
 
 // The small rising label of an item count dropped on the field (coins).

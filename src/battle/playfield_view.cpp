@@ -68,6 +68,7 @@ void PlayfieldView::Awake() {
     m_partner_back_parent = engine::Handle<engine::GameObject>(object.Find("PartnerBackParent"));
     m_shown_damages.reserve(64);
     m_monster_scratch.reserve(512);
+    m_monster_points.reserve(512);
     m_unit_scratch.reserve(64);
 }
 
@@ -255,6 +256,12 @@ void PlayfieldView::Step(float dt) {
         }
         monster->Tick(dt);
     }
+    const engine::Transform& field = GetTransform();
+    m_monster_points.clear();
+    for (MonsterView* monster : m_wave->Monsters()) {
+        m_monster_points.push_back({monster, field.InverseTransformPoint(monster->GetTransform().Position())});
+    }
+    m_monster_points_valid = true;
     m_unit_scratch.clear();
     m_player->CollectUnitsInOrder(m_unit_scratch);
     m_bot->CollectUnitsInOrder(m_unit_scratch);
@@ -282,6 +289,7 @@ void PlayfieldView::Step(float dt) {
             }
         }
     }
+    m_monster_points_valid = false;
     m_shown_damages.clear();
 }
 
@@ -326,11 +334,17 @@ void PlayfieldView::GetMonstersInRange(engine::Vector3 global_position, float ra
     const engine::Transform& field = GetTransform();
     const engine::Vector3 point = field.InverseTransformPoint(global_position);
     const bool has_except = except != nullptr && except->IsAlive();
-    for (MonsterView* monster : m_wave->Monsters()) {
+    const std::vector<MonsterView*>& monsters = m_wave->Monsters();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        MonsterView* monster = monsters[i];
         if (!monster->IsAlive() || (has_except && monster == except)) {
             continue;
         }
-        const engine::Vector3 at = field.InverseTransformPoint(monster->GetTransform().Position());
+        // A monster spawned or moved since the step's snapshot (the list no longer matches it) is transformed anew.
+        const bool cached =
+            m_monster_points_valid && i < m_monster_points.size() && m_monster_points[i].monster == monster;
+        const engine::Vector3 at =
+            cached ? m_monster_points[i].point : field.InverseTransformPoint(monster->GetTransform().Position());
         if (engine::Vector3::Distance(at, point) <= range) {
             out.push_back(monster);
         }

@@ -181,6 +181,14 @@ private:
     double m_now = 0.0;
     std::vector<float> m_shown_damages;
     std::vector<MonsterView*> m_monster_scratch;
+    // The living monsters' positions in the playfield's space, taken once per step after the monsters moved; the
+    // range queries of every unit read them instead of transforming each monster again.
+    struct MonsterPoint {
+        MonsterView* monster = nullptr;
+        engine::Vector3 point;
+    };
+    std::vector<MonsterPoint> m_monster_points;
+    bool m_monster_points_valid = false;
     std::vector<UnitViewBase*> m_unit_scratch;
 };
 

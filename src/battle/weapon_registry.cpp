@@ -2,6 +2,15 @@
 
 #include "battle/weapon_melee_view.h"
 #include "battle/weapon_ranged_view.h"
+#include "battle/weapon_unit11.h"
+#include "battle/weapon_unit12.h"
+#include "battle/weapon_unit13.h"
+#include "battle/weapon_unit15.h"
+#include "battle/weapon_unit21.h"
+#include "battle/weapon_unit22.h"
+#include "battle/weapon_unit23.h"
+#include "battle/weapon_unit24.h"
+#include "battle/weapon_unit25.h"
 #include "battle/weapon_unit31.h"
 #include "battle/weapon_unit32.h"
 #include "battle/weapon_unit33.h"
@@ -9,6 +18,18 @@
 #include "battle/weapon_unit35.h"
 #include "battle/weapon_unit36.h"
 #include "battle/weapon_unit37.h"
+#include "battle/weapon_unit41.h"
+#include "battle/weapon_unit42.h"
+#include "battle/weapon_unit43.h"
+#include "battle/weapon_unit44.h"
+#include "battle/weapon_unit45.h"
+#include "battle/weapon_unit46.h"
+#include "battle/weapon_unit47.h"
+#include "battle/weapon_unit51.h"
+#include "battle/weapon_unit52.h"
+#include "battle/weapon_unit55.h"
+#include "battle/weapon_unit57.h"
+#include "battle/weapon_unit58.h"
 #include "core/game_logger.h"
 #include "engine/game_object.h"
 #include "static_data/unit.h"
@@ -31,6 +52,27 @@ template <class T> WeaponAbstractView& Add(engine::GameObject& object) {
 constexpr std::array WEAPONS = {
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_MELEE, &Add<WeaponMeleeView>},
     std::pair<std::string_view, WeaponRegistry::Factory>{WeaponRegistry::PLAIN_RANGED, &Add<WeaponRangedView>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit11", &Add<WeaponUnit11>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit12", &Add<WeaponUnit12>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit13", &Add<WeaponUnit13>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit15", &Add<WeaponUnit15>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit21", &Add<WeaponUnit21>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit22", &Add<WeaponUnit22>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit23", &Add<WeaponUnit23>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit24", &Add<WeaponUnit24>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit25", &Add<WeaponUnit25>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit41", &Add<WeaponUnit41>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit42", &Add<WeaponUnit42>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit43", &Add<WeaponUnit43>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit44", &Add<WeaponUnit44>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit45", &Add<WeaponUnit45>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit46", &Add<WeaponUnit46>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit47", &Add<WeaponUnit47>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit51", &Add<WeaponUnit51>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit52", &Add<WeaponUnit52>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit55", &Add<WeaponUnit55>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit57", &Add<WeaponUnit57>},
+    std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit58", &Add<WeaponUnit58>},
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit31", &Add<WeaponUnit31>},
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit32", &Add<WeaponUnit32>},
     std::pair<std::string_view, WeaponRegistry::Factory>{"WeaponUnit33", &Add<WeaponUnit33>},

@@ -51,12 +51,15 @@ public:
     virtual engine::Promise<void> GetUserInfo();
     engine::Promise<void> InitMobilePlatform();
 
+    // The step that runs or ran last; a failed chain names it in its reason.
+    const std::string& RunningStep() const { return m_running_step; }
     bool IsReload() const { return m_is_reload; }
     bool NeedChangeSsk() const { return m_need_change_ssk; }
 
 protected:
     // Tells the root that a step has finished, with the progress now shown.
     void Step(const std::string& name);
+    void Begin(const char* name) { m_running_step = name; }
     static engine::Error Failure(const std::string& message);
 
     Game& m_game;
@@ -66,6 +69,7 @@ private:
     bool m_is_reload;
     bool m_need_change_ssk;
     int m_progress = 0;
+    std::string m_running_step;
 };
 
 } // namespace game

@@ -34,6 +34,7 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
     engine::Promise<void>::Resolved()
         .Then([self, preloader] {
             self->SetPreloader(preloader);
+            self->Begin("CreateBase");
             return self->CreateBase();
         })
         .Then([self] {
@@ -45,10 +46,12 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
             *advert_id = id;
             self->SetProgress(2);
             self->Step("GetAdvertisingId");
+            self->Begin("RegisterUser");
             return self->RegisterUser(*advert_id);
         })
         .Then([self] {
             self->Step("RegisterUser");
+            self->Begin("GetProfile");
             return self->GetProfile();
         })
         .Then([self] {
@@ -60,7 +63,10 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
             self->Step("InitAnalytics");
             return self->CheckSSK();
         })
-        .Then([self] { return self->GetBackendServer(); })
+        .Then([self] {
+            self->Begin("GetBackendServer");
+            return self->GetBackendServer();
+        })
         .Then([self] {
             self->Step("GetBackendServer");
             self->m_game.CheckConsent();
@@ -78,11 +84,13 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
         })
         .Then([self] {
             ServerProgress("static start");
+            self->Begin("UpdateStaticData");
             return self->UpdateStaticData();
         })
         .Then([self] {
             self->Step("UpdateStaticData");
             std::weak_ptr<DataLoaderMobile> weak = self;
+            self->Begin("GetStaticData");
             return self->GetStaticData([weak](float fraction) {
                 if (auto loader = weak.lock()) {
                     loader->SetProgress(20 + static_cast<int>(std::floor(40.0f * fraction)));
@@ -95,6 +103,7 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
             self->SetProgress(60);
             self->Step("GetStaticData");
             ServerProgress("user info start");
+            self->Begin("GetUserInfo");
             return self->GetUserInfo();
         })
         .Then([self] { return self->CheckSSK(); })
@@ -106,6 +115,7 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
         })
         .Then([self] {
             ServerProgress("init mobile start");
+            self->Begin("InitMobilePlatform");
             return self->InitMobilePlatform();
         })
         .Then([] { return foundation::Utils::NextFrame(1); })
@@ -115,11 +125,13 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
             if (mobile != nullptr && !mobile->HasPermission(Game::NOTIFICATIONS_PERMISSION)) {
                 mobile->RequestPermission(Game::NOTIFICATIONS_PERMISSION);
             }
+            self->Begin("GDPRCheck");
             IGameWindows* windows = Game::GameWindows();
             return windows != nullptr ? windows->GDPRCheck() : engine::Promise<void>::Resolved();
         })
         .Then([self] {
             self->Step("GDPRCheck");
+            self->Begin("Consent");
             return self->m_game.ConsentPromise();
         })
         .Then([self] { return self->CheckSSK(); })

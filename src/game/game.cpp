@@ -616,7 +616,8 @@ void Game::StartLoad(bool is_reload, bool need_change_ssk, bool need_show_preloa
                   if (!alive || (*alive)->m_data_loader != loader) {
                       return;
                   }
-                  (*alive)->FailLoad(error.ToString());
+                  const std::string& step = loader->RunningStep();
+                  (*alive)->FailLoad(step.empty() ? error.ToString() : step + ": " + error.ToString());
               });
     created.Resolve(loader);
 }
@@ -1002,6 +1003,11 @@ IGameWindows* Game::GameWindows() {
 ITutorController* Game::TutorController() {
     Game* game = Instance();
     return game != nullptr ? game->m_services.tutorials.get() : nullptr;
+}
+
+IBattleStarter* Game::Battle() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.battle.get() : nullptr;
 }
 
 IPushChannels* Game::PushChannels() {

@@ -194,6 +194,7 @@ public:
     static DataLoader* GetDataLoader();
     static IGameWindows* GameWindows();
     static ITutorController* TutorController();
+    static IBattleStarter* Battle();
     static IPushChannels* PushChannels();
     // Null-safe.
     static core::GameLogger* GameLogger();

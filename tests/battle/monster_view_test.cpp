@@ -62,6 +62,26 @@ TEST_F(MonsterTest, AStunIsNotLengthenedWhileItLasts) {
     EXPECT_GT(monster->StunEnd(), end) << "a stun after the last one ended starts anew";
 }
 
+TEST_F(MonsterTest, WhileStunnedNeitherTheHuntTimeNorTheDefenceDecreaseRunsOut) {
+    const static_data::Monster* toad = data->Monsters().Get(101);
+    MonsterView* hunt = playfield->Wave().SpawnMonster(*playfield->Player().Path(), *toad);
+    ASSERT_NE(hunt, nullptr);
+    hunt->SetHuntToTime(static_cast<float>(playfield->Now()) + 0.5f);
+    DamageData hit = Hit(1.0f);
+    hit.StunTime = 2.0f;
+    hit.DefenseDecrease = 5.0f;
+    hit.Duration = 0.5f;
+    hunt->Attack(hit);
+    ASSERT_TRUE(hunt->IsStunned());
+    Steps(60);
+    EXPECT_FALSE(hunt->InPool()) << "the hunt time passed during the stun";
+    EXPECT_FLOAT_EQ(hunt->DefenseDecreaseValue(), 5.0f) << "the decrease ended during the stun";
+    Steps(62);
+    EXPECT_FALSE(hunt->IsStunned());
+    EXPECT_TRUE(hunt->InPool()) << "the first step after the stun lets it escape";
+    EXPECT_EQ(CountLines("escape hunt_toad"), 1);
+}
+
 TEST_F(MonsterTest, SlowsKeepTheStrongerAmountAndTheLaterEnd) {
     DamageData strong = Hit(1.0f);
     strong.Slow = 50.0f;

@@ -169,13 +169,28 @@ TEST_F(WaveWindowsTest, ABossOutlivingItsWaveLosesTheBattleWhenTheRibbonCloses) 
     EXPECT_EQ(server.ends.size(), 1u);
 }
 
-TEST_F(WaveWindowsTest, HurryUpOpensOncePerBossWave) {
+// The hurry-up warning is considered once, at half the boss wave's time: a window on screen then means none at all.
+class HurryUpTest : public WaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HurryUpTest, OpensAtMostOncePerBossWave) {
+    const bool window_at_half = GetParam();
     StartBattle(true);
     FramesUntilWave(1);
     KillAll();
-    Frames(60 * 25);
-    EXPECT_EQ(CountOpened("RibbonHurryUpWindow"), 1);
+    const float half = playfield->Wave().CurrentWave().Value()->NextDelay * 0.5f;
+    while (playfield->Wave().WaveTime() < half - 0.5f) {
+        Frames(1);
+    }
+    if (window_at_half) {
+        controller->ScreenChange<battle::RibbonNewWaveWindow>(
+            false, [](battle::RibbonNewWaveWindow& window) { window.CloseDelay = 2.0f; });
+    }
+    Frames(60 * 10);
+    EXPECT_EQ(CountOpened("RibbonHurryUpWindow"), window_at_half ? 0 : 1);
+    EXPECT_EQ(Index(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowAtHalfTime, HurryUpTest, ::testing::Bool());
 
 TEST_F(WaveWindowsTest, AFastBossClearPaysBothUsersAndTheNextWaveStartsAfterTheRibbon) {
     StartBattle(true);
@@ -228,6 +243,14 @@ TEST_F(WaveWindowsTest, ManyMonstersRibbonOnlyOnReachingTheRedCountAndOncePerTen
     playfield->Wave().Monsters().back()->Attack(Hit(1e9f));
     spawn_to(red);
     EXPECT_EQ(CountOpened("RibbonManyMonstersWindow"), 1) << "within 10 s";
+    Frames(60 * 11);
+    spawn_to(red + 2);
+    EXPECT_EQ(CountOpened("RibbonManyMonstersWindow"), 1) << "passing above the red count is no reaching of it";
+    while (static_cast<int>(playfield->Wave().MonstersCount()) >= red) {
+        playfield->Wave().Monsters().back()->Attack(Hit(1e9f));
+    }
+    spawn_to(red);
+    EXPECT_EQ(CountOpened("RibbonManyMonstersWindow"), 2) << "reaching it again after 10 s";
 }
 
 } // namespace

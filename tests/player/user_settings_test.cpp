@@ -1,7 +1,13 @@
+#include "core/assets_loader.h"
+#include "core/sound_manager.h"
+#include "engine/widgets/audio_clip.h"
+#include "engine/widgets/audio_source.h"
 #include "player/sound_settings_adapter.h"
 #include "player/user_settings.h"
 #include "player_fixture.h"
 #include "static_data/game_localization.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +133,53 @@ TEST_F(UserSettingsTest, AnswersNeverRemoveKeysAndClearRestoresTheDefaults) {
     EXPECT_FALSE(settings->Contains("shop"));
     settings->SetLastRewardTime(1700000000123);
     EXPECT_EQ(settings->LastRewardTime(), 1700000000123);
+}
+
+// The music and sound switches reach a real sound manager, which reads them back through the player's adapter.
+TEST_F(UserSettingsTest, SoundSwitchesDriveTheSoundManagerOnlyOnChange) {
+    engine.GetResources().Register<engine::AudioClip>(
+        "sound/vbj_menu_music", [] { return std::make_shared<engine::AudioClip>("vbj_menu_music", 30.0f); });
+    engine::GameObject& object = engine.CreateObject("sound");
+    engine::Component& host = object.AddComponent<engine::Component>();
+    core::AssetsLoader assets{host};
+    auto& sound = object.AddComponent<core::SoundManager>(assets, context.SoundSettings());
+    context.SetSoundManager(&sound);
+    sound.PlayMusic();
+    engine.RunFrames(2);
+    ASSERT_EQ(sound.CurrentMusic(), core::SoundManager::DefaultMusic);
+    const auto stops = [&] {
+        const auto& calls = sound.MusicSource()->Calls();
+        return std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.method == "Stop"; });
+    };
+
+    // Silenced by something else (an advert): switching music on while it is on must not restart it.
+    sound.StopMusic(true);
+    const auto stops_before = stops();
+    settings->SetMusic(true);
+    settings->SetSound(true);
+    EXPECT_TRUE(sound.CurrentMusic().empty());
+
+    settings->SetMusic(false);
+    EXPECT_TRUE(sound.IsMusicOff());
+    EXPECT_EQ(stops(), stops_before + 1);
+
+    settings->SetMusic(true);
+    EXPECT_FALSE(sound.IsMusicOff());
+    EXPECT_EQ(sound.CurrentMusic(), core::SoundManager::DefaultMusic);
+
+    settings->SetSound(false);
+    EXPECT_TRUE(sound.IsSoundOff());
+    EXPECT_FALSE(sound.IsMusicOff());
+
+    // Without a current player the manager counts both as off.
+    context.SetCurrentUser(nullptr);
+    EXPECT_FALSE(context.SoundSettings().HasSettings());
+    EXPECT_TRUE(sound.IsMusicOff());
+    context.SetCurrentUser(current.get());
+
+    context.SetSoundManager(nullptr);
+    engine.Destroy(object);
+    engine.RunFrames(1);
 }
 
 TEST(SettingValueTest, EqualityNeedsKindAndValue) {

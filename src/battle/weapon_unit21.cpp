@@ -1,0 +1,60 @@
+#include "battle/weapon_unit21.h"
+
+#include "battle/bullet_view.h"
+#include "battle/monster_view.h"
+#include "battle/playfield_view.h"
+#include "battle/unit_template.h"
+#include "battle/unit_view.h"
+#include "engine/transform.h"
+#include "player/user_unit_skill.h"
+
+namespace battle {
+
+void WeaponUnit21::Configure(const UnitTemplate& unit_template) {
+    WeaponRangedView::Configure(unit_template);
+    m_bullet_skill_prefab = unit_template.BulletPath(SKILL_BULLET);
+    m_skill_effect_prefab = unit_template.EffectPath(SKILL_EFFECT);
+}
+
+engine::Promise<void> WeaponUnit21::Attack() {
+    const PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    UnitView* unit = Unit();
+    if (unit == nullptr || CurrentMonster() == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (!SkillFires(Skill())) {
+        return WeaponRangedView::Attack();
+    }
+    engine::Handle<WeaponUnit21> self(this);
+    return unit->AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
+        WeaponUnit21* weapon = self.Get();
+        if (weapon == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
+        }
+        return weapon->Shoot(weapon->m_bullet_skill_prefab, weapon->Skill());
+    });
+}
+
+void WeaponUnit21::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
+    if (!IsAttackValid(false)) {
+        return;
+    }
+    const player::UserUnitSkill* skill = Skill();
+    if (bullet.Skill() == nullptr || bullet.Skill() != skill) {
+        WeaponRangedView::OnBulletEnd(bullet, monster);
+        return;
+    }
+    if (skill->Range > 0.0f) {
+        AreaHit(bullet.GetTransform().Position(), skill->Range, skill);
+        if (const UnitView* unit = Unit()) {
+            ParticleEffect(m_skill_effect_prefab, unit->GetTransform().Position());
+        }
+    } else if (monster != nullptr) {
+        HitMonster(*monster, skill);
+    }
+}
+
+} // namespace battle

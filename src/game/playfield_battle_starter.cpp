@@ -1,0 +1,60 @@
+#include "game/playfield_battle_starter.h"
+
+#include "battle/battle_context.h"
+#include "battle/battle_server.h"
+#include "battle/battle_templates.h"
+#include "battle/playfield_view.h"
+#include "battle/stand_in_windows.h"
+#include "core/game_logger.h"
+#include "game/game.h"
+#include "player/server_data_updater.h"
+#include "static_data/static_data.h"
+
+namespace game {
+
+PlayfieldBattleStarter::PlayfieldBattleStarter(std::uint64_t seed) : m_random(seed) {}
+
+PlayfieldBattleStarter::~PlayfieldBattleStarter() {
+    m_holder.Set(nullptr);
+}
+
+engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
+    (void)tutor_step;
+    Game* root = Game::Instance();
+    static_data::StaticData* data = Game::Static();
+    const core::Settings* settings = Game::Settings();
+    if (root == nullptr || data == nullptr || settings == nullptr || Game::QueryManager() == nullptr) {
+        core::GameLogger::error("[PlayfieldBattleStarter] A battle needs the root, the static data and the network");
+        return engine::Promise<void>::Rejected(engine::Error("Battle", "the game is not loaded"));
+    }
+    engine::Engine& engine = root->GetEngine();
+    if (!m_registered) {
+        battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(Game::BasePrefabs()), *data);
+        battle::StandInBattleWindows::Register(engine);
+        m_registered = true;
+    }
+    if (!m_server) {
+        m_server = std::make_unique<battle::QueryBattleServer>(*Game::QueryManager());
+    }
+    if (!m_windows && Game::Windows() != nullptr) {
+        m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &m_holder);
+    }
+    battle::BattleContext context(engine, *data, *settings);
+    context.random = &m_random;
+    context.players = &root->PlayerContext();
+    context.user = Game::User();
+    context.server = m_server.get();
+    context.updater = Game::ServerDataUpdater();
+    context.windows = m_windows.get();
+    context.sound = Game::Sound();
+    context.prefabs = Game::BasePrefabs();
+    context.holder = &m_holder;
+    context.event_log = &m_log;
+    m_rules.Install(context.hooks);
+    if (ConfigureContext) {
+        ConfigureContext(context);
+    }
+    return battle::PlayfieldView::StartGame(context);
+}
+
+} // namespace game

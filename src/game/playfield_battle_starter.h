@@ -1,0 +1,50 @@
+#pragma once
+
+#include "battle/battle_event_log.h"
+#include "battle/playfield_holder.h"
+#include "engine/random.h"
+#include "game/battle_starter.h"
+#include "match/match_rules.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace battle {
+struct BattleContext;
+class IBattleServer;
+class StandInBattleWindows;
+} // namespace battle
+
+namespace game {
+
+// Starts the battles of the game on the playfield with the match rules: the services come from the root object at
+// each start (the request service for "level_start" and "level_end", the answer updater, the window service, the
+// sound and the player), the battle's own windows are the headless stand-ins on the root's window service, and the
+// battle's random source is seeded so a seed replays a battle.
+class PlayfieldBattleStarter : public IBattleStarter {
+public:
+    explicit PlayfieldBattleStarter(std::uint64_t seed = 1);
+    ~PlayfieldBattleStarter() override;
+
+    engine::Promise<void> StartGame(int32_t tutor_step) override;
+
+    battle::PlayfieldHolder& Holder() { return m_holder; }
+    // The battle's event lines; recording is on while this is set.
+    battle::BattleEventLog& EventLog() { return m_log; }
+    battle::StandInBattleWindows* Windows() const { return m_windows.get(); }
+    match::MatchRules& Rules() { return m_rules; }
+    // Called with the context before each battle starts (a program or test adds its own services).
+    std::function<void(battle::BattleContext&)> ConfigureContext;
+
+private:
+    engine::Random m_random;
+    match::MatchRules m_rules;
+    battle::PlayfieldHolder m_holder;
+    battle::BattleEventLog m_log;
+    std::unique_ptr<battle::IBattleServer> m_server;
+    std::unique_ptr<battle::StandInBattleWindows> m_windows;
+    bool m_registered = false;
+};
+
+} // namespace game

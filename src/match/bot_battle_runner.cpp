@@ -1,0 +1,214 @@
+#include "match/bot_battle_runner.h"
+
+#include "battle/battle_event_log.h"
+#include "battle/game_stats.h"
+#include "battle/monster_view.h"
+#include "battle/player_component.h"
+#include "battle/playfield_view.h"
+#include "battle/unit_view_base.h"
+#include "battle/wave_controller.h"
+#include "engine/game_object.h"
+#include "match/bot_controller.h"
+#include "static_data/unit.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <iterator>
+
+namespace match {
+
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+} // namespace
+
+BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay)
+    : m_playfield(&playfield), m_log(log), m_replay(replay) {
+    m_line.reserve(256);
+    m_text.reserve(64);
+    battle::PlayerComponent& player = playfield.Player();
+    m_player_bot = player.GetGameObject().GetComponent<BotController>();
+    if (m_player_bot == nullptr) {
+        m_player_bot = &player.GetGameObject().AddComponent<BotController>();
+    }
+    m_player_bot->Init(player);
+    m_player.summary = &m_summary.player;
+    m_partner.summary = &m_summary.partner;
+    Watch(player, m_player, "p1");
+    Watch(playfield.Bot(), m_partner, "p2");
+}
+
+BotBattleRunner::~BotBattleRunner() {
+    Detach();
+}
+
+void BotBattleRunner::Detach() {
+    m_subscriptions.Dispose();
+    m_playfield = nullptr;
+}
+
+void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const char* name) {
+    m_subscriptions.Add(side.OnUnitCreatedEvent().Subscribe([&tally](battle::UnitViewBase*) { ++tally.created; }));
+    m_subscriptions.Add(side.OnUnitSummonedEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
+        ++tally.summoned;
+        ++tally.summary->summons;
+        const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
+        Write(m_playfield->Now(), name, "summon",
+              data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+    }));
+    m_subscriptions.Add(side.OnUnitSoldEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
+        ++tally.summary->sold;
+        const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
+        Write(m_playfield->Now(), name, "sell", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+    }));
+}
+
+void BotBattleRunner::Write(double time, const char* side, const char* kind, std::string_view text) {
+    m_line.clear();
+    fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}","text":")", time, side, kind);
+    AppendEscaped(m_line, text);
+    m_line.append("\"}");
+    for (const char c : m_line) {
+        m_hash ^= static_cast<unsigned char>(c);
+        m_hash *= 1099511628211ULL;
+    }
+    m_hash ^= '\n';
+    m_hash *= 1099511628211ULL;
+    ++m_lines;
+    if (m_replay != nullptr) {
+        *m_replay << m_line << '\n';
+    }
+}
+
+bool BotBattleRunner::AfterFrame() {
+    if (m_playfield == nullptr || m_finished) {
+        return false;
+    }
+    battle::PlayfieldView& playfield = *m_playfield;
+    if (!playfield.IsPaused() && !playfield.IsFinished() && m_player_bot != nullptr) {
+        m_player_bot->Tick(0.0f);
+    }
+    ++m_summary.frames;
+    const double now = playfield.Now();
+    for (Tally* tally : {&m_player, &m_partner}) {
+        const char* name = tally == &m_player ? "p1" : "p2";
+        const std::int64_t merges = tally->created - tally->summoned;
+        for (; tally->merges_settled < merges; ++tally->merges_settled) {
+            ++tally->summary->merges;
+            Write(now, name, "merge", {});
+        }
+    }
+    if (m_log != nullptr && !m_log->Lines().empty()) {
+        for (const std::string& line : m_log->Lines()) {
+            const std::size_t space = line.find(' ');
+            const double time = space == std::string::npos ? now : std::strtod(line.c_str(), nullptr);
+            Write(time, "-", "event",
+                  space == std::string::npos ? std::string_view(line) : std::string_view(line).substr(space + 1));
+        }
+        m_log->Clear();
+    }
+    Snapshot();
+    if (playfield.HasStats()) {
+        for (Tally* tally : {&m_player, &m_partner}) {
+            if (tally->summary->damage != tally->damage_written) {
+                m_text.clear();
+                fmt::format_to(std::back_inserter(m_text), "{:.2f}", tally->summary->damage - tally->damage_written);
+                Write(now, tally == &m_player ? "p1" : "p2", "hit", m_text);
+                tally->damage_written = tally->summary->damage;
+            }
+        }
+    }
+    if (playfield.IsFinished()) {
+        m_finished = true;
+        m_summary.lost = playfield.Stats().Result == battle::GameResult::LOSE;
+        return false;
+    }
+    return true;
+}
+
+void BotBattleRunner::Snapshot() {
+    battle::PlayfieldView& playfield = *m_playfield;
+    m_summary.game_seconds = playfield.Now();
+    if (playfield.HasStats()) {
+        const battle::GameStats& stats = playfield.Stats();
+        m_summary.wave = stats.Wave;
+        m_summary.monsters_killed = stats.MonsterKilled;
+        m_summary.bosses_killed = stats.BossKilled;
+        m_summary.player.damage = stats.Player.Damage;
+        m_summary.partner.damage = stats.Bot.Damage;
+    }
+    for (auto [side, summary] :
+         {std::pair{&playfield.Player(), &m_summary.player}, std::pair{&playfield.Bot(), &m_summary.partner}}) {
+        summary->wave_coins = side->WaveCoin();
+        summary->special_coins = side->WaveSpecialCoin();
+        summary->units = side->UnitsCount().Value();
+    }
+}
+
+std::string BotBattleRunner::CheckInvariants() const {
+    if (m_playfield == nullptr) {
+        return {};
+    }
+    const battle::PlayfieldView& playfield = *m_playfield;
+    for (const battle::PlayerComponent* side : {&playfield.Player(), &playfield.Bot()}) {
+        const char* name = side == &playfield.Player() ? "player" : "partner";
+        if (side->WaveCoin() < 0 || side->WaveSpecialCoin() < 0) {
+            return fmt::format("{} balance below zero: {} coins, {} special", name, side->WaveCoin(),
+                               side->WaveSpecialCoin());
+        }
+        if (side->UnitsCount().Value() > playfield.UnitsMaxCount().Value()) {
+            return fmt::format("{} holds {} units over the limit {}", name, side->UnitsCount().Value(),
+                               playfield.UnitsMaxCount().Value());
+        }
+        if (!std::isfinite(side->WaveCoinRemainder()) || !std::isfinite(side->WaveSpecialCoinRemainder())) {
+            return fmt::format("{} coin remainder is not a number", name);
+        }
+        std::vector<battle::UnitViewBase*> units;
+        side->CollectUnitsInOrder(units);
+        for (const battle::UnitViewBase* unit : units) {
+            if (!std::isfinite(unit->Mana().Value())) {
+                return fmt::format("{} unit mana is not a number", name);
+            }
+        }
+    }
+    if (playfield.HasStats() &&
+        (!std::isfinite(playfield.Stats().Player.Damage) || !std::isfinite(playfield.Stats().Bot.Damage))) {
+        return "damage is not a number";
+    }
+    for (const battle::MonsterView* monster : playfield.Wave().Monsters()) {
+        if (!std::isfinite(monster->HP().Value())) {
+            return "monster hit points are not a number";
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> BotBattleRunner::SummaryLines() const {
+    const Summary& s = m_summary;
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format("battle: {} after {:.1f} game seconds, {} frames",
+                                s.lost ? "lost" : "stopped at the cap", s.game_seconds, s.frames));
+    lines.push_back(fmt::format("waves reached: {}", s.wave));
+    lines.push_back(fmt::format("kills: {} monsters, {} bosses", s.monsters_killed, s.bosses_killed));
+    for (const auto& [name, side] : {std::pair{"player", &s.player}, std::pair{"partner", &s.partner}}) {
+        lines.push_back(fmt::format("{}: {} summons, {} merges, {} sold, damage {:.0f}, {} units, {} coins, {} special",
+                                    name, side->summons, side->merges, side->sold, side->damage, side->units,
+                                    side->wave_coins, side->special_coins));
+    }
+    lines.push_back(fmt::format("event log: {} lines, hash {:016x}", m_lines, m_hash));
+    return lines;
+}
+
+} // namespace match
