@@ -1,6 +1,6 @@
-# Runs brantholm against its embedded stand-in server: it must exit 0 and print the loaded state.
+# Runs brantholm against its embedded stand-in server, with a short battle: it must exit 0 and print the loaded state.
 file(REMOVE_RECURSE "${RUN_DIR}")
-execute_process(COMMAND "${BRANTHOLM}" --data-dir "${RUN_DIR}" RESULT_VARIABLE code OUTPUT_VARIABLE out
+execute_process(COMMAND "${BRANTHOLM}" --data-dir "${RUN_DIR}" --max-game-seconds 300 RESULT_VARIABLE code OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT code EQUAL 0)
