@@ -30,53 +30,70 @@
 
 namespace {
 
-void BM_MonstersOnlyFrame(benchmark::State& state) {
-    const auto living = static_cast<int>(state.range(0));
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("battle_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    {
-        engine::Engine e;
+// One battle on the sample data with one endless wave that spawns half the monsters on each path, one step a frame;
+// `monsters` replaces the monsters table when given. Owns the engine and every record the playfield borrows.
+class BenchBattle {
+public:
+    BenchBattle(const char* name, int living, const char* monsters = nullptr)
+        : m_root(std::filesystem::temp_directory_path() /
+                 (std::string(name) + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))),
+          m_living(living) {
         e.Log().SetEcho(false);
-        e.SetFileRoot(root);
+        e.SetFileRoot(m_root);
         e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
-        // One endless wave that spawns half the monsters on each path, one step a frame.
         e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
                                                                 std::to_string(living / 2) +
                                                                 R"(,"int":0,"delay":1000000,"stpnts":1}})");
+        if (monsters != nullptr) {
+            e.GetResources().RegisterText("Static/grp_0/monsters", monsters);
+        }
         static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-        static_data::StaticData data;
         static_data::StaticDataParser parser(
             static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
             [] { return engine::Promise<void>::Resolved(); });
-        if (!data.GetStaticData(parser).IsResolved()) {
-            state.SkipWithError("the sample data did not load");
+        m_loaded = data.GetStaticData(parser).IsResolved();
+        if (!m_loaded) {
             return;
         }
-        player::PlayerContext players(e);
         players.SetStaticData(&data);
-        player::UserData user(players, "1");
         user.Init();
-        player::UserData partner(players, "2");
         partner.Init();
-        engine::Random random(3);
-        battle::BattleContext context(e, data, *data.Settings());
-        context.random = &random;
-        context.players = &players;
-        context.user = &user;
+        m_context = std::make_unique<battle::BattleContext>(e, data, *data.Settings());
+        m_context->random = &random;
+        m_context->players = &players;
+        m_context->user = &user;
         battle::RegisterBattleTemplates(e, battle::BattlePrefabPaths{}, data);
-        auto* playfield = e.Instantiate(battle::BattlePrefabPaths{}.playfield)->GetComponent<battle::PlayfieldView>();
-        playfield->Init(context, partner);
-        playfield->SetMonstersMaxCount(1000000);
-        while (playfield->Wave().SpawnedCount() < living / 2) {
+    }
+    ~BenchBattle() {
+        e.UnloadScene();
+        e.RunFrames(1);
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    BenchBattle(const BenchBattle&) = delete;
+    BenchBattle& operator=(const BenchBattle&) = delete;
+
+    bool Loaded() const { return m_loaded; }
+
+    battle::PlayfieldView& StartPlayfield() {
+        m_playfield = e.Instantiate(battle::BattlePrefabPaths{}.playfield)->GetComponent<battle::PlayfieldView>();
+        m_playfield->Init(*m_context, partner);
+        m_playfield->SetMonstersMaxCount(1000000);
+        return *m_playfield;
+    }
+
+    // Steps until the wave has spawned its monsters; an odd count gets its last monster at once.
+    void FillMonsters() {
+        while (m_playfield->Wave().SpawnedCount() < m_living / 2) {
             e.Tick(1.0 / 60.0);
         }
-        if (living % 2 != 0) {
-            playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data.Monsters().Get(1));
+        if (m_living % 2 != 0) {
+            m_playfield->Wave().SpawnMonster(*m_playfield->Player().Path(), *data.Monsters().Get(1));
         }
-        e.RunFrames(120);
-        battle::MonsterView& watched = *playfield->Wave().Monsters().front();
-        const float walked_before = watched.CurrentPathLength();
+    }
+
+    // Runs the timed frames; records allocations per frame and gives the number of frames.
+    long long TimedFrames(benchmark::State& state) {
         const long long allocations_before = bench::AllocationCount();
         long long frames = 0;
         for (auto _ : state) {
@@ -85,16 +102,41 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
         }
         state.counters["allocations_per_frame"] =
             static_cast<double>(bench::AllocationCount() - allocations_before) / static_cast<double>(frames);
-        state.counters["living"] = static_cast<double>(playfield->Wave().MonstersCount());
-        // A frame that stepped nothing would look cheap: the monsters must have walked.
-        if (watched.CurrentPathLength() == walked_before || playfield->IsFinished()) {
-            state.SkipWithError("the monsters did not walk");
-        }
-        e.UnloadScene();
-        e.RunFrames(1);
+        state.counters["living"] = static_cast<double>(m_playfield->Wave().MonstersCount());
+        return frames;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+
+    engine::Engine e;
+    static_data::StaticData data;
+    player::PlayerContext players{e};
+    player::UserData user{players, "1"};
+    player::UserData partner{players, "2"};
+    engine::Random random{3};
+
+private:
+    std::filesystem::path m_root;
+    int m_living;
+    bool m_loaded = false;
+    std::unique_ptr<battle::BattleContext> m_context;
+    battle::PlayfieldView* m_playfield = nullptr;
+};
+
+void BM_MonstersOnlyFrame(benchmark::State& state) {
+    BenchBattle battle("battle_bench_", static_cast<int>(state.range(0)));
+    if (!battle.Loaded()) {
+        state.SkipWithError("the sample data did not load");
+        return;
+    }
+    battle::PlayfieldView& playfield = battle.StartPlayfield();
+    battle.FillMonsters();
+    battle.e.RunFrames(120);
+    battle::MonsterView& watched = *playfield.Wave().Monsters().front();
+    const float walked_before = watched.CurrentPathLength();
+    battle.TimedFrames(state);
+    // A frame that stepped nothing would look cheap: the monsters must have walked.
+    if (watched.CurrentPathLength() == walked_before || playfield.IsFinished()) {
+        state.SkipWithError("the monsters did not walk");
+    }
 }
 BENCHMARK(BM_MonstersOnlyFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -103,93 +145,43 @@ BENCHMARK(BM_MonstersOnlyFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benc
 void BM_UnitsAttackFrame(benchmark::State& state) {
     const auto units = static_cast<int>(state.range(0));
     const auto living = static_cast<int>(state.range(1));
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("battle_bench_units_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    {
-        engine::Engine e;
-        e.Log().SetEcho(false);
-        e.SetFileRoot(root);
-        e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
-        e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
-                                                                std::to_string(living / 2) +
-                                                                R"(,"int":0,"delay":1000000,"stpnts":1}})");
-        e.GetResources().RegisterText(
-            "Static/grp_0/monsters",
-            R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})");
-        static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-        static_data::StaticData data;
-        static_data::StaticDataParser parser(
-            static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-            [] { return engine::Promise<void>::Resolved(); });
-        if (!data.GetStaticData(parser).IsResolved()) {
-            state.SkipWithError("the sample data did not load");
-            return;
-        }
-        player::PlayerContext players(e);
-        players.SetStaticData(&data);
-        player::UserData user(players, "1");
-        user.Init();
-        player::UserData partner(players, "2");
-        partner.Init();
-        engine::Random random(3);
-        battle::BattleContext context(e, data, *data.Settings());
-        context.random = &random;
-        context.players = &players;
-        context.user = &user;
-        battle::RegisterBattleTemplates(e, battle::BattlePrefabPaths{}, data);
-        for (const char* code : {"unit_11", "unit_13"}) {
-            battle::UnitTemplate row;
-            row.code = code;
-            const bool melee = std::string(code) == "unit_13";
-            row.weapon =
-                std::string(melee ? battle::WeaponRegistry::PLAIN_MELEE : battle::WeaponRegistry::PLAIN_RANGED);
-            if (!melee) {
-                row.bullets.push_back(battle::BulletTemplate{"bullet"});
-            }
-            battle::UnitTemplates::RegisterUnit(e, row, row.TemplatePath());
-        }
-        auto* playfield = e.Instantiate(battle::BattlePrefabPaths{}.playfield)->GetComponent<battle::PlayfieldView>();
-        playfield->Init(context, partner);
-        playfield->SetMonstersMaxCount(1000000);
-        int placed = 0;
-        for (battle::PlayerComponent* side : {&playfield->Player(), &playfield->Bot()}) {
-            const int share = side == &playfield->Player() ? (units + 1) / 2 : units / 2;
-            for (int i = 0; i < share; ++i) {
-                battle::UnitPositionView* cell = side->Positions()->All()[static_cast<std::size_t>(i / 3)];
-                const char* code = cell->Id() <= 5 ? "unit_13" : "unit_11";
-                if (side->Positions()->PlaceUnitOn(*cell, *data.Units().GetByCode(code)) != nullptr) {
-                    ++placed;
-                }
-            }
-        }
-        while (playfield->Wave().SpawnedCount() < living / 2) {
-            e.Tick(1.0 / 60.0);
-        }
-        if (living % 2 != 0) {
-            playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data.Monsters().Get(1));
-        }
-        // Warm-up: every pool, timer heap and scratch list reaches its steady size.
-        e.RunFrames(600);
-        const long long allocations_before = bench::AllocationCount();
-        long long frames = 0;
-        for (auto _ : state) {
-            e.Tick(1.0 / 60.0);
-            ++frames;
-        }
-        state.counters["allocations_per_frame"] =
-            static_cast<double>(bench::AllocationCount() - allocations_before) / static_cast<double>(frames);
-        state.counters["units"] = static_cast<double>(placed);
-        state.counters["living"] = static_cast<double>(playfield->Wave().MonstersCount());
-        state.counters["per_unit"] = benchmark::Counter(static_cast<double>(frames) * placed,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        state.counters["per_monster"] = benchmark::Counter(static_cast<double>(frames) * living,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        e.UnloadScene();
-        e.RunFrames(1);
+    BenchBattle battle("battle_bench_units_", living,
+                       R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})");
+    if (!battle.Loaded()) {
+        state.SkipWithError("the sample data did not load");
+        return;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    for (const char* code : {"unit_11", "unit_13"}) {
+        battle::UnitTemplate row;
+        row.code = code;
+        const bool melee = std::string(code) == "unit_13";
+        row.weapon = std::string(melee ? battle::WeaponRegistry::PLAIN_MELEE : battle::WeaponRegistry::PLAIN_RANGED);
+        if (!melee) {
+            row.bullets.push_back(battle::BulletTemplate{"bullet"});
+        }
+        battle::UnitTemplates::RegisterUnit(battle.e, row, row.TemplatePath());
+    }
+    battle::PlayfieldView& playfield = battle.StartPlayfield();
+    int placed = 0;
+    for (battle::PlayerComponent* side : {&playfield.Player(), &playfield.Bot()}) {
+        const int share = side == &playfield.Player() ? (units + 1) / 2 : units / 2;
+        for (int i = 0; i < share; ++i) {
+            battle::UnitPositionView* cell = side->Positions()->All()[static_cast<std::size_t>(i / 3)];
+            const char* code = cell->Id() <= 5 ? "unit_13" : "unit_11";
+            if (side->Positions()->PlaceUnitOn(*cell, *battle.data.Units().GetByCode(code)) != nullptr) {
+                ++placed;
+            }
+        }
+    }
+    battle.FillMonsters();
+    // Warm-up: every pool, timer heap and scratch list reaches its steady size.
+    battle.e.RunFrames(600);
+    const long long frames = battle.TimedFrames(state);
+    state.counters["units"] = static_cast<double>(placed);
+    state.counters["per_unit"] = benchmark::Counter(static_cast<double>(frames) * placed,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_monster"] = benchmark::Counter(static_cast<double>(frames) * living,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UnitsAttackFrame)
     ->ArgsProduct({{10, 20, 40}, {25, 50, 100, 200}})

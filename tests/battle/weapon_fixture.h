@@ -134,6 +134,34 @@ protected:
         }
         return -1.0;
     }
+    // The unit's skill record; the unit reads the same record, so a change made here reaches its weapon.
+    player::UserUnitSkill& SkillOf(const std::string& code, int id, int level = 1) {
+        std::shared_ptr<player::UserUnitSkill> skill = UserUnitOf(code, level).GetSkill(id);
+        EXPECT_NE(skill, nullptr) << code << " lacks skill " << id;
+        return *skill;
+    }
+    void FillMana(battle::UnitView& unit) { unit.Mana().SetValue(unit.ManaCapacity()); }
+    // A unit of `code` whose group and cell stand at `at` (the units' range queries measure from the cells), with
+    // an attack of 20 so that several skill hits stay below a monster's 1000 hit points.
+    battle::UnitView& Place(const std::string& code, engine::Vector3 at = engine::Vector3::Zero()) {
+        battle::UnitView& unit = PlaceUnit(code, at);
+        unit.GroupView()->Position()->GetTransform().SetPosition(at);
+        unit.Data()->AddPlusDamage(20.0f - unit.Data()->Attack());
+        return unit;
+    }
+    // Runs until the unit's next attack starts, then holds its fire (its group's lock) so that only that attack
+    // lands; the attack's start time.
+    double AttackOnce(battle::UnitView& unit) {
+        const double start = RunUntilAttack(*unit.Weapon());
+        EXPECT_GE(start, 0.0) << "the unit never attacked";
+        unit.GroupView()->Lock().Lock("test");
+        return start;
+    }
+    double HalfPeriod(const battle::UnitView& unit) const { return unit.Data()->AttackTimeDelay() / 2.0; }
+    // Damage of one non-critical hit of the unit with `skill` on a monster without defence.
+    float SkillHit(const battle::UnitView& unit, const player::UserUnitSkill& skill) const {
+        return unit.Data()->Attack() * skill.DamageMult;
+    }
 
     // A still monster at `at` in the playfield's space (world space while the playfield is unscaled) with `hp` hit
     // points (at most the template's 1000).
