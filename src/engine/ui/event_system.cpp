@@ -155,6 +155,8 @@ void EventSystem::Dispatch() {
             // Lifted: over nothing, and not raycast while it rests.
             UpdateHover(mouse, nullptr);
             mouse.current_raycast = RaycastResult{};
+            mouse.delta = Vector2{};
+            mouse.scroll_delta = Vector2{};
         }
     } else {
         // Fingers drive the UI this frame; the mouse is not over anything.
