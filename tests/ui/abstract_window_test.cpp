@@ -140,9 +140,10 @@ TEST_F(AbstractWindowTest, WindowWithoutDisappearAnimationGoesAtTheEndOfTheFrame
     Handle<PlainWindow> handle(w);
     w->Close();
     EXPECT_TRUE(w->ClosePromise().IsResolved());
-    EXPECT_FALSE(handle) << "destroyed at once, freed at the end of the frame";
-    EXPECT_EQ(w->closes, 1) << "the close hooks still ran on the whole window";
+    EXPECT_EQ(w->closes, 1);
+    EXPECT_TRUE(handle) << "whole until the end of the frame of its close";
     Frames(1);
+    EXPECT_FALSE(handle);
     EXPECT_EQ(controller->OpenedWindowsCount(), 0u);
 }
 

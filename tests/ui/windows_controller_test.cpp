@@ -17,6 +17,18 @@ namespace {
 using engine::Handle;
 using ui::AbstractWindow;
 
+// Two window classes of one simple name, as two layers of the game may have.
+namespace game_a {
+class LevelEndWindow : public RecordingWindow {};
+} // namespace game_a
+namespace game_b {
+class LevelEndWindow : public RecordingWindow {};
+} // namespace game_b
+// A class of a built-in name that registers no row of its own.
+namespace game_windows {
+class InfoWindow : public RecordingWindow {};
+} // namespace game_windows
+
 class WindowsControllerTest : public WindowTest {
 protected:
     WindowsControllerTest() {
@@ -337,6 +349,31 @@ TEST(WindowsHolderTest, EveryWindowClassHasItsRowAndLaterLayersCanAddTheirs) {
     EXPECT_EQ(ui::WindowsHolder::SimpleName("windows::InfoWindow"), "InfoWindow");
     EXPECT_EQ(ui::WindowsHolder::SimpleName("a::Outer<b::C>::Inner"), "Inner");
     EXPECT_EQ(ui::WindowsHolder::ClassNameOf<WindowASub>(), "WindowASub");
+}
+
+TEST_F(WindowsControllerTest, ClassesOfOneSimpleNameOpenTheirOwnTemplates) {
+    RegisterWindow<game_a::LevelEndWindow>("Windows/GameA/LevelEndWindow");
+    RegisterWindow<game_b::LevelEndWindow>("Windows/GameB/LevelEndWindow");
+    engine.RegisterTemplate("Windows/InfoWindow", [this](engine::GameObject& object) {
+        object.AddComponent<engine::CanvasGroup>();
+        object.AddComponent<game_windows::InfoWindow>().journal = &journal;
+    });
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath<game_a::LevelEndWindow>(), "Windows/GameA/LevelEndWindow");
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath<game_b::LevelEndWindow>(), "Windows/GameB/LevelEndWindow");
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath("LevelEndWindow"), "Windows/LevelEndWindow") << "the built-in row stays";
+
+    auto* a = Open<game_a::LevelEndWindow>();
+    auto* b = Open<game_b::LevelEndWindow>();
+    auto* info = Open<game_windows::InfoWindow>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(info, nullptr) << "a class without a row of its own takes the built-in row of its simple name";
+    EXPECT_EQ(controller->GetOpenWindow<game_a::LevelEndWindow>(), a);
+    EXPECT_EQ(controller->GetOpenWindow<game_b::LevelEndWindow>(), b);
+    EXPECT_EQ(a->ClassName(), "LevelEndWindow");
+    EXPECT_EQ(events, (std::vector<std::string>{"open LevelEndWindow", "open LevelEndWindow", "open InfoWindow"}));
+    EXPECT_TRUE(Lines(engine::LogType::Warning).empty());
+    EXPECT_TRUE(Lines(engine::LogType::Error).empty());
 }
 
 TEST_F(WindowsControllerTest, GetOpenWindowFindsSubclassesFromTheTop) {
