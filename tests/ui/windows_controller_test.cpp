@@ -431,6 +431,47 @@ TEST_F(WindowsControllerTest, RestartQueueOpensTheSecondWindowOnlyAfterTheFirstC
     EXPECT_TRUE(controller->RestartWindowsQueue().empty());
 }
 
+TEST_F(WindowsControllerTest, RestartQueueGoesOnWhenAWindowOrTheServiceGoesWithoutAClose) {
+    struct Case {
+        const char* name;
+        bool destroy_service;
+    };
+    const Case cases[] = {{"the first window is destroyed", false}, {"the service is destroyed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int second_calls = 0;
+        controller->OpenWindowOnRestart([this] { return Open<WindowA>(); });
+        controller->OpenWindowOnRestart([this, &second_calls]() -> AbstractWindow* {
+            ++second_calls;
+            return Open<WindowB>();
+        });
+        engine::Promise<void> done = controller->CheckRestartWindowQueue();
+        WindowA* a = controller->GetOpenWindow<WindowA>();
+        ASSERT_NE(a, nullptr);
+        engine::Promise<void> a_closed = a->ClosePromise();
+        journal.clear();
+        events.clear();
+        engine.Destroy(c.destroy_service ? controller->GetGameObject() : a->GetGameObject());
+        Frames(1);
+        EXPECT_TRUE(a_closed.IsResolved());
+        EXPECT_TRUE(journal.empty()) << "no OnClose for a window that never closed";
+        EXPECT_EQ(events, c.destroy_service ? std::vector<std::string>{} : std::vector<std::string>{"open WindowB"})
+            << "nor a closed event";
+        if (c.destroy_service) {
+            EXPECT_TRUE(done.IsResolved()) << "nothing is left to open the rest";
+            EXPECT_EQ(second_calls, 0);
+            break;
+        }
+        EXPECT_EQ(second_calls, 1);
+        WindowB* b = controller->GetOpenWindow<WindowB>();
+        ASSERT_NE(b, nullptr) << "the second window opens";
+        EXPECT_TRUE(done.IsPending());
+        b->Close();
+        EXPECT_TRUE(done.IsResolved());
+        Frames(1);
+    }
+}
+
 TEST_F(WindowsControllerTest, RestartQueueSkipsFactoriesThatOpenNothingAndStopsAtAnEmptyOne) {
     int calls = 0;
     controller->OpenWindowOnRestart([&calls]() -> AbstractWindow* {
