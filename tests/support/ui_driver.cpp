@@ -150,11 +150,8 @@ Rect ScreenArea(const GameObject& object, const Canvas* canvas) {
     return {p.x, p.y, 0.0f, 0.0f};
 }
 
+// For areas of some size: one with none is seen nowhere.
 bool Intersects(const Rect& area, const Rect& screen) {
-    if (area.width <= 0.0f || area.height <= 0.0f) {
-        const Vector2 c = area.Center();
-        return c.x >= screen.x && c.x <= screen.XMax() && c.y >= screen.y && c.y <= screen.YMax();
-    }
     return area.Overlaps(screen);
 }
 

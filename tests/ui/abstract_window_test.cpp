@@ -92,7 +92,7 @@ TEST_F(AbstractWindowTest, WindowClosedWhileOpeningNeverShowsButEndsItsOpening) 
     };
     const Case cases[] = {
         {"closed with its hide animation", true, true},
-        {"closed and destroyed at once", false, true},
+        {"closed without a hide animation", false, true},
         {"destroyed without closing", true, false},
     };
     for (const Case& c : cases) {
