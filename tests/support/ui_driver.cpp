@@ -53,24 +53,25 @@ std::vector<GlobalProvider>& GlobalProviders() {
 
 int s_next_global_id = 1;
 
-struct GlobalCoverNote {
+// The registered callbacks of one kind (cover notes, busy checks), with their ids.
+template <class Fn> struct Registered {
     int id = 0;
-    UiDriver::CoverNote note;
+    Fn fn;
 };
 
-std::vector<GlobalCoverNote>& GlobalCoverNotes() {
-    static std::vector<GlobalCoverNote> notes;
-    return notes;
+template <class Fn> std::vector<Registered<Fn>>& RegisteredOf() {
+    static std::vector<Registered<Fn>> entries;
+    return entries;
 }
 
-struct GlobalBusyCheck {
-    int id = 0;
-    UiDriver::BusyCheck check;
-};
+template <class Fn> int Register(Fn fn) {
+    const int id = s_next_global_id++;
+    RegisteredOf<Fn>().push_back({id, std::move(fn)});
+    return id;
+}
 
-std::vector<GlobalBusyCheck>& GlobalBusyChecks() {
-    static std::vector<GlobalBusyCheck> checks;
-    return checks;
+template <class Fn> void Unregister(int id) {
+    std::erase_if(RegisteredOf<Fn>(), [id](const Registered<Fn>& entry) { return entry.id == id; });
 }
 
 std::string Quoted(std::string_view text) {
@@ -435,9 +436,9 @@ std::string UiDriver::Busy() {
         }
     }
     // Copied: a check may register or remove checks.
-    const std::vector<GlobalBusyCheck> checks = GlobalBusyChecks();
-    for (const GlobalBusyCheck& entry : checks) {
-        if (std::string busy = entry.check ? entry.check(m_engine) : std::string(); !busy.empty()) {
+    const std::vector<Registered<BusyCheck>> checks = RegisteredOf<BusyCheck>();
+    for (const Registered<BusyCheck>& entry : checks) {
+        if (std::string busy = entry.fn ? entry.fn(m_engine) : std::string(); !busy.empty()) {
             return busy;
         }
     }
@@ -627,9 +628,9 @@ std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
         failure << "covered by " << DescribeHit(hits.front());
         if (const GameObject* cover = hits.front().Object()) {
             // Copied: a note may register or remove notes.
-            const std::vector<GlobalCoverNote> notes = GlobalCoverNotes();
-            for (const GlobalCoverNote& entry : notes) {
-                const std::string note = entry.note ? entry.note(*cover) : std::string();
+            const std::vector<Registered<CoverNote>> notes = RegisteredOf<CoverNote>();
+            for (const Registered<CoverNote>& entry : notes) {
+                const std::string note = entry.fn ? entry.fn(*cover) : std::string();
                 if (!note.empty()) {
                     failure << "; " << note;
                 }
@@ -772,23 +773,19 @@ void UiDriver::RemoveGlobalDumpProvider(int id) {
 }
 
 int UiDriver::AddGlobalCoverNote(CoverNote note) {
-    const int id = s_next_global_id++;
-    GlobalCoverNotes().push_back({id, std::move(note)});
-    return id;
+    return Register(std::move(note));
 }
 
 void UiDriver::RemoveGlobalCoverNote(int id) {
-    std::erase_if(GlobalCoverNotes(), [id](const GlobalCoverNote& n) { return n.id == id; });
+    Unregister<CoverNote>(id);
 }
 
 int UiDriver::AddGlobalBusyCheck(BusyCheck check) {
-    const int id = s_next_global_id++;
-    GlobalBusyChecks().push_back({id, std::move(check)});
-    return id;
+    return Register(std::move(check));
 }
 
 void UiDriver::RemoveGlobalBusyCheck(int id) {
-    std::erase_if(GlobalBusyChecks(), [id](const GlobalBusyCheck& c) { return c.id == id; });
+    Unregister<BusyCheck>(id);
 }
 
 } // namespace test_support
