@@ -275,6 +275,18 @@ TEST_F(AbstractWindowTest, AnimatorWindowsPlayTheirOpenAndCloseStates) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(AbstractWindowTest, AnAnimatorWindowClosedWhileInactiveStillGoes) {
+    AnimatedWindow* w = Open<AnimatedWindow>();
+    Handle<AnimatedWindow> handle(w);
+    Advance(0.6f);
+    w->GetGameObject().SetActive(false);
+    w->Close();
+    EXPECT_TRUE(w->ClosePromise().IsResolved());
+    EXPECT_TRUE(handle) << "whole until the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(handle) << "its \"Close\" state cannot play on an inactive object, so the hide ends at once";
+}
+
 TEST_F(AbstractWindowTest, AWindowOutlivingItsServiceStillClosesAndResolves) {
     PlainWindow* w = Open<PlainWindow>();
     Advance(0.3f);
