@@ -299,6 +299,25 @@ TEST_F(LevelUpTest, RefusedLevelUpStopsWithoutLooping) {
     EXPECT_EQ(CountSent("user_levelup"), 2);
 }
 
+TEST_F(LevelUpTest, AnswerWithoutANewLevelIsNotAskedAgainAndShowsNoWindow) {
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    ASSERT_EQ(CountSent("user_levelup"), 1);
+    Reply(R"({"tm": 1700000000})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    EXPECT_TRUE(windows.level_ups.empty());
+    EXPECT_EQ(CountLogs("level up answered without a new level"), 1);
+    EXPECT_EQ(tutorials.level_ups, 1);
+    EXPECT_EQ(http->Pending().size(), 0u);
+    // The same level and experience again ask nothing; more experience asks once more.
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    Apply(R"({"user": {"items": {"11": 140}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+    Reply(LevelAnswer(2));
+    EXPECT_EQ(windows.level_ups, (std::vector<std::pair<std::size_t, int32_t>>{{1, 2}}));
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+}
+
 TEST_F(LevelUpTest, RecordFreedWhileTheRequestRunsIsLeftAlone) {
     Apply(R"({"user": {"items": {"11": 120}}})");
     ASSERT_EQ(CountSent("user_levelup"), 1);
