@@ -52,6 +52,18 @@ TEST_F(ServerDataUpdaterTest, RecordsWithoutInfoAreNamedByTheirKey) {
     sub.Dispose();
 }
 
+TEST_F(ServerDataUpdaterTest, NullUserRecordIsSkippedAndTheOthersApply) {
+    UserData& partner = MakeOther("200");
+    std::vector<std::string> uids;
+    auto sub = updater.UpdatedUser().Subscribe(
+        [&](const ServerDataUpdater::UserUpdate& update) { uids.emplace_back(update.uid); });
+    Apply(R"({"users":{"100":null,"200":{"info":{"uid":"200"},"items":{"4":77}}}})");
+    EXPECT_EQ(partner.Items()->Get(4), 77);
+    EXPECT_EQ(Scroll(), 0);
+    EXPECT_EQ(uids, (std::vector<std::string>{"200", current->Uid()}));
+    sub.Dispose();
+}
+
 TEST_F(ServerDataUpdaterTest, VersionCheck) {
     struct Case {
         const char* fv;
