@@ -109,6 +109,27 @@ TEST_F(UserItemsTest, DropsInFlightLeaveAndReturnOnTheSameItem) {
     sub.Dispose();
 }
 
+TEST_F(UserItemsTest, ServerCountDuringARewardFlightIsNotCountedTwice) {
+    const auto answer = User(R"({"items": {"4": 200}})");
+    current->Update(&answer);
+    items->OnDropStart(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 150);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    // The server's count already holds the reward that is still flying.
+    current->Update(&answer);
+    EXPECT_EQ(items->Get(SCROLL), 150);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    items->OnDropFinish(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 200);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    // A change while one flies adds to what the counter shows.
+    items->OnDropStart(Count(SCROLL, 50));
+    const auto delta = User(R"({"items_delta": {"4": 5}})");
+    current->Update(&delta);
+    items->OnDropFinish(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 205);
+}
+
 TEST_F(UserItemsTest, ExperienceDropsTouchNothing) {
     items->Set(EXP, 40);
     items->OnDropStart(Count(EXP, 10));
