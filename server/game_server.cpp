@@ -3,8 +3,14 @@
 #include "engine/gzip.h"
 #include "engine/hash.h"
 
+#include <arpa/inet.h>
+#include <charconv>
+#include <filesystem>
 #include <httplib.h>
 #include <limits>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace server {
@@ -138,10 +144,56 @@ bool GameServer::Start() {
     return true;
 }
 
+namespace {
+
+// The local port of a connected TCP socket, or -1.
+int ConnectedLocalPort(int fd) {
+    sockaddr_storage local{};
+    socklen_t local_size = sizeof(local);
+    sockaddr_storage peer{};
+    socklen_t peer_size = sizeof(peer);
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &local_size) != 0 ||
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peer_size) != 0) {
+        return -1;
+    }
+    if (local.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
+    }
+    if (local.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6*>(&local)->sin6_port);
+    }
+    return -1;
+}
+
+// The library's workers wait out the keep-alive time of an idle connection whatever the listening socket does;
+// shutting the connections accepted on the port down wakes them at once. The descriptors stay the library's to
+// close.
+void EndConnectionsOnPort(int port) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        const auto [end, parsed] = std::from_chars(name.data(), name.data() + name.size(), fd);
+        struct stat status {};
+        if (parsed != std::errc() || end != name.data() + name.size() || fstat(fd, &status) != 0 ||
+            !S_ISSOCK(status.st_mode)) {
+            continue;
+        }
+        if (ConnectedLocalPort(fd) == port) {
+            shutdown(fd, SHUT_RDWR);
+        }
+    }
+}
+
+} // namespace
+
 void GameServer::Stop() {
     m_faults.Shutdown();
     if (m_http) {
         m_http->stop();
+        if (m_port > 0) {
+            EndConnectionsOnPort(m_port);
+        }
     }
     if (m_thread.joinable()) {
         m_thread.join();

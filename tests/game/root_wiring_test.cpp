@@ -13,6 +13,7 @@
 #include "player/user_register_data.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -138,6 +139,18 @@ TEST_F(RootWiringTest, UnderAReleaseConfigurationOneRealErrorIsUploadedAsACrashL
         300);
     core::BuildConfiguration::SetCurrent(std::move(previous));
     EXPECT_TRUE(uploaded) << "crashes counted this session: " << Game::GameLogger()->CurCrashesForSession();
+}
+
+TEST_F(RootWiringTest, TheGamesIdleConnectionDoesNotHoldTheServersStop) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    // The game's client keeps its connection open for the next request; the server keeps it for a second.
+    const auto before = std::chrono::steady_clock::now();
+    server->Stop();
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(took, std::chrono::milliseconds(500)) << "the stop waited out the keep-alive";
+    EXPECT_FALSE(server->IsRunning());
 }
 
 } // namespace
