@@ -14,8 +14,10 @@ namespace battle {
 
 namespace {
 
+// Rows of the stand-in classes themselves, on paths of their own: the game's real windows of the same names keep
+// their rows and templates.
 template <class T> void RegisterWindow(engine::Engine& engine) {
-    const std::string path = "Windows/" + ui::WindowsHolder::ClassNameOf<T>();
+    const std::string path = std::string(StandInBattleWindows::TEMPLATE_FOLDER) + ui::WindowsHolder::ClassNameOf<T>();
     ui::WindowsHolder::Register<T>(path);
     engine.RegisterTemplate(path, [&engine](engine::GameObject& object) {
         object.AddComponent<engine::RectTransform>();

@@ -87,7 +87,9 @@ public:
     static constexpr float COOP_SEARCH_MIN = 2.0f;
     static constexpr float COOP_SEARCH_MAX = 5.0f;
 
-    // Registers the stand-in window classes and their templates ("Windows/" + class name).
+    static constexpr const char* TEMPLATE_FOLDER = "Windows/StandIns/";
+
+    // Registers the stand-in window classes and their templates (TEMPLATE_FOLDER + class name).
     static void Register(engine::Engine& engine);
 
     StandInBattleWindows(ui::WindowsController& controller, engine::Random& random, PlayfieldHolder* holder)

@@ -411,6 +411,7 @@ void Engine::Tick(double real_delta_seconds) {
             c->LateUpdate();
         }
     }
+    RunStage(FrameStage::LateTweens);
     RunStage(FrameStage::EndOfFrame);
     FreeDestroyed();
     m_input.BeginFrame();

@@ -34,7 +34,8 @@ enum class FrameStage {
     Input,       // after the fixed steps, before Update: the UI event system reads the input and dispatches
     AfterUpdate, // after the components' Update: per-frame streams
     Tweens,      // after the routines
-    EndOfFrame,  // after LateUpdate, before destroyed objects are freed
+    LateTweens,  // after LateUpdate: tweens that follow what LateUpdate moves
+    EndOfFrame,  // after the late tweens, before destroyed objects are freed
 };
 
 // The engine: the scene tree, the frame loop and the routine scheduler. One engine is current at
@@ -47,7 +48,7 @@ enum class FrameStage {
 //      key and sends the pointer events, so that handlers run before anything reacts in Update;
 //   4. updates: Update;
 //   5. per-frame streams, then the AfterUpdate callbacks;
-//   6. routines, tweens (Tweens stage), LateUpdate;
+//   6. routines, tweens (Tweens stage), LateUpdate, late tweens (LateTweens stage);
 //   7. end of frame: EndOfFrame callbacks, then destroyed objects are freed;
 // and last the input's per-frame edges are cleared, ready for the next frame's feed.
 class Engine {

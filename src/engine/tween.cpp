@@ -764,6 +764,14 @@ Tween& Tween::SetUpdate(bool ignore_time_scale) {
     return *this;
 }
 
+Tween& Tween::SetUpdate(UpdateType type, bool ignore_time_scale) {
+    if (m_core) {
+        m_core->SetUpdateType(type);
+        m_core->SetIgnoreTimeScale(ignore_time_scale);
+    }
+    return *this;
+}
+
 Tween& Tween::SetLink(GameObject& object) {
     if (m_core) {
         m_core->SetLink(object);

@@ -24,6 +24,10 @@ enum class LoopType {
 
 using TweenCallback = std::function<void()>;
 
+// Which tween phase of the frame plays a tween (Engine's frame order): Normal after the routines, before the
+// components' LateUpdate; Late after LateUpdate, for tweens that follow what LateUpdate moves.
+enum class UpdateType : uint8_t { Normal, Late };
+
 namespace detail {
 
 enum class CallbackSlot : uint8_t { Start, Update, StepComplete, Complete, Kill, Count };
@@ -59,6 +63,7 @@ public:
     void SetDelay(float seconds);
     void SetLoops(int count, LoopType type);
     void SetIgnoreTimeScale(bool ignore) { m_ignore_time_scale = ignore; }
+    void SetUpdateType(UpdateType type) { m_update_type = type; }
     void SetLink(GameObject& object);
     void SetTarget(const void* target) { m_target = target; }
     void SetAutoKill(bool auto_kill) { m_auto_kill = auto_kill; }
@@ -84,6 +89,7 @@ public:
     bool IsComplete() const { return m_complete; }
     bool IsNested() const { return m_nested; }
     bool IgnoresTimeScale() const { return m_ignore_time_scale; }
+    UpdateType GetUpdateType() const { return m_update_type; }
     bool HasDeadLink() const { return m_has_link && !m_link; }
     // The linked object while it is alive; null without a link or once it is gone.
     GameObject* LinkedObject() const { return m_has_link ? m_link.Get() : nullptr; }
@@ -163,6 +169,7 @@ private:
     int m_completed_loops = 0;
     int m_loops = 1;
     LoopType m_loop_type = LoopType::Restart;
+    UpdateType m_update_type = UpdateType::Normal;
     Ease m_ease = Ease::OutQuad;
     std::function<float(float)> m_ease_curve;
     uint32_t m_generation = 0;
@@ -224,6 +231,8 @@ public:
     // count -1 loops for ever; 0 and 1 both play once. In a sequence infinite loops become one.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& SetUpdate(bool ignore_time_scale);
+    // The phase of the frame that plays it; ignored for a tween inside a sequence (the sequence's counts).
+    Tween& SetUpdate(UpdateType type, bool ignore_time_scale = false);
     // The tween is killed (onKill only) once the object is destroyed, checked before each update.
     Tween& SetLink(GameObject& object);
     Tween& SetTarget(const void* target);
@@ -294,6 +303,9 @@ public:
     Self& SetDelay(float seconds) { return Chain(Tween::SetDelay(seconds)); }
     Self& SetLoops(int count, LoopType type = LoopType::Restart) { return Chain(Tween::SetLoops(count, type)); }
     Self& SetUpdate(bool ignore_time_scale) { return Chain(Tween::SetUpdate(ignore_time_scale)); }
+    Self& SetUpdate(UpdateType type, bool ignore_time_scale = false) {
+        return Chain(Tween::SetUpdate(type, ignore_time_scale));
+    }
     Self& SetLink(GameObject& object) { return Chain(Tween::SetLink(object)); }
     Self& SetTarget(const void* target) { return Chain(Tween::SetTarget(target)); }
     Self& SetAutoKill(bool auto_kill) { return Chain(Tween::SetAutoKill(auto_kill)); }

@@ -332,12 +332,14 @@ template <class Core, class... Args> std::shared_ptr<TweenCore> DeadCore(Args&&.
 } // namespace
 
 TweenManager::TweenManager(Engine& engine) : m_engine(engine) {
-    m_stage_callback = m_engine.AddStageCallback(FrameStage::Tweens, [this] { Update(); });
+    m_stage_callback = m_engine.AddStageCallback(FrameStage::Tweens, [this] { Update(UpdateType::Normal); });
+    m_late_stage_callback = m_engine.AddStageCallback(FrameStage::LateTweens, [this] { Update(UpdateType::Late); });
 }
 
 TweenManager::~TweenManager() {
     Shutdown();
     m_engine.RemoveStageCallback(m_stage_callback);
+    m_engine.RemoveStageCallback(m_late_stage_callback);
 }
 
 bool TweenManager::CheckAccessors(bool has_getter, bool has_setter, const char* what) const {
@@ -431,7 +433,7 @@ Tween TweenManager::DelayedCall(float delay, TweenCallback callback, bool ignore
     return Tween(Add(std::move(core)));
 }
 
-void TweenManager::Update() {
+void TweenManager::Update(UpdateType phase) {
     if (m_updating || m_shut_down) {
         return;
     }
@@ -449,7 +451,7 @@ void TweenManager::Update() {
     // the vector: it is only the pointer that moves.
     for (size_t i = 0, n = m_tweens.size(); i < n; ++i) {
         TweenCore& core = *m_tweens[i];
-        if (core.IsKilled() || core.IsNested()) {
+        if (core.IsKilled() || core.IsNested() || core.GetUpdateType() != phase) {
             continue;
         }
         if (core.HasDeadLink()) {

@@ -14,8 +14,9 @@ class Engine;
 class GameObject;
 
 // Creates and plays the tweens of one engine (Engine::Tweens()). Once a frame, in the tweens
-// stage, every playing tween advances by the frame's scaled delta time, or the unscaled one when
-// it ignores the time scale. Tweens created during that stage start on the next frame.
+// stage (the late tweens stage for tweens set to UpdateType::Late), every playing tween advances by
+// the frame's scaled delta time, or the unscaled one when it ignores the time scale. Tweens created
+// during a stage start on the next frame.
 //
 // Steady playback does not allocate: tweens live in one vector of cores walked by index, and the
 // killed ones are compacted away after the pass.
@@ -73,7 +74,7 @@ public:
 private:
     using CorePtr = std::shared_ptr<detail::TweenCore>;
 
-    void Update();
+    void Update(UpdateType phase);
     void Compact();
     CorePtr Add(CorePtr core);
     bool CheckAccessors(bool has_getter, bool has_setter, const char* what) const;
@@ -85,6 +86,7 @@ private:
     Engine& m_engine;
     std::vector<CorePtr> m_tweens;
     int m_stage_callback = 0;
+    int m_late_stage_callback = 0;
     bool m_updating = false;
     bool m_shut_down = false;
 };

@@ -117,17 +117,22 @@ void AbstractWindow::StartHide() {
     }
     OnHidePlaySound();
     if (!AnimationOnDisappear()) {
-        OnHideEnd();
+        DestroyAtEndOfFrame();
         return;
     }
     engine::Animator* animator = m_animator.Get();
     if (animator != nullptr && animator->Controller() != nullptr) {
-        StartRoutine(PlayCloseState());
+        animator->SetEnabled(true);
+        // An unknown state (logged by Play), or one already played out, ends the hide at once.
+        if (!animator->Play("Close") || !(animator->GetCurrentAnimatorStateInfo(0).normalized_time < 1.0f) ||
+            StartRoutine(WaitForCloseState()) == 0) {
+            DestroyAtEndOfFrame();
+        }
         return;
     }
     engine::Sequence hide = GetCloseAnimation();
     if (hide.IsEmpty() || !hide.IsActive()) {
-        OnHideEnd();
+        DestroyAtEndOfFrame();
         return;
     }
     engine::Handle<AbstractWindow> self(this);
@@ -140,6 +145,20 @@ void AbstractWindow::StartHide() {
 
 void AbstractWindow::Destroy() {
     OnHideEnd();
+}
+
+void AbstractWindow::DestroyAtEndOfFrame() {
+    if (m_destroy_callback != 0) {
+        return;
+    }
+    engine::Handle<AbstractWindow> self(this);
+    m_destroy_callback = GetEngine().AddStageCallback(engine::FrameStage::EndOfFrame, [self] {
+        if (AbstractWindow* window = self.Get()) {
+            window->GetEngine().RemoveStageCallback(window->m_destroy_callback);
+            window->m_destroy_callback = 0;
+            window->Destroy();
+        }
+    });
 }
 
 void AbstractWindow::OnHideEnd() {
@@ -169,6 +188,10 @@ void AbstractWindow::Awake() {
 }
 
 void AbstractWindow::Start() {
+    if (m_is_closing) {
+        // Closed before its first frame: it never opens.
+        return;
+    }
     OnStart();
     m_is_opening = true;
     if (!AnimationOnAppear() || Content() == nullptr) {
@@ -213,7 +236,24 @@ void AbstractWindow::OnDestroy() {
     m_appear_anim_tween.Kill(false);
     // An opening played by the animator stops with the window's routines; it still counts as ended.
     OnAnimationEnd();
+    // A window that never opened ends its opening here.
+    foundation::Utils::ResolveOnce(m_open_anim_end_promise);
     m_close_observer.Dispose();
+    engine::Engine& engine = GetEngine();
+    if (m_destroy_callback != 0) {
+        engine.RemoveStageCallback(m_destroy_callback);
+        m_destroy_callback = 0;
+    }
+    if (m_close_promise.IsPending()) {
+        // Gone without closing. Its waiters go on at the end of the frame, not in the middle of a destruction
+        // (nor at all when the engine itself is being torn down).
+        auto callback = std::make_shared<int>(0);
+        *callback = engine.AddStageCallback(engine::FrameStage::EndOfFrame,
+                                            [&engine, callback, promise = m_close_promise] {
+                                                engine.RemoveStageCallback(*callback);
+                                                foundation::Utils::ResolveOnce(promise);
+                                            });
+    }
 }
 
 engine::Routine AbstractWindow::PlayOpenState() {
@@ -231,17 +271,12 @@ engine::Routine AbstractWindow::PlayOpenState() {
     OnAnimationEnd();
 }
 
-engine::Routine AbstractWindow::PlayCloseState() {
-    if (engine::Animator* animator = m_animator.Get()) {
-        animator->SetEnabled(true);
-        if (animator->Play("Close")) {
-            engine::Handle<engine::Animator> handle(animator);
-            while (handle && handle->GetCurrentAnimatorStateInfo(0).IsName("Close") &&
-                   handle->GetCurrentAnimatorStateInfo(0).normalized_time < 1.0f) {
-                co_await engine::WaitFrames(1);
-            }
-        }
-    }
+engine::Routine AbstractWindow::WaitForCloseState() {
+    engine::Handle<engine::Animator> handle(m_animator.Get());
+    do {
+        co_await engine::WaitFrames(1);
+    } while (handle && handle->GetCurrentAnimatorStateInfo(0).IsName("Close") &&
+             handle->GetCurrentAnimatorStateInfo(0).normalized_time < 1.0f);
     Destroy();
 }
 

@@ -32,7 +32,13 @@ class WindowsController;
 //
 // OnShow runs only for a window that is really shown: one closed while it is still opening, or destroyed (its appear
 // animation killed with it), skips it. Its OpenAnimEndPromise still resolves, when the appear animation ends or dies
-// with the object, so nothing waiting for it hangs.
+// with the object, so nothing waiting for it hangs. A window closed before its first frame never opens at all (no
+// open sound, no fade, never IsOpening); its OpenAnimEndPromise resolves when it goes.
+//
+// A hide that ends at once (no disappear animation, an empty close sequence, an animator without a "Close" state)
+// leaves the window whole to the end of the frame of its Close, so that OnClose, OnCloseEvent and ClosePromise's
+// handlers all see it; it is destroyed then. A window destroyed without Close resolves its ClosePromise at the end
+// of the frame in which it went (OnClose and OnCloseEvent do not run), so that nothing waiting for it hangs.
 class AbstractWindow : public engine::Component {
 public:
     static constexpr float OPEN_ANIM_DURATION = 0.23f;
@@ -61,7 +67,7 @@ public:
     virtual void Back();
     // Nothing while CanClose is false or the window is already closing. Otherwise leaves the service's stack
     // (the closed event now, the stack one frame later), runs OnBeforeClose, starts the hide, runs OnClose, raises
-    // OnCloseEvent and resolves ClosePromise.
+    // OnCloseEvent and resolves ClosePromise, all on the whole window.
     virtual void Close();
     // Run once when the opening has ended, for a window that is neither closing nor going away.
     virtual void OnShow() {}
@@ -142,7 +148,10 @@ protected:
 private:
     WindowsController* ServiceOrFallback() const;
     engine::Routine PlayOpenState();
-    engine::Routine PlayCloseState();
+    // Waits while the animator plays "Close", then runs Destroy.
+    engine::Routine WaitForCloseState();
+    // The end of a hide that ends at once: Destroy at the end of this frame.
+    void DestroyAtEndOfFrame();
     engine::Promise<void> FadeTo(float alpha);
 
     engine::Handle<engine::Animator> m_animator;
@@ -160,6 +169,7 @@ private:
     bool m_open_ending = false;
     bool m_destroying = false;
     bool m_appear_killed = false;
+    int m_destroy_callback = 0;
     bool m_hide_hud_all = false;
     bool m_animation_on_appear = true;
     bool m_animation_on_disappear = true;

@@ -335,12 +335,15 @@ engine::Tweener<float> Bezier2TweenTransform(Transform& target, Vector3 start_po
                                              Transform& target_transform, float duration, Ease ease) {
     Handle<GameObject> end_object(&target_transform.Owner());
     auto last_end = std::make_shared<Vector3>(target_transform.Position());
-    return CurveTween(target, duration, ease, true, [start_pos, control, end_object, last_end](float t) {
-        if (const GameObject* end = end_object.Get()) {
-            *last_end = end->GetTransform().Position();
-        }
-        return foundation::MathUtils::Bezier2(start_pos, control, *last_end, t);
-    });
+    // Played after LateUpdate, so that each step ends on where the target is in that frame.
+    return CurveTween(target, duration, ease, true,
+                      [start_pos, control, end_object, last_end](float t) {
+                          if (const GameObject* end = end_object.Get()) {
+                              *last_end = end->GetTransform().Position();
+                          }
+                          return foundation::MathUtils::Bezier2(start_pos, control, *last_end, t);
+                      })
+        .SetUpdate(engine::UpdateType::Late);
 }
 
 engine::Tweener<float> Bezier3Tween(Transform& target, Vector3 control1, Vector3 control2, Vector3 pos_end,

@@ -66,7 +66,7 @@ engine::Tweener<float> Bezier2Tween(engine::Transform& target, engine::Vector3 c
 engine::Tweener<float> Bezier2Tween(engine::Transform& target, engine::Vector3 start_pos, engine::Vector3 control,
                                     engine::Vector3 pos_end, float duration, bool global, engine::Ease ease);
 // In world space towards a moving end: the target transform's position is read at every step (while it exists;
-// afterwards its last position stays the end).
+// afterwards its last position stays the end). Played in the late tween phase, after LateUpdate has moved the end.
 engine::Tweener<float> Bezier2TweenTransform(engine::Transform& target, engine::Vector3 start_pos,
                                              engine::Vector3 control, engine::Transform& target_transform,
                                              float duration, engine::Ease ease);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace ui {
 
@@ -116,8 +117,8 @@ bool WindowsController::BackPressedThisFrame() const {
     return GetEngine().GetInput().GetKeyDown(engine::Key::Escape);
 }
 
-std::optional<std::string> WindowsController::FindTemplate(const std::string& class_name, bool log) const {
-    std::optional<std::string> path = WindowsHolder::TryGetPath(class_name);
+std::optional<std::string> WindowsController::CheckTemplate(std::optional<std::string> path,
+                                                            const std::string& class_name, bool log) const {
     if (!path) {
         if (log) {
             GameLogger::error(fmt::format("Не найдено окно {0}!", class_name));
@@ -236,17 +237,11 @@ engine::Promise<void> WindowsController::CloseAllScreensPromise(const std::strin
             window->CloseWhenCan();
         }
     }
-    engine::Handle<WindowsController> self(this);
-    return engine::Promise<void>::All(std::move(closes)).Then([self] {
-        WindowsController* controller = self.Get();
-        if (controller == nullptr) {
-            return;
-        }
-        controller->m_window_closed_all.OnNext(nullptr);
-        // Windows opened while a window was still waiting to close stay current.
-        controller->ClearEmptyScreensIfAny();
-        controller->SetCurrent(controller->m_stack.empty() ? nullptr : controller->m_stack.back().Get());
-    });
+    m_window_closed_all.OnNext(nullptr);
+    // A window opened by a close handler meanwhile stays current.
+    ClearEmptyScreensIfAny();
+    SetCurrent(m_stack.empty() ? nullptr : m_stack.back().Get());
+    return engine::Promise<void>::All(std::move(closes));
 }
 
 void WindowsController::CloseTopScreen() {
@@ -275,12 +270,35 @@ void WindowsController::MinimizeTopScreen() {
     }
 }
 
+bool WindowsController::FillAndAnnounce(AbstractWindow& window, const std::function<void()>& fill) {
+    engine::Handle<AbstractWindow> handle(&window);
+    Filling filling{handle};
+    if (fill) {
+        Filling* outer = std::exchange(m_filling, &filling);
+        fill();
+        m_filling = outer;
+    }
+    if (!handle) {
+        return false;
+    }
+    m_window_open.OnNext(&window);
+    if (filling.closed && handle) {
+        m_window_closed.OnNext(&window);
+    }
+    return static_cast<bool>(handle);
+}
+
 void WindowsController::RemoveFromController(AbstractWindow* window) {
     if (window == nullptr || !window->IsAlive()) {
         return;
     }
     engine::Handle<AbstractWindow> handle(window);
-    m_window_closed.OnNext(window);
+    if (m_filling != nullptr && m_filling->window == handle) {
+        // Closed by its own fill action: it was opened first, so the closed event follows the open one.
+        m_filling->closed = true;
+    } else {
+        m_window_closed.OnNext(window);
+    }
     ClearEmptyScreensIfAny();
     if (std::find(m_stack.begin(), m_stack.end(), handle) == m_stack.end()) {
         return;
@@ -335,12 +353,11 @@ void WindowsController::DrainQueue() {
     m_windows_queue.pop_front();
     AbstractWindow* window = entry.window.Get();
     Register(*window, std::nullopt);
+    std::function<void()> fill;
     if (entry.action) {
-        entry.action(*window);
+        fill = [&entry, window] { entry.action(*window); };
     }
-    if (entry.window) {
-        m_window_open.OnNext(window);
-    }
+    FillAndAnnounce(*window, fill);
 }
 
 void WindowsController::CloseOrWatch(const engine::Handle<AbstractWindow>& handle) {

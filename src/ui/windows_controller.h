@@ -84,7 +84,7 @@ public:
             LogCreationLocked();
             return nullptr;
         }
-        std::optional<std::string> path = FindTemplate(class_name, true);
+        std::optional<std::string> path = FindTemplate<T>(class_name, true);
         if (!path) {
             return nullptr;
         }
@@ -105,7 +105,7 @@ public:
     OpenScreen(std::function<void(T&)> action = {},
                const std::optional<engine::json::Json>& add_log_params = std::nullopt) {
         const std::string class_name = WindowsHolder::ClassNameOf<T>();
-        std::optional<std::string> path = FindTemplate(class_name, true);
+        std::optional<std::string> path = FindTemplate<T>(class_name, true);
         if (!path) {
             return nullptr;
         }
@@ -114,7 +114,7 @@ public:
 
     // The template path of the class, or none (logged) without a row or a template.
     template <class T> std::optional<std::string> GetWindow() const {
-        return FindTemplate(WindowsHolder::ClassNameOf<T>(), true);
+        return FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), true);
     }
 
     // The first window of class T (or a subclass) on the stack, from the top.
@@ -146,8 +146,9 @@ public:
     // all-closed event. A window opened by a close handler meanwhile stays current.
     void CloseAllScreens();
     void CloseAllScreens(const std::string& tag);
-    // Resolves once every window has closed; with force, windows that may not close are made closable first, else
-    // each closes as soon as it may. The all-closed event comes when the last one has closed.
+    // Takes every window off the stack and asks each to close (with force, windows that may not close are made
+    // closable first, else each closes as soon as it may), then at once raises the all-closed event and leaves no
+    // window current, as CloseAllScreens does. The promise resolves once every one of them has closed (or gone).
     engine::Promise<void> CloseAllScreensPromise(const std::string& tag, bool force);
     // Closes the top window, unless it may not close (then it stays where it is).
     void CloseTopScreen();
@@ -217,7 +218,7 @@ public:
     // The loading variants: the template path of the class, else the given path when a template is there (a
     // missing one is an error that rejects), else none.
     template <class T> engine::Promise<std::optional<std::string>> GetWindowAsync(const std::string& path = {}) {
-        if (std::optional<std::string> found = FindTemplate(WindowsHolder::ClassNameOf<T>(), false)) {
+        if (std::optional<std::string> found = FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), false)) {
             return engine::Promise<std::optional<std::string>>::Resolved(std::move(found));
         }
         if (path.empty()) {
@@ -268,20 +269,24 @@ private:
             DiscardInstance(*instance, class_name);
             return nullptr;
         }
-        engine::Handle<T> handle(window);
         Register(*window, add_log_params);
+        std::function<void()> fill;
         if (action) {
-            action(*window);
+            fill = [&action, window] { action(*window); };
         }
-        // The fill action may have closed or destroyed it.
-        if (!handle) {
-            return nullptr;
-        }
-        m_window_open.OnNext(window);
-        return handle.Get();
+        return FillAndAnnounce(*window, fill) ? window : nullptr;
     }
 
-    std::optional<std::string> FindTemplate(const std::string& class_name, bool log) const;
+    // Runs the fill action and raises the open event; a close in the fill action raises its closed event after
+    // the open one. False when the fill action destroyed the window (then neither event is raised).
+    bool FillAndAnnounce(AbstractWindow& window, const std::function<void()>& fill);
+
+    // The template path of the class's row, when the row and its template exist; else none, logged when asked.
+    template <class T> std::optional<std::string> FindTemplate(const std::string& class_name, bool log) const {
+        return CheckTemplate(WindowsHolder::TryGetPath<T>(), class_name, log);
+    }
+    std::optional<std::string> CheckTemplate(std::optional<std::string> path, const std::string& class_name,
+                                             bool log) const;
     bool TemplateExists(const std::string& path) const;
     static engine::Error MissingTemplateAt(const std::string& path);
     engine::GameObject* CreateInstance(const std::string& path, const std::string& class_name, bool rename);
@@ -320,6 +325,12 @@ private:
     engine::Subject<AbstractWindow*> m_window_closed_all;
     engine::Subject<AbstractWindow*> m_window_some_action;
     engine::Disposable m_current_screen_log;
+    // The window whose fill action runs, and whether it closed meanwhile.
+    struct Filling {
+        engine::Handle<AbstractWindow> window;
+        bool closed = false;
+    };
+    Filling* m_filling = nullptr;
 };
 
 } // namespace ui

@@ -73,6 +73,11 @@ const WindowsHolder::Table& WindowsHolder::Windows() {
     return MutableTable();
 }
 
+std::unordered_map<std::type_index, std::string>& WindowsHolder::TypeRows() {
+    static std::unordered_map<std::type_index, std::string> rows;
+    return rows;
+}
+
 std::optional<std::string> WindowsHolder::TryGetPath(std::string_view class_name) {
     const Table& table = Windows();
     auto it = table.find(class_name);
@@ -82,23 +87,56 @@ std::optional<std::string> WindowsHolder::TryGetPath(std::string_view class_name
     return it->second;
 }
 
-bool WindowsHolder::Register(std::string class_name, std::string path) {
+std::optional<std::string> WindowsHolder::TryGetPath(std::type_index type, std::string_view class_name) {
+    const auto& rows = TypeRows();
+    if (auto it = rows.find(type); it != rows.end()) {
+        return it->second;
+    }
+    return TryGetPath(class_name);
+}
+
+namespace {
+
+bool CheckRow(const std::string& class_name, const std::string& path) {
     if (class_name.empty() || path.empty()) {
         core::GameLogger::error("[WindowsHolder] a window row needs a class name and a path (got \"" + class_name +
                                 "\" -> \"" + path + "\")");
         return false;
     }
-    Table& table = MutableTable();
-    auto it = table.find(class_name);
-    if (it == table.end()) {
-        table.emplace(std::move(class_name), std::move(path));
-        return true;
+    return true;
+}
+
+// Adds the row, or replaces it with a warning when the path differs.
+template <class Rows, class Key>
+void PutRow(Rows& rows, Key key, const std::string& class_name, std::string path) {
+    auto it = rows.find(key);
+    if (it == rows.end()) {
+        rows.emplace(std::move(key), std::move(path));
+        return;
     }
     if (it->second != path) {
         core::GameLogger::warning("[WindowsHolder] " + class_name + " now opens \"" + path + "\" instead of \"" +
                                   it->second + "\"");
         it->second = std::move(path);
     }
+}
+
+} // namespace
+
+bool WindowsHolder::Register(std::string class_name, std::string path) {
+    if (!CheckRow(class_name, path)) {
+        return false;
+    }
+    const std::string name = class_name;
+    PutRow(MutableTable(), std::move(class_name), name, std::move(path));
+    return true;
+}
+
+bool WindowsHolder::Register(std::type_index type, const std::string& class_name, std::string path) {
+    if (!CheckRow(class_name, path)) {
+        return false;
+    }
+    PutRow(TypeRows(), type, class_name, std::move(path));
     return true;
 }
 

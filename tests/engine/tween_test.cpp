@@ -459,6 +459,27 @@ TEST_F(TweenTest, TweenCreatedBeforeTheStageRunsInTheSameFrame) {
     EXPECT_FLOAT_EQ(value, 0.25f);
 }
 
+TEST_F(TweenTest, LateTweensPlayAfterLateUpdateAndNormalOnesBefore) {
+    // Records, in LateUpdate, the values both tweens have reached by then.
+    struct Watcher : Component {
+        const float* normal = nullptr;
+        const float* late = nullptr;
+        std::vector<std::pair<float, float>> seen;
+        void LateUpdate() override { seen.emplace_back(*normal, *late); }
+    };
+    float late = 0.0f;
+    LinearTo(1.0f, 1.0f);
+    LinearTo(1.0f, 1.0f, &late).SetUpdate(engine::UpdateType::Late);
+    auto& watcher = engine.CreateObject("watcher").AddComponent<Watcher>();
+    watcher.normal = &value;
+    watcher.late = &late;
+    Frames(2);
+    ASSERT_EQ(watcher.seen.size(), 2u);
+    EXPECT_FLOAT_EQ(watcher.seen[1].first, 0.5f) << "the normal tween has moved before LateUpdate";
+    EXPECT_FLOAT_EQ(watcher.seen[1].second, 0.25f) << "the late one only after it";
+    EXPECT_FLOAT_EQ(late, 0.5f);
+}
+
 TEST_F(TweenTest, PauseStopsTimeAndPlayResumes) {
     auto t = LinearTo(1.0f, 1.0f).SetDelay(0.25f);
     t.Pause();

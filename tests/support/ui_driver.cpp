@@ -2,11 +2,14 @@
 
 #include "engine/tween_manager.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sorting_layers.h"
+#include "engine/ui/ui_events.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_raycaster.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -50,14 +53,25 @@ std::vector<GlobalProvider>& GlobalProviders() {
 
 int s_next_global_id = 1;
 
-struct GlobalCoverNote {
+// The registered callbacks of one kind (cover notes, busy checks), with their ids.
+template <class Fn> struct Registered {
     int id = 0;
-    UiDriver::CoverNote note;
+    Fn fn;
 };
 
-std::vector<GlobalCoverNote>& GlobalCoverNotes() {
-    static std::vector<GlobalCoverNote> notes;
-    return notes;
+template <class Fn> std::vector<Registered<Fn>>& RegisteredOf() {
+    static std::vector<Registered<Fn>> entries;
+    return entries;
+}
+
+template <class Fn> int Register(Fn fn) {
+    const int id = s_next_global_id++;
+    RegisteredOf<Fn>().push_back({id, std::move(fn)});
+    return id;
+}
+
+template <class Fn> void Unregister(int id) {
+    std::erase_if(RegisteredOf<Fn>(), [id](const Registered<Fn>& entry) { return entry.id == id; });
 }
 
 std::string Quoted(std::string_view text) {
@@ -137,11 +151,8 @@ Rect ScreenArea(const GameObject& object, const Canvas* canvas) {
     return {p.x, p.y, 0.0f, 0.0f};
 }
 
+// For areas of some size: one with none is seen nowhere.
 bool Intersects(const Rect& area, const Rect& screen) {
-    if (area.width <= 0.0f || area.height <= 0.0f) {
-        const Vector2 c = area.Center();
-        return c.x >= screen.x && c.x <= screen.XMax() && c.y >= screen.y && c.y <= screen.YMax();
-    }
     return area.Overlaps(screen);
 }
 
@@ -160,6 +171,162 @@ const GameObject* ClippingMask(const GameObject& object, const Rect& area) {
     return nullptr;
 }
 
+template <class T> const T* Enabled(const GameObject& object) {
+    for (const T* component : object.GetComponents<T>()) {
+        if (component->IsEnabled()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+const char* KindOf(const engine::Graphic& graphic) {
+    if (dynamic_cast<const engine::RichText*>(&graphic)) {
+        return "RichText";
+    }
+    if (dynamic_cast<const engine::Image*>(&graphic)) {
+        return "Image";
+    }
+    if (dynamic_cast<const engine::RawImage*>(&graphic)) {
+        return "RawImage";
+    }
+    return "Graphic";
+}
+
+// Alive, active, under an enabled canvas and not faded out by a canvas group: the part of being seen, or aimed at,
+// that does not depend on the object's own box and graphic.
+::testing::AssertionResult Present(const GameObject& object, const Canvas*& canvas) {
+    if (!object.IsAlive()) {
+        return ::testing::AssertionFailure() << Name(object) << " is destroyed";
+    }
+    if (!object.ActiveInHierarchy()) {
+        const GameObject* inactive = FirstInactive(object);
+        auto failure = ::testing::AssertionFailure() << Name(object) << " is inactive";
+        if (inactive && inactive != &object) {
+            failure << " (" << Name(*inactive) << " above it is)";
+        }
+        return failure;
+    }
+    canvas = UiGeometry::CanvasOf(object);
+    if (!canvas) {
+        return ::testing::AssertionFailure() << Name(object) << " is under no enabled canvas";
+    }
+    if (engine::CanvasGroup::AlphaAt(object) <= 0.0f) {
+        const GameObject* faded = FadedGroupOwner(object);
+        return ::testing::AssertionFailure() << Name(object) << " is faded out (canvas group alpha 0 on "
+                                             << (faded ? Name(*faded) : std::string("?")) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The object's box has an area on the screen that no RectMask hides.
+::testing::AssertionResult BoxOnScreen(const GameObject& object, const Rect& area, const Rect& screen) {
+    if (area.width <= 0.0f || area.height <= 0.0f) {
+        return ::testing::AssertionFailure() << Name(object) << " has no area on the screen at " << FormatRect(area);
+    }
+    if (!Intersects(area, screen)) {
+        return ::testing::AssertionFailure() << Name(object) << " is off the screen at " << FormatRect(area);
+    }
+    if (const GameObject* mask = ClippingMask(object, area)) {
+        return ::testing::AssertionFailure()
+               << Name(object) << " at " << FormatRect(area) << " is clipped away by the RectMask on " << Name(*mask);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ShownNow(const GameObject& object, const Rect& screen);
+
+// The first child (in order) that is shown, or null.
+const GameObject* FirstShownChild(const GameObject& object, const Rect& screen) {
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        const GameObject* child = object.Child(i);
+        if (child->IsAlive() && child->ActiveInHierarchy() && ShownNow(*child, screen)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// IsShown, with the canvases already laid out.
+::testing::AssertionResult ShownNow(const GameObject& object, const Rect& screen) {
+    const Canvas* canvas = nullptr;
+    if (::testing::AssertionResult present = Present(object, canvas); !present) {
+        return present;
+    }
+    const engine::Graphic* graphic = Enabled<engine::Graphic>(object);
+    if (!graphic) {
+        if (const GameObject* shown = FirstShownChild(object, screen)) {
+            return ::testing::AssertionSuccess() << Name(object) << " is shown through " << Name(*shown);
+        }
+        auto failure = ::testing::AssertionFailure() << Name(object) << " shows nothing: ";
+        if (const engine::Graphic* disabled = object.GetComponent<engine::Graphic>()) {
+            failure << "its " << KindOf(*disabled) << " is disabled";
+        } else {
+            failure << "it has no graphic";
+        }
+        return failure << " and nothing under it is shown";
+    }
+    const Rect area = ScreenArea(object, canvas);
+    if (::testing::AssertionResult on_screen = BoxOnScreen(object, area, screen); !on_screen) {
+        return on_screen;
+    }
+    if (graphic->Alpha() <= 0.0f) {
+        return ::testing::AssertionFailure()
+               << Name(object) << " is transparent: its " << KindOf(*graphic) << " has alpha 0";
+    }
+    if (const auto* text = dynamic_cast<const engine::RichText*>(graphic); text && VisibleText(*text).empty()) {
+        return ::testing::AssertionFailure() << Name(object) << " shows no text";
+    }
+    return ::testing::AssertionSuccess() << Name(object) << " is shown at " << FormatRect(area);
+}
+
+// The object that takes a tap on what was hit: the nearest one up from it with a control or a pointer handler.
+const GameObject* TapTaker(const GameObject* hit) {
+    for (const GameObject* o = hit; o; o = o->Parent()) {
+        if (Enabled<engine::Selectable>(*o) || engine::UiEvents::CanHandle<engine::IPointerClickHandler>(*o) ||
+            engine::UiEvents::CanHandle<engine::IPointerDownHandler>(*o) ||
+            engine::UiEvents::CanHandle<engine::IDragHandler>(*o)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// The object whose canvas group locks the controls under it, or null.
+const GameObject* LockingGroupOwner(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        bool stop = false;
+        for (const engine::CanvasGroup* group : o->GetComponents<engine::CanvasGroup>()) {
+            if (!group->IsEnabled()) {
+                continue;
+            }
+            if (!group->Interactable()) {
+                return o;
+            }
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Why the control that takes the tap ignores it; empty when it does not.
+std::string WhyIgnored(const GameObject& taker) {
+    const engine::Selectable* control = Enabled<engine::Selectable>(taker);
+    if (!control || control->IsInteractable()) {
+        return {};
+    }
+    if (!control->Interactable()) {
+        return Name(taker) + " ignores taps: it is not interactable";
+    }
+    if (const GameObject* group = LockingGroupOwner(taker)) {
+        return Name(taker) + " ignores taps: the canvas group on " + Name(*group) + " is not interactable";
+    }
+    return Name(taker) + " ignores taps";
+}
+
 std::string DescribeHit(const engine::RaycastResult& hit) {
     const GameObject* object = hit.Object();
     const Canvas* canvas = hit.canvas.Get();
@@ -170,15 +337,6 @@ std::string DescribeHit(const engine::RaycastResult& hit) {
                             sorting.SortingLayerName(), sorting.SortingOrder());
     }
     return text;
-}
-
-template <class T> const T* Enabled(const GameObject& object) {
-    for (const T* component : object.GetComponents<T>()) {
-        if (component->IsEnabled()) {
-            return component;
-        }
-    }
-    return nullptr;
 }
 
 std::string ControlLine(const engine::Selectable& control, const Rect& area) {
@@ -261,17 +419,48 @@ void UiDriver::Advance(double seconds) {
     Frames(static_cast<int>(std::ceil(seconds / FRAME_SECONDS - 1e-6)));
 }
 
-bool UiDriver::Settle(int max_frames) {
+std::string UiDriver::Busy() {
+    if (const int tweens = m_engine.Tweens().ActiveCount(); tweens > 0) {
+        return fmt::format("{} tween{} playing", tweens, tweens == 1 ? "" : "s");
+    }
+    for (const engine::Animator* animator : m_engine.FindObjectsOfType<engine::Animator>()) {
+        // A stopped animator shows one still picture.
+        if (!animator->IsActiveAndEnabled() || !animator->Controller() || animator->Speed() == 0.0f) {
+            continue;
+        }
+        for (int layer = 0; layer < animator->LayerCount(); ++layer) {
+            const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
+            if (!state.name.empty() && !state.loop && state.normalized_time < 1.0f) {
+                return fmt::format("the animator on {} plays {}", Name(animator->GetGameObject()), Quoted(state.name));
+            }
+        }
+    }
+    // Copied: a check may register or remove checks.
+    const std::vector<Registered<BusyCheck>> checks = RegisteredOf<BusyCheck>();
+    for (const Registered<BusyCheck>& entry : checks) {
+        if (std::string busy = entry.fn ? entry.fn(m_engine) : std::string(); !busy.empty()) {
+            return busy;
+        }
+    }
+    return {};
+}
+
+::testing::AssertionResult UiDriver::Settle(int max_frames) {
     std::string before = ScreenDump();
+    std::string busy = "no frame ran";
     for (int i = 0; i < max_frames; ++i) {
         Frame();
         std::string now = ScreenDump();
-        if (m_engine.Tweens().ActiveCount() == 0 && now == before) {
-            return true;
+        busy = Busy();
+        if (busy.empty()) {
+            if (now == before) {
+                return ::testing::AssertionSuccess();
+            }
+            busy = "the screen still changes";
         }
         before = std::move(now);
     }
-    return false;
+    return ::testing::AssertionFailure() << "not settled after " << max_frames << " frames: " << busy;
 }
 
 std::optional<Vector2> UiDriver::ReachableCenter(GameObject& object, const char* action) {
@@ -386,42 +575,27 @@ std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
 }
 
 ::testing::AssertionResult UiDriver::IsShown(const GameObject& object) {
-    if (!object.IsAlive()) {
-        return ::testing::AssertionFailure() << Name(object) << " is destroyed";
+    if (object.IsAlive() && object.ActiveInHierarchy()) {
+        Canvas::ForceUpdateCanvases(m_engine);
     }
-    if (!object.ActiveInHierarchy()) {
-        const GameObject* inactive = FirstInactive(object);
-        auto failure = ::testing::AssertionFailure() << Name(object) << " is inactive";
-        if (inactive && inactive != &object) {
-            failure << " (" << Name(*inactive) << " above it is)";
-        }
-        return failure;
-    }
-    Canvas::ForceUpdateCanvases(m_engine);
-    const Canvas* canvas = UiGeometry::CanvasOf(object);
-    if (!canvas) {
-        return ::testing::AssertionFailure() << Name(object) << " is under no enabled canvas";
-    }
-    if (engine::CanvasGroup::AlphaAt(object) <= 0.0f) {
-        const GameObject* faded = FadedGroupOwner(object);
-        return ::testing::AssertionFailure() << Name(object) << " is faded out (canvas group alpha 0 on "
-                                             << (faded ? Name(*faded) : std::string("?")) << ")";
-    }
-    const Rect area = ScreenArea(object, canvas);
-    if (!Intersects(area, UiGeometry::ScreenArea(m_engine))) {
-        return ::testing::AssertionFailure() << Name(object) << " is off the screen at " << FormatRect(area);
-    }
-    if (const GameObject* mask = ClippingMask(object, area)) {
-        return ::testing::AssertionFailure()
-               << Name(object) << " at " << FormatRect(area) << " is clipped away by the RectMask on " << Name(*mask);
-    }
-    return ::testing::AssertionSuccess() << Name(object) << " is shown at " << FormatRect(area);
+    return ShownNow(object, UiGeometry::ScreenArea(m_engine));
 }
 
 ::testing::AssertionResult UiDriver::IsReachable(const GameObject& object) {
-    ::testing::AssertionResult shown = IsShown(object);
-    if (!shown) {
-        return ::testing::AssertionFailure() << "not reachable: " << shown.message();
+    if (object.IsAlive() && object.ActiveInHierarchy()) {
+        Canvas::ForceUpdateCanvases(m_engine);
+    }
+    const Canvas* canvas = nullptr;
+    ::testing::AssertionResult aimable = Present(object, canvas);
+    const RectTransform* rect = aimable ? object.GetComponent<RectTransform>() : nullptr;
+    if (aimable && !rect) {
+        return ::testing::AssertionFailure() << Name(object) << " has no RectTransform to tap";
+    }
+    if (aimable) {
+        aimable = BoxOnScreen(object, UiGeometry::ScreenRect(*rect, canvas), UiGeometry::ScreenArea(m_engine));
+    }
+    if (!aimable) {
+        return ::testing::AssertionFailure() << "not reachable: " << aimable.message();
     }
     const std::optional<Vector2> center = ScreenCenter(object);
     if (!center) {
@@ -438,6 +612,12 @@ std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
         return hit_object && (hit_object == &object || hit_object->IsChildOf(object));
     };
     if (!hits.empty() && is_own(hits.front())) {
+        if (const GameObject* taker = TapTaker(hits.front().Object())) {
+            if (std::string ignored = WhyIgnored(*taker); !ignored.empty()) {
+                return ::testing::AssertionFailure()
+                       << Name(object) << " is not reachable at " << FormatPoint(*center) << ": " << ignored;
+            }
+        }
         return ::testing::AssertionSuccess() << Name(object) << " takes taps at " << FormatPoint(*center);
     }
     auto failure = ::testing::AssertionFailure()
@@ -448,9 +628,9 @@ std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
         failure << "covered by " << DescribeHit(hits.front());
         if (const GameObject* cover = hits.front().Object()) {
             // Copied: a note may register or remove notes.
-            const std::vector<GlobalCoverNote> notes = GlobalCoverNotes();
-            for (const GlobalCoverNote& entry : notes) {
-                const std::string note = entry.note ? entry.note(*cover) : std::string();
+            const std::vector<Registered<CoverNote>> notes = RegisteredOf<CoverNote>();
+            for (const Registered<CoverNote>& entry : notes) {
+                const std::string note = entry.fn ? entry.fn(*cover) : std::string();
                 if (!note.empty()) {
                     failure << "; " << note;
                 }
@@ -499,7 +679,7 @@ std::string UiDriver::ScreenDump() {
             continue;
         }
         const Canvas* canvas = UiGeometry::CanvasOf(*object);
-        if (!canvas || !IsShown(*object)) {
+        if (!canvas || !ShownNow(*object, screen)) {
             continue;
         }
         const Rect area = ScreenArea(*object, canvas);
@@ -547,6 +727,7 @@ std::string UiDriver::ScreenDump() {
 
 GameObject* UiDriver::FindText(std::string_view text) {
     Canvas::ForceUpdateCanvases(m_engine);
+    const Rect screen = UiGeometry::ScreenArea(m_engine);
     GameObject* best = nullptr;
     engine::DrawKey best_key;
     for (engine::Graphic* graphic : engine::Graphic::EnabledGraphics()) {
@@ -556,7 +737,7 @@ GameObject* UiDriver::FindText(std::string_view text) {
         }
         GameObject& object = rich->GetGameObject();
         const Canvas* canvas = UiGeometry::CanvasOf(object);
-        if (!canvas || !IsShown(object)) {
+        if (!canvas || !ShownNow(object, screen)) {
             continue;
         }
         engine::DrawKey key = engine::DrawOrder::KeyOf(object, *canvas);
@@ -592,13 +773,19 @@ void UiDriver::RemoveGlobalDumpProvider(int id) {
 }
 
 int UiDriver::AddGlobalCoverNote(CoverNote note) {
-    const int id = s_next_global_id++;
-    GlobalCoverNotes().push_back({id, std::move(note)});
-    return id;
+    return Register(std::move(note));
 }
 
 void UiDriver::RemoveGlobalCoverNote(int id) {
-    std::erase_if(GlobalCoverNotes(), [id](const GlobalCoverNote& n) { return n.id == id; });
+    Unregister<CoverNote>(id);
+}
+
+int UiDriver::AddGlobalBusyCheck(BusyCheck check) {
+    return Register(std::move(check));
+}
+
+void UiDriver::RemoveGlobalBusyCheck(int id) {
+    Unregister<BusyCheck>(id);
 }
 
 } // namespace test_support

@@ -16,8 +16,8 @@ namespace test_support {
 // would see. Every action runs real frames of 1/60 s, so the event system, updates and tweens all take part.
 //
 // Actions that need their target to be reachable (Click, Drag, Wheel) check it first: when it is not (or the
-// scene has no enabled EventSystem), they add a test failure naming what covers it, send nothing and return
-// false.
+// scene has no enabled EventSystem), they add a test failure naming what covers it or why the control under the
+// pointer would ignore it, send nothing and return false.
 //
 // ScreenDump() lists, in drawing order, every shown text, image and control with its screen rect (integer
 // pixels, x,y of the lower-left corner, then width x height) and state:
@@ -33,6 +33,11 @@ namespace test_support {
 // the extension point for services that own screen state of their own (the window stack, held input locks).
 // A canvas line opens each run of elements drawn with one canvas's sorting. Objects with a control show the
 // control's line instead of their own graphic's; "disabled" marks a control that would ignore a tap.
+//
+// What is shown follows one rule, for the dump and for IsShown alike: a graphic is seen when it is enabled on an
+// active object under an enabled canvas, its alpha times its canvas groups' is above 0 (a text also needs visible
+// characters), its box has an area on the screen, and no RectMask hides it. An object is shown exactly when it has
+// a line in the dump: its own graphic is seen, or, without a graphic of its own, something under it is shown.
 class UiDriver {
 public:
     enum class PointerKind { Mouse, Touch };
@@ -68,17 +73,21 @@ public:
     // Frames of 1/60 s covering that time (at least one for any positive time).
     void Advance(double seconds);
     void Frames(int count);
-    // Runs frames until no tween plays and the screen dump stays the same from one frame to the next, at most
-    // max_frames. Returns whether it settled (a looping animation never does).
-    bool Settle(int max_frames = DEFAULT_SETTLE_FRAMES);
+    // Runs frames until nothing is under way, at most max_frames: no tween plays, no animator plays a state that
+    // ends (a looping one never ends and does not count), no busy check (AddGlobalBusyCheck) names anything, and
+    // the screen dump stays the same from one frame to the next. Fails, saying what was still under way, when it
+    // did not settle (a looping tween never does).
+    ::testing::AssertionResult Settle(int max_frames = DEFAULT_SETTLE_FRAMES);
 
     // --- reading ---
-    // Active, canvas-group alpha above 0 all the way up, drawn by an enabled canvas, on the screen and not
-    // clipped away by a RectMask. The failure message says which of these fails.
+    // Shown by the rule above. The failure message says which part of it fails.
     ::testing::AssertionResult IsShown(const engine::GameObject& object);
-    // Shown (a person cannot aim at what they cannot see), and the UI raycast at the object's centre hits the
-    // object or one of its children first. The failure message names what takes the tap instead (or that
-    // nothing does) and why the object's own graphics do not.
+    // Where a person can aim (active, not faded out by a canvas group, its box with an area on the screen and not
+    // clipped away; a transparent graphic can be aimed at while its box is there), the UI raycast at the object's
+    // centre hits the object or one of its children first, and the control that takes the tap there (the nearest
+    // control or pointer handler up from what is hit) does not ignore it: a control that is not interactable, by
+    // its own flag or a canvas group above it, does. The failure message names what takes the tap instead (or
+    // that nothing does) and why the object's own graphics do not, or why the control ignores the tap.
     ::testing::AssertionResult IsReachable(const engine::GameObject& object);
     std::string ScreenDump();
     // Where the object's RectTransform centre is on the screen; empty without one.
@@ -103,6 +112,13 @@ public:
     static int AddGlobalCoverNote(CoverNote note);
     static void RemoveGlobalCoverNote(int id);
 
+    // --- busy checks ---
+    // What keeps the screen from being settled, for services with states of their own (a window that opens or
+    // closes): empty when nothing. Settle waits while any names something. Registered like global dump providers.
+    using BusyCheck = std::function<std::string(engine::Engine&)>;
+    static int AddGlobalBusyCheck(BusyCheck check);
+    static void RemoveGlobalBusyCheck(int id);
+
 private:
     struct Provider {
         int id = 0;
@@ -111,6 +127,8 @@ private:
     };
 
     std::optional<engine::Vector2> ReachableCenter(engine::GameObject& object, const char* action);
+    // What is under way now (empty when nothing), the screen dump aside.
+    std::string Busy();
     void PressAt(engine::Vector2 point);
     void MoveTo(engine::Vector2 point);
     void ReleaseAt(engine::Vector2 point);

@@ -67,6 +67,16 @@ std::vector<std::string> WindowStackLines(const ui::WindowsController& controlle
     return lines;
 }
 
+std::string WindowsBusy(engine::Engine& engine) {
+    for (const ui::AbstractWindow* window : engine.FindObjectsOfType<ui::AbstractWindow>(true)) {
+        if (window->IsOpening() || window->IsClosing()) {
+            return fmt::format("window \"{}\" {}", window->GetGameObject().Name(),
+                               window->IsOpening() ? "opening" : "closing");
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> LockerLines(const core::Locker& locker) {
     std::vector<std::string> lines;
     for (const std::string& key : locker.GetAllLocks()) {
@@ -89,6 +99,7 @@ void AddWindowServiceDumps() {
             const auto* locker = engine.FindObjectOfType<core::Locker>(true);
             return locker != nullptr ? LockerLines(*locker) : std::vector<std::string>{"no locker"};
         });
+        UiDriver::AddGlobalBusyCheck(WindowsBusy);
         UiDriver::AddGlobalCoverNote([](const engine::GameObject& cover) {
             const auto* locker = cover.GetComponent<core::Locker>();
             if (locker == nullptr) {

@@ -92,7 +92,7 @@ TEST_F(AbstractWindowTest, WindowClosedWhileOpeningNeverShowsButEndsItsOpening) 
     };
     const Case cases[] = {
         {"closed with its hide animation", true, true},
-        {"closed and destroyed at once", false, true},
+        {"closed without a hide animation", false, true},
         {"destroyed without closing", true, false},
     };
     for (const Case& c : cases) {
@@ -140,9 +140,10 @@ TEST_F(AbstractWindowTest, WindowWithoutDisappearAnimationGoesAtTheEndOfTheFrame
     Handle<PlainWindow> handle(w);
     w->Close();
     EXPECT_TRUE(w->ClosePromise().IsResolved());
-    EXPECT_FALSE(handle) << "destroyed at once, freed at the end of the frame";
-    EXPECT_EQ(w->closes, 1) << "the close hooks still ran on the whole window";
+    EXPECT_EQ(w->closes, 1);
+    EXPECT_TRUE(handle) << "whole until the end of the frame of its close";
     Frames(1);
+    EXPECT_FALSE(handle);
     EXPECT_EQ(controller->OpenedWindowsCount(), 0u);
 }
 
@@ -272,6 +273,18 @@ TEST_F(AbstractWindowTest, AnimatorWindowsPlayTheirOpenAndCloseStates) {
     EXPECT_TRUE(handle);
     Advance(0.3f);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(AbstractWindowTest, AnAnimatorWindowClosedWhileInactiveStillGoes) {
+    AnimatedWindow* w = Open<AnimatedWindow>();
+    Handle<AnimatedWindow> handle(w);
+    Advance(0.6f);
+    w->GetGameObject().SetActive(false);
+    w->Close();
+    EXPECT_TRUE(w->ClosePromise().IsResolved());
+    EXPECT_TRUE(handle) << "whole until the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(handle) << "its \"Close\" state cannot play on an inactive object, so the hide ends at once";
 }
 
 TEST_F(AbstractWindowTest, AWindowOutlivingItsServiceStillClosesAndResolves) {

@@ -125,6 +125,30 @@ TEST_F(TweenUtilsTest, CurveToATransformFollowsItWhileItMoves) {
     ExpectNear(mover.GetTransform().Position(), {0.0f, 30.0f, 0.0f});
 }
 
+TEST_F(TweenUtilsTest, CurveToATransformMovedInLateUpdateEndsOnThatFramesPosition) {
+    // Walks one unit up every frame in LateUpdate, the way a view follows what the frame's updates decided.
+    struct LateWalker : engine::Component {
+        void LateUpdate() override {
+            const Vector3 at = GetGameObject().GetTransform().Position();
+            GetGameObject().GetTransform().SetPosition({at.x, at.y + 1.0f, at.z});
+        }
+    };
+    GameObject& mover = engine.CreateObject("mover");
+    GameObject& target = engine.CreateObject("target");
+    target.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    target.AddComponent<LateWalker>();
+    engine::Tweener<float> curve = TweenUtils::Bezier2TweenTransform(mover.GetTransform(), {0, 0, 0}, {5, 5, 0},
+                                                                     target.GetTransform(), 0.25f, Ease::Linear);
+    bool completed = false;
+    curve.OnComplete([&] {
+        completed = true;
+        ExpectNear(mover.GetTransform().Position(), target.GetTransform().Position());
+    });
+    Seconds(0.25f);
+    EXPECT_TRUE(completed);
+    ExpectNear(mover.GetTransform().Position(), target.GetTransform().Position());
+}
+
 TEST_F(TweenUtilsTest, BounceOfMagnitudeZeroKeepsTheScaleAndSelectSquashesAndReturns) {
     GameObject& flat = engine.CreateObject("flat");
     flat.GetTransform().SetLocalScale({2.0f, 3.0f, 1.0f});

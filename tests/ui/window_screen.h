@@ -22,6 +22,7 @@
 #include "ui/windows_holder.h"
 
 #include <gtest/gtest-spi.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,9 +114,11 @@ public:
         rect->SetAnchoredPosition({0, 0});
     }
 
-    template <class T> void RegisterPopup(const std::string& path) {
+    // A popup template; `extra` adds to its root (an animator, say).
+    template <class T>
+    void RegisterPopup(const std::string& path, std::function<void(engine::GameObject&)> extra = {}) {
         ui::WindowsHolder::Register<T>(path);
-        engine.RegisterTemplate(path, [this](engine::GameObject& root) {
+        engine.RegisterTemplate(path, [this, extra](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
             Fill(root);
             root.AddComponent<engine::CanvasGroup>();
@@ -142,6 +145,9 @@ public:
                     ++w->actions;
                 }
             });
+            if (extra) {
+                extra(root);
+            }
         });
     }
 

@@ -17,6 +17,18 @@ namespace {
 using engine::Handle;
 using ui::AbstractWindow;
 
+// Two window classes of one simple name, as two layers of the game may have.
+namespace game_a {
+class LevelEndWindow : public RecordingWindow {};
+} // namespace game_a
+namespace game_b {
+class LevelEndWindow : public RecordingWindow {};
+} // namespace game_b
+// A class of a built-in name that registers no row of its own.
+namespace game_windows {
+class InfoWindow : public RecordingWindow {};
+} // namespace game_windows
+
 class WindowsControllerTest : public WindowTest {
 protected:
     WindowsControllerTest() {
@@ -339,6 +351,31 @@ TEST(WindowsHolderTest, EveryWindowClassHasItsRowAndLaterLayersCanAddTheirs) {
     EXPECT_EQ(ui::WindowsHolder::ClassNameOf<WindowASub>(), "WindowASub");
 }
 
+TEST_F(WindowsControllerTest, ClassesOfOneSimpleNameOpenTheirOwnTemplates) {
+    RegisterWindow<game_a::LevelEndWindow>("Windows/GameA/LevelEndWindow");
+    RegisterWindow<game_b::LevelEndWindow>("Windows/GameB/LevelEndWindow");
+    engine.RegisterTemplate("Windows/InfoWindow", [this](engine::GameObject& object) {
+        object.AddComponent<engine::CanvasGroup>();
+        object.AddComponent<game_windows::InfoWindow>().journal = &journal;
+    });
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath<game_a::LevelEndWindow>(), "Windows/GameA/LevelEndWindow");
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath<game_b::LevelEndWindow>(), "Windows/GameB/LevelEndWindow");
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath("LevelEndWindow"), "Windows/LevelEndWindow") << "the built-in row stays";
+
+    auto* a = Open<game_a::LevelEndWindow>();
+    auto* b = Open<game_b::LevelEndWindow>();
+    auto* info = Open<game_windows::InfoWindow>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(info, nullptr) << "a class without a row of its own takes the built-in row of its simple name";
+    EXPECT_EQ(controller->GetOpenWindow<game_a::LevelEndWindow>(), a);
+    EXPECT_EQ(controller->GetOpenWindow<game_b::LevelEndWindow>(), b);
+    EXPECT_EQ(a->ClassName(), "LevelEndWindow");
+    EXPECT_EQ(events, (std::vector<std::string>{"open LevelEndWindow", "open LevelEndWindow", "open InfoWindow"}));
+    EXPECT_TRUE(Lines(engine::LogType::Warning).empty());
+    EXPECT_TRUE(Lines(engine::LogType::Error).empty());
+}
+
 TEST_F(WindowsControllerTest, GetOpenWindowFindsSubclassesFromTheTop) {
     WindowASub* sub = Open<WindowASub>();
     Open<WindowB>();
@@ -392,6 +429,47 @@ TEST_F(WindowsControllerTest, RestartQueueOpensTheSecondWindowOnlyAfterTheFirstC
     b->Close();
     EXPECT_TRUE(done.IsResolved());
     EXPECT_TRUE(controller->RestartWindowsQueue().empty());
+}
+
+TEST_F(WindowsControllerTest, RestartQueueGoesOnWhenAWindowOrTheServiceGoesWithoutAClose) {
+    struct Case {
+        const char* name;
+        bool destroy_service;
+    };
+    const Case cases[] = {{"the first window is destroyed", false}, {"the service is destroyed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int second_calls = 0;
+        controller->OpenWindowOnRestart([this] { return Open<WindowA>(); });
+        controller->OpenWindowOnRestart([this, &second_calls]() -> AbstractWindow* {
+            ++second_calls;
+            return Open<WindowB>();
+        });
+        engine::Promise<void> done = controller->CheckRestartWindowQueue();
+        WindowA* a = controller->GetOpenWindow<WindowA>();
+        ASSERT_NE(a, nullptr);
+        engine::Promise<void> a_closed = a->ClosePromise();
+        journal.clear();
+        events.clear();
+        engine.Destroy(c.destroy_service ? controller->GetGameObject() : a->GetGameObject());
+        Frames(1);
+        EXPECT_TRUE(a_closed.IsResolved());
+        EXPECT_TRUE(journal.empty()) << "no OnClose for a window that never closed";
+        EXPECT_EQ(events, c.destroy_service ? std::vector<std::string>{} : std::vector<std::string>{"open WindowB"})
+            << "nor a closed event";
+        if (c.destroy_service) {
+            EXPECT_TRUE(done.IsResolved()) << "nothing is left to open the rest";
+            EXPECT_EQ(second_calls, 0);
+            break;
+        }
+        EXPECT_EQ(second_calls, 1);
+        WindowB* b = controller->GetOpenWindow<WindowB>();
+        ASSERT_NE(b, nullptr) << "the second window opens";
+        EXPECT_TRUE(done.IsPending());
+        b->Close();
+        EXPECT_TRUE(done.IsResolved());
+        Frames(1);
+    }
 }
 
 TEST_F(WindowsControllerTest, RestartQueueSkipsFactoriesThatOpenNothingAndStopsAtAnEmptyOne) {

@@ -1,10 +1,15 @@
 #include "engine/object.h"
 #include "engine/subject.h"
 #include "engine/tween_manager.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/animator_controller.h"
 #include "window_screen.h"
 
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,265 @@ using ::testing::HasSubstr;
 
 constexpr const char* COVERED_BY_LAYER = "covered by \"Shade\" (canvas \"HOLDER\", layer Default, order 2)";
 constexpr const char* COVERED_BY_LOCKER = "covered by \"Locker\" (canvas \"Locker\", layer Default, order 100)";
+
+// How a window looks from where it is asked: "whole" and its title, or what is missing.
+std::string Look(const ui::AbstractWindow* window) {
+    if (window == nullptr || !window->IsAlive()) {
+        return "destroyed";
+    }
+    const engine::GameObject* title = window->GetGameObject().Find("Content/Title");
+    const engine::RichText* text = title != nullptr ? title->GetComponent<engine::RichText>() : nullptr;
+    return text != nullptr ? "whole, titled " + text->Text() : "without its title";
+}
+
+// Writes its close hook, its show and its sounds into the test's journal.
+class JournalPopup : public ScreenWindow {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void Note(const std::string& line) {
+        if (journal != nullptr) {
+            journal->push_back(line);
+        }
+    }
+    void OnShow() override {
+        ScreenWindow::OnShow();
+        Note("OnShow");
+    }
+    void OnClose() override {
+        ScreenWindow::OnClose();
+        Note("OnClose: " + Look(this));
+    }
+    void OnShowPlaySound() override { Note("open sound"); }
+    void OnHidePlaySound() override { Note("close sound"); }
+};
+
+// Windows whose hide ends at once, each in its own way.
+class NoHidePopup : public JournalPopup {};
+class EmptyHidePopup : public JournalPopup {
+protected:
+    engine::Sequence GetCloseAnimation() override { return {}; }
+};
+class DeadHidePopup : public JournalPopup {
+protected:
+    engine::Sequence GetCloseAnimation() override {
+        engine::Sequence sequence = GetEngine().Tweens().CreateSequence();
+        sequence.Kill();
+        return sequence;
+    }
+};
+class NoCloseStatePopup : public JournalPopup {};
+// Opens and closes through its animator's states.
+class AnimatedPopup : public JournalPopup {};
+
+// An animator with a looping "Idle" and the given states, each lasting `length`.
+std::function<void(engine::GameObject&)> WithAnimator(std::vector<std::string> states, float length) {
+    return [states, length](engine::GameObject& root) {
+        auto controller = std::make_shared<engine::AnimatorController>("popup");
+        controller->AddState("Idle", 1.0f, true);
+        for (const std::string& state : states) {
+            controller->AddState(state, length, false);
+        }
+        root.AddComponent<engine::Animator>().SetController(controller);
+    };
+}
+
+class WindowHooksTest : public WindowScreenTest {
+protected:
+    WindowHooksTest() {
+        RegisterPopup<JournalPopup>("Windows/JournalPopup");
+        RegisterPopup<NoHidePopup>("Windows/NoHidePopup");
+        RegisterPopup<EmptyHidePopup>("Windows/EmptyHidePopup");
+        RegisterPopup<DeadHidePopup>("Windows/DeadHidePopup");
+        RegisterPopup<NoCloseStatePopup>("Windows/NoCloseStatePopup", WithAnimator({"Open"}, 0.1f));
+        RegisterPopup<AnimatedPopup>("Windows/AnimatedPopup", WithAnimator({"Open", "Close"}, 0.5f));
+        controller->WindowOpenEvent().Subscribe([this](ui::AbstractWindow* w) { events.push_back("open " + Of(w)); });
+        controller->WindowClosedEvent().Subscribe(
+            [this](ui::AbstractWindow* w) { events.push_back("closed " + Of(w)); });
+        controller->WindowClosedAllEvent().Subscribe(
+            [this](ui::AbstractWindow* w) { events.push_back("closed all " + Of(w)); });
+    }
+    static std::string Of(ui::AbstractWindow* w) { return w != nullptr ? w->ClassName() : "none"; }
+
+    // Opens T with the journal, settles it, closes it with a tap on its close button and returns the journal of
+    // its close: its hook, its event and its promise, each saying how it saw the window.
+    template <class T> std::vector<std::string> TapClosed(std::function<void(T&)> configure = {}) {
+        journal.clear();
+        T* window = controller->ScreenChange<T>(false, [&](T& w) {
+            w.journal = &journal;
+            if (configure) {
+                configure(w);
+            }
+        });
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr) {
+            return journal;
+        }
+        EXPECT_TRUE(driver.Settle());
+        journal.clear();
+        Handle<ui::AbstractWindow> handle(window);
+        window->OnCloseEvent().Subscribe(
+            [this, handle](ui::AbstractWindow*) { journal.push_back("OnCloseEvent: " + Look(handle.Get())); });
+        window->ClosePromise().Then([this, handle] { journal.push_back("ClosePromise: " + Look(handle.Get())); });
+        EXPECT_TRUE(driver.Click(window->CloseButton()));
+        EXPECT_FALSE(handle) << "gone at the end of the frame of the tap";
+        return journal;
+    }
+
+    std::vector<std::string> journal;
+    std::vector<std::string> events;
+};
+
+TEST_F(WindowHooksTest, CloseHooksSeeTheWholeWindowWhenItsHideEndsAtOnce) {
+    auto expected = [](const std::string& title) {
+        const std::string whole = "whole, titled " + title;
+        return std::vector<std::string>{"close sound", "OnClose: " + whole, "OnCloseEvent: " + whole,
+                                        "ClosePromise: " + whole};
+    };
+    EXPECT_EQ(TapClosed<NoHidePopup>([](NoHidePopup& w) { w.SetAnimationOnDisappear(false); }),
+              expected("NoHidePopup"));
+    EXPECT_EQ(TapClosed<EmptyHidePopup>(), expected("EmptyHidePopup"));
+    EXPECT_EQ(TapClosed<DeadHidePopup>(), expected("DeadHidePopup"));
+    EXPECT_EQ(TapClosed<NoCloseStatePopup>(), expected("NoCloseStatePopup"));
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_THAT(Windows(), ElementsAre("no windows"));
+    EXPECT_TRUE(driver.Click(*play_button));
+}
+
+TEST_F(WindowHooksTest, AWindowClosedBeforeItsFirstFrameNeverOpens) {
+    struct Case {
+        const char* name;
+        bool close_in_fill;
+    };
+    const Case cases[] = {{"closed by its fill action", true}, {"closed right after it was opened", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        events.clear();
+        JournalPopup* w = controller->ScreenChange<JournalPopup>(false, [&](JournalPopup& window) {
+            window.journal = &journal;
+            if (c.close_in_fill) {
+                window.Close();
+            }
+        });
+        ASSERT_NE(w, nullptr);
+        if (!c.close_in_fill) {
+            w->Close();
+        }
+        EXPECT_EQ(events, (std::vector<std::string>{"open JournalPopup", "closed JournalPopup"}))
+            << "the server's event log needs the opening first";
+        engine::Promise<void> opened = w->OpenAnimEndPromise();
+        Handle<JournalPopup> handle(w);
+        std::vector<float> alphas;
+        bool seen_opening = false;
+        for (int i = 0; i < 120 && handle; ++i) {
+            driver.Frames(1);
+            if (handle) {
+                alphas.push_back(handle->GetCanvasGroup()->Alpha());
+                seen_opening = seen_opening || handle->IsOpening();
+            }
+        }
+        EXPECT_FALSE(handle) << "gone after its hide";
+        EXPECT_FALSE(seen_opening);
+        ASSERT_FALSE(alphas.empty());
+        EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end(), std::greater<>())) << "it only fades out";
+        EXPECT_LT(alphas.back(), 0.5f) << "and does not vanish at full alpha";
+        EXPECT_TRUE(opened.IsResolved());
+        EXPECT_EQ(journal, (std::vector<std::string>{"close sound", "OnClose: whole, titled JournalPopup"}))
+            << "no open sound, no show";
+    }
+    EXPECT_THAT(Windows(), ElementsAre("no windows"));
+}
+
+TEST_F(WindowHooksTest, ADriverWaitsForAnAnimatedOpeningAndATapMidOpeningIsRefusedByName) {
+    AnimatedPopup* w = Open<AnimatedPopup>();
+    ASSERT_NE(w, nullptr);
+    Handle<AnimatedPopup> handle(w);
+    driver.Frames(2);
+    ASSERT_TRUE(w->IsOpening());
+    bool clicked = true;
+    const auto failures = FailuresOf([&] { clicked = driver.Click(w->Action()); });
+    EXPECT_FALSE(clicked);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0],
+                HasSubstr("\"Action\" ignores taps: the canvas group on \"AnimatedPopup\" is not interactable"));
+    EXPECT_EQ(w->actions, 0);
+
+    EXPECT_TRUE(driver.Settle());
+    EXPECT_FALSE(w->IsOpening()) << "settled means opened";
+    EXPECT_EQ(w->shows, 1);
+    EXPECT_TRUE(driver.Click(w->Action()));
+    EXPECT_EQ(w->actions, 1);
+
+    EXPECT_TRUE(driver.Click(w->CloseButton()));
+    EXPECT_TRUE(driver.Settle());
+    EXPECT_FALSE(handle) << "settled means its \"Close\" state has played and it is gone";
+}
+
+TEST_F(WindowHooksTest, CloseAllLeavesNoWindowCurrentAtOnceThoughOneStillRefuses) {
+    PopupA* a = Open<PopupA>();
+    PopupB* b = Open<PopupB>();
+    ASSERT_TRUE(driver.Settle());
+    a->CanClose().SetValue(false);
+    Handle<PopupB> b_handle(b);
+    events.clear();
+    engine::Promise<void> closing = controller->CloseAllScreensPromise("reload", false);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed PopupB", "closed all none"}));
+    EXPECT_TRUE(closing.IsPending()) << "A has not closed";
+    EXPECT_TRUE(controller->WhenAllClosed().IsResolved()) << "nothing is current any more";
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_FALSE(b_handle);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_THAT(Windows(), ElementsAre("no windows"));
+
+    PopupC* c = Open<PopupC>();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(Current(), c);
+    engine::Promise<void> all_closed = controller->WhenAllClosed();
+    events.clear();
+    a->CanClose().SetValue(true);
+    EXPECT_TRUE(closing.IsResolved());
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(Current(), c) << "the late close leaves the newer window current";
+    EXPECT_TRUE(all_closed.IsPending());
+    EXPECT_EQ(events, (std::vector<std::string>{"closed PopupA"})) << "and says nothing of all being closed";
+
+    EXPECT_TRUE(driver.Click(c->CloseButton()));
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_TRUE(all_closed.IsResolved());
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed PopupA", "closed PopupC", "closed all PopupC"}));
+    EXPECT_TRUE(driver.Click(*play_button));
+    EXPECT_EQ(plays, 1);
+}
+
+TEST_F(WindowScreenTest, FoldedBoxesOfAnOverlayTakeNoTaps) {
+    engine::GameObject& hud = *engine.Find("Hud");
+    engine::GameObject& settings = Box("Settings", hud, {440, 700}, {160, 120});
+    int settings_clicks = 0;
+    settings.AddComponent<engine::Button>().OnClick().AddListener([&] { ++settings_clicks; });
+    engine::GameObject& overlay = engine.CreateObject("Overlay");
+    overlay.AddComponent<engine::Canvas>().SetSortingOrder(10);
+    overlay.AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject& popup = Box("Popup", overlay, {0, -700}, {200, 200});
+    popup.GetTransform().SetLocalScale({0, 0, 0});
+    engine::GameObject& bar = Box("Bar", overlay, {0, 700}, {100, 20});
+    bar.GetTransform().SetLocalScale({0, 1, 1});
+
+    EXPECT_EQ(driver.ScreenCenter(*play_button), (engine::Vector2{540, 260}));
+    EXPECT_EQ(driver.ScreenCenter(settings), (engine::Vector2{980, 1660}));
+    EXPECT_TRUE(driver.Click(*play_button));
+    EXPECT_TRUE(driver.Click(settings));
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(settings_clicks, 1);
+    for (engine::GameObject* folded : {&popup, &bar}) {
+        SCOPED_TRACE(folded->Name());
+        EXPECT_THAT(driver.IsShown(*folded).message(), HasSubstr("has no area on the screen"));
+        EXPECT_THAT(driver.ScreenDump(), ::testing::Not(HasSubstr("\"" + folded->Name() + "\"")));
+    }
+}
 
 TEST_F(WindowScreenTest, OpeningOverAWindowFadesItAndBackBringsItBackOneFrameAfterTheClose) {
     PopupA* a = Open<PopupA>();

@@ -19,6 +19,12 @@ std::vector<EventSystem*>& Registry() {
     return systems;
 }
 
+// Phones and tablets: the platforms without a mouse.
+bool OnTouchScreen(Engine& engine) {
+    const Platform platform = engine.Device().platform;
+    return platform == Platform::Android || platform == Platform::IPhonePlayer;
+}
+
 bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const Handle<GameObject>& h) { return h.Get() == object; });
 }
@@ -137,8 +143,21 @@ void EventSystem::Dispatch() {
         mouse.position = input.PointerPosition();
     }
     if (touches.empty()) {
-        ProcessPointer(mouse, input.PointerPosition(), input.GetMouseButtonDown(0), input.GetMouseButtonUp(0),
-                       input.MouseScrollDelta(), false);
+        const bool down = input.GetMouseButtonDown(0);
+        const bool up = input.GetMouseButtonUp(0);
+        const Vector2 scroll = input.MouseScrollDelta();
+        if (!OnTouchScreen(engine)) {
+            ProcessPointer(mouse, input.PointerPosition(), down, up, scroll, false);
+        } else if (down || up || mouse.pressed || input.GetMouseButton(0) || scroll != Vector2{}) {
+            // A phone has no mouse: what feeds it stands for a finger, over something only while it is down.
+            ProcessPointer(mouse, input.PointerPosition(), down, up, scroll, true);
+        } else {
+            // Lifted: over nothing, and not raycast while it rests.
+            UpdateHover(mouse, nullptr);
+            mouse.current_raycast = RaycastResult{};
+            mouse.delta = Vector2{};
+            mouse.scroll_delta = Vector2{};
+        }
     } else {
         // Fingers drive the UI this frame; the mouse is not over anything.
         UpdateHover(mouse, nullptr);

@@ -18,7 +18,9 @@ class Engine;
 // handler interfaces of event_handlers.h.
 //
 // Pointers: every touch is a pointer of its own (its finger id); the mouse's left button is pointer -1 and is
-// read only in frames without touches. Each frame, for each pointer:
+// read only in frames without touches. On a phone or tablet (Device().platform Android or IPhonePlayer) there is
+// no mouse: what feeds the mouse stands for one finger, read only in frames where its button is down, held or
+// released or its wheel turns, and over something only while pressed, as a touch is. Each frame, for each pointer:
 //   1. raycast at its position (UiRaycaster); the top-most hit is what the pointer is over;
 //   2. enter and exit: when that object changes, OnPointerExit goes to each object the pointer left (the old
 //      object and its ancestors up to the one both share) and OnPointerEnter to each it came into; touches are

@@ -30,16 +30,19 @@ std::optional<Vector2> LocalPointThrough(const RectTransform& rect, const Camera
 
 UiGeometry::Ray UiGeometry::ScreenRay(const Camera* camera, Vector2 screen) {
     if (!camera) {
-        return {{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}};
+        return {{screen.x, screen.y, 0.0f}, {0.0f, 0.0f, 1.0f}, false};
     }
     const Vector3 near_point = camera->ScreenToWorldPoint({screen.x, screen.y, camera->NearClipPlane()});
     const Vector3 far_point = camera->ScreenToWorldPoint({screen.x, screen.y, camera->NearClipPlane() + 1.0f});
-    return {near_point, far_point - near_point};
+    return {near_point, far_point - near_point, false};
 }
 
 UiGeometry::Ray UiGeometry::IntoLocal(const Transform& transform, const Ray& in_parent) {
     const Quaternion rotation = transform.LocalRotation();
     const Vector3 scale = transform.LocalScale();
+    if (in_parent.folded || scale.x == 0.0f || scale.y == 0.0f) {
+        return {in_parent.origin, in_parent.direction, true};
+    }
     Vector3 origin = in_parent.origin - transform.LocalPosition();
     Vector3 direction = in_parent.direction;
     if (!(rotation == Quaternion::Identity())) {
@@ -52,11 +55,14 @@ UiGeometry::Ray UiGeometry::IntoLocal(const Transform& transform, const Ray& in_
         origin = Vector3::Scale(origin, inverse);
         direction = Vector3::Scale(direction, inverse);
     }
-    return {origin, direction};
+    return {origin, direction, false};
 }
 
 std::optional<Vector2> UiGeometry::PlanePoint(const Ray& local) {
     constexpr float EPSILON = 1e-6f;
+    if (local.folded) {
+        return std::nullopt;
+    }
     if (std::fabs(local.direction.z) > EPSILON) {
         const float t = -local.origin.z / local.direction.z;
         return (local.origin + local.direction * t).XY();

@@ -20,13 +20,16 @@ class Transform;
 //
 // A screen point becomes a view ray (screen space: from (x, y, 0) along +z; else the camera's ray through the
 // pixel), which is carried down the hierarchy into the box's own space, where it meets the box's plane z = 0.
-// A zero scale on an axis maps that axis to 0 (so under a z scale of 0 the whole ray lands on one point of
-// the plane, which is taken).
+// A z scale of 0 flattens the depth only: the whole ray then lands on one point of the plane, which is taken. An
+// x or y scale of 0, on the box or any ancestor, folds the box to a line or a point with no area on the screen:
+// no screen point lands in it.
 class UiGeometry {
 public:
     struct Ray {
         Vector3 origin;
         Vector3 direction;
+        // Carried through an x or y scale of 0: the ray has no place in the box's plane.
+        bool folded = false;
     };
     // The nearest enabled canvas on the object or its ancestors.
     static Canvas* CanvasOf(const GameObject& object);
@@ -48,7 +51,7 @@ public:
     static Ray ScreenRay(const Camera* camera, Vector2 screen);
     // A ray in the parent's space taken into the space of the transform's object.
     static Ray IntoLocal(const Transform& transform, const Ray& in_parent);
-    // Where a ray in a box's own space meets its plane; empty when it runs beside the plane.
+    // Where a ray in a box's own space meets its plane; empty when it runs beside the plane or was folded.
     static std::optional<Vector2> PlanePoint(const Ray& local);
     // Bottom-left, top-left, top-right, bottom-right.
     static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Canvas* canvas);

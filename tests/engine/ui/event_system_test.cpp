@@ -46,7 +46,8 @@ private:
     std::vector<std::string>& m_log;
 };
 
-enum class Pointer { Mouse, Touch };
+// The mouse of a desktop, a finger, or the mouse of a phone (which stands for a finger).
+enum class Pointer { Mouse, Touch, PhoneMouse };
 
 struct Step {
     enum Kind { Press, Move, Release, PressAndRelease, Idle } kind;
@@ -55,7 +56,7 @@ struct Step {
 
 void Feed(engine::Input& input, Pointer pointer, const Step& step) {
     using engine::TouchPhase;
-    if (pointer == Pointer::Mouse) {
+    if (pointer != Pointer::Touch) {
         switch (step.kind) {
         case Step::Press:
             input.PressPointer(step.at);
@@ -100,6 +101,7 @@ struct SequenceCase {
     int drag_threshold;
     std::vector<Step> steps;
     std::vector<std::string> mouse_events;
+    // A finger's, and a phone's mouse's.
     std::vector<std::string> touch_events;
 };
 
@@ -149,6 +151,9 @@ class PointerSequenceTest : public ui_test::UiTest,
 TEST_P(PointerSequenceTest, EventsFollowThePointer) {
     const auto& [sequence, pointer] = GetParam();
     Events().SetPixelDragThreshold(sequence.drag_threshold);
+    if (pointer == Pointer::PhoneMouse) {
+        engine.Device().platform = engine::Platform::Android;
+    }
     engine::Canvas& canvas = MakeCanvas("canvas");
     Record(MakeBox("box", canvas, {0, 0}, {200, 200}));
     for (const Step& step : sequence.steps) {
@@ -161,10 +166,13 @@ TEST_P(PointerSequenceTest, EventsFollowThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, PointerSequenceTest,
                          ::testing::Combine(::testing::ValuesIn(SEQUENCES),
-                                            ::testing::Values(Pointer::Mouse, Pointer::Touch)),
+                                            ::testing::Values(Pointer::Mouse, Pointer::Touch, Pointer::PhoneMouse)),
                          [](const auto& test) {
+                             const Pointer pointer = std::get<1>(test.param);
                              return std::string(std::get<0>(test.param).name) +
-                                    (std::get<1>(test.param) == Pointer::Mouse ? "_Mouse" : "_Touch");
+                                    (pointer == Pointer::Mouse   ? "_Mouse"
+                                     : pointer == Pointer::Touch ? "_Touch"
+                                                                 : "_PhoneMouse");
                          });
 
 class EventSystemTest : public ui_test::UiTest {
@@ -268,6 +276,40 @@ TEST_F(EventSystemTest, PointerOverUiFollowsTheRaycast) {
     EXPECT_TRUE(Events().IsPointerOverGameObject(3));
     Frame();
     EXPECT_EQ(Events().Pointer(3), nullptr);
+}
+
+TEST_F(EventSystemTest, OnAPhoneARestingMouseIsOverNothingAndFollowsNoChangeUnderIt) {
+    engine.Device().platform = engine::Platform::Android;
+    engine::Canvas& canvas = MakeCanvas("canvas");
+    Record(MakeBox("box", canvas, {0, 0}, {200, 200}));
+    MoveTo(CENTER);
+    EXPECT_TRUE(log.empty()) << "no finger is down, so nothing is entered";
+    EXPECT_FALSE(Events().IsPointerOverGameObject());
+    EXPECT_FALSE(engine.GetInput().IsPointerOverUi());
+
+    Tap(CENTER);
+    EXPECT_EQ(log, (std::vector<std::string>{"box:enter", "box:down", "box:up", "box:click", "box:exit"}));
+    EXPECT_TRUE(Events().IsPointerOverGameObject()) << "over the UI in the frame it lifts, as a finger is";
+    Frame();
+    EXPECT_FALSE(Events().IsPointerOverGameObject()) << "and over nothing from the next one";
+    EXPECT_FALSE(engine.GetInput().IsPointerOverUi());
+
+    // A popup that appears under the resting pointer is not entered, nor is the box left again when it goes.
+    log.clear();
+    Record(MakeBox("popup", canvas, {0, 0}, {400, 400}));
+    Frame();
+    engine.Find("popup")->SetActive(false);
+    Frame();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Events().IsPointerOverGameObject());
+
+    // Held down, it is over what lies under it, as a finger is.
+    engine.GetInput().PressPointer({500, 900});
+    Frame();
+    EXPECT_TRUE(Events().IsPointerOverGameObject());
+    EXPECT_TRUE(engine.GetInput().IsPointerOverUi());
+    Release();
+    EXPECT_EQ(log, (std::vector<std::string>{"box:enter", "box:down", "box:up", "box:click", "box:exit"}));
 }
 
 TEST_F(EventSystemTest, HandlersRunBeforeUpdateInTheSameFrame) {

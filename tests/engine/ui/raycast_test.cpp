@@ -166,6 +166,44 @@ const RaycastCase CASES[] = {
          over->GetComponent<engine::Image>()->SetAlpha(0);
      },
      {"over", "under"}},
+    {"ZeroXScaleFoldsTheBoxAway",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->GetTransform().SetLocalScale({0, 1, 1});
+     },
+     {"under"}},
+    {"ZeroYScaleFoldsTheBoxAway",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         over->GetTransform().SetLocalScale({1, 0, 1});
+     },
+     {"under"}},
+    {"ZeroScaleOnTheParentFoldsItsChildrenAway",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         t.MakeBox("popup_child", *over, {0, 0}, {200, 200});
+         over->GetTransform().SetLocalScale({0, 0, 0});
+     },
+     {"under"}},
+    {"ZeroZScaleOnlyFlattensTheDepth",
+     [](ui_test::UiTest& t) {
+         Canvas* canvas;
+         GameObject* under;
+         GameObject* over;
+         TwoLayers(t, canvas, under, over);
+         t.MakeBox("flat_child", *over, {0, 0}, {200, 200});
+         over->GetTransform().SetLocalScale({1, 1, 0});
+     },
+     {"flat_child", "over", "under"}},
     {"RectMaskClipsWhatLiesOutside",
      [](ui_test::UiTest& t) {
          Canvas& root = t.MakeCanvas("root");

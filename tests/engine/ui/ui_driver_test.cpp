@@ -1,6 +1,8 @@
 #include "engine/tween.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_test.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/animator_controller.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rich_text.h"
@@ -15,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +144,47 @@ TEST_F(UiDriverTest, ShownMeansActiveVisibleAndOnTheScreen) {
     GameObject& loose = engine.CreateObject("Loose");
     loose.AddComponent<RectTransform>();
     EXPECT_THAT(driver.IsShown(loose).message(), HasSubstr("under no enabled canvas"));
+
+    // What a person does not see is neither shown nor in the dump.
+    GameObject& off = MakeBox("Off", screen, {-300, -600}, {100, 100});
+    off.GetComponent<engine::Image>()->SetEnabled(false);
+    GameObject& clear = MakeBox("Clear", screen, {0, -600}, {100, 100});
+    clear.GetComponent<engine::Image>()->SetAlpha(0);
+    GameObject& folded = MakeBox("Folded", screen, {300, -600}, {100, 20});
+    folded.GetTransform().SetLocalScale({0, 1, 1});
+    GameObject& flat = MakeBox("Flat", screen, {300, -800}, {200, 200});
+    flat.GetTransform().SetLocalScale({0, 0, 0});
+    GameObject& empty = engine.CreateObject("Empty", &screen.GetGameObject());
+    empty.AddComponent<RectTransform>();
+    GameObject& blank = engine.CreateObject("Blank", &screen.GetGameObject());
+    blank.AddComponent<RectTransform>();
+    blank.AddComponent<engine::RichText>();
+    struct Unseen {
+        GameObject* object;
+        const char* reason;
+    };
+    const Unseen unseen[] = {
+        {&off, "\"Off\" shows nothing: its Image is disabled and nothing under it is shown"},
+        {&clear, "\"Clear\" is transparent: its Image has alpha 0"},
+        {&folded, "\"Folded\" has no area on the screen at [800,390 0x20]"},
+        {&flat, "\"Flat\" has no area on the screen at [800,200 0x0]"},
+        {&empty, "\"Empty\" shows nothing: it has no graphic and nothing under it is shown"},
+        {&blank, "\"Blank\" shows no text"},
+    };
+    const std::string dump = driver.ScreenDump();
+    for (const Unseen& c : unseen) {
+        SCOPED_TRACE(c.object->Name());
+        const ::testing::AssertionResult shown = driver.IsShown(*c.object);
+        EXPECT_FALSE(shown);
+        EXPECT_THAT(shown.message(), HasSubstr(c.reason));
+        EXPECT_THAT(dump, ::testing::Not(HasSubstr("\"" + c.object->Name() + "\"")));
+    }
+    // A holder without a graphic of its own is shown through what it holds.
+    MakeBox("Dot", empty, {0, 0}, {10, 10});
+    EXPECT_THAT(driver.IsShown(empty).message(), HasSubstr("\"Empty\" is shown through \"Dot\""));
+    // A transparent tap area can be aimed at while its box is on the screen; a folded box cannot.
+    EXPECT_TRUE(driver.IsReachable(clear));
+    EXPECT_THAT(driver.IsReachable(folded).message(), HasSubstr("not reachable: \"Folded\" has no area on the screen"));
 }
 
 TEST_F(UiDriverTest, ButtonsClickThroughTheDriverUnlessLocked) {
@@ -151,10 +195,33 @@ TEST_F(UiDriverTest, ButtonsClickThroughTheDriverUnlessLocked) {
     EXPECT_TRUE(driver.Click(button.GetGameObject()));
     EXPECT_EQ(clicks, 1);
 
-    button.SetInteractable(false);
-    EXPECT_TRUE(driver.Click(button.GetGameObject())) << "reachable: the tap lands, the button ignores it";
-    EXPECT_EQ(clicks, 1);
-    EXPECT_THAT(driver.ScreenDump(), HasSubstr("button \"Claim\" [350,940 300x120] disabled\n"));
+    // A tap that the button would ignore is no tap a test may count on: the driver says why, and sends nothing.
+    auto& panel_group = screen.GetGameObject().AddComponent<engine::CanvasGroup>();
+    struct Lock {
+        const char* name;
+        bool button_interactable;
+        bool group_interactable;
+        const char* reason;
+    };
+    const Lock locks[] = {
+        {"its own flag", false, true, "\"Claim\" ignores taps: it is not interactable"},
+        {"a canvas group above it", true, false,
+         "\"Claim\" ignores taps: the canvas group on \"Screen\" is not interactable"},
+    };
+    for (const Lock& lock : locks) {
+        SCOPED_TRACE(lock.name);
+        button.SetInteractable(lock.button_interactable);
+        panel_group.SetInteractable(lock.group_interactable);
+        bool clicked = true;
+        const auto failures = FailuresOf([&] { clicked = driver.Click(button.GetGameObject()); });
+        EXPECT_FALSE(clicked);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_THAT(failures[0], HasSubstr(lock.reason));
+        EXPECT_THAT(driver.IsReachable(button.GetGameObject()).message(), HasSubstr(lock.reason));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_THAT(driver.ScreenDump(), HasSubstr("button \"Claim\" [350,940 300x120] disabled\n"));
+    }
+    panel_group.SetInteractable(true);
 
     button.SetInteractable(true);
     driver.SetPointerKind(UiDriver::PointerKind::Touch);
@@ -368,7 +435,27 @@ TEST_F(UiDriverTest, SettleWaitsForTweensAndAdvanceCountsFrames) {
     EXPECT_EQ(engine.Time().frame_count - before, 31);
 
     engine::DoFade(group, 1.0f, 1.0f).SetLoops(-1);
-    EXPECT_FALSE(driver.Settle(20)) << "an endless loop never settles";
+    const ::testing::AssertionResult endless = driver.Settle(20);
+    EXPECT_FALSE(endless) << "an endless loop never settles";
+    EXPECT_THAT(endless.message(), HasSubstr("not settled after 20 frames: 1 tween playing"));
+}
+
+TEST_F(UiDriverTest, SettleWaitsForAnAnimatorStateThatEndsButNotForALoop) {
+    engine::Canvas& screen = MakeCanvas("Screen");
+    GameObject& panel = MakeBox("Panel", screen, {0, 0}, {400, 400});
+    auto states = std::make_shared<engine::AnimatorController>("panel");
+    states->AddState("Idle", 1.0f, true);
+    states->AddState("Open", 0.5f, false);
+    auto& animator = panel.AddComponent<engine::Animator>();
+    animator.SetController(states);
+    EXPECT_TRUE(driver.Settle()) << "a looping state never ends, and nothing waits for it";
+
+    animator.Play("Open");
+    const ::testing::AssertionResult short_wait = driver.Settle(5);
+    EXPECT_FALSE(short_wait);
+    EXPECT_THAT(short_wait.message(), HasSubstr("the animator on \"Panel\" plays \"Open\""));
+    EXPECT_TRUE(driver.Settle());
+    EXPECT_GE(animator.GetCurrentAnimatorStateInfo().normalized_time, 1.0f);
 }
 
 TEST_F(UiDriverTest, BackSendsOneEscape) {

@@ -55,8 +55,9 @@ private:
     std::vector<std::string>& m_log;
 };
 
-// A 1000 x 2000 screen with an event system; canvases lay out in screen pixels at scale 1. Public, so that
-// tables of cases can build scenes through it.
+// A 1000 x 2000 desktop screen (a mouse that hovers) with an event system; canvases lay out in screen pixels at
+// scale 1. Tests of the phone set Device().platform themselves. Public, so that tables of cases can build scenes
+// through it.
 class UiTest : public ::testing::Test {
 public:
     UiTest() {
@@ -66,6 +67,7 @@ public:
         });
         engine.Device().screen_width = 1000;
         engine.Device().screen_height = 2000;
+        engine.Device().platform = engine::Platform::LinuxPlayer;
         engine.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     }
     ~UiTest() override { engine::SortingLayers::Reset(); }
