@@ -78,26 +78,12 @@ std::optional<fs::path> FindDataFolder(const std::string& given, const fs::path&
     return std::nullopt;
 }
 
-// A whole number in [minimum, LLONG_MAX], written in decimal digits only.
-std::optional<long long> ParseWhole(const std::string& text, long long minimum) {
-    if (text.empty() || text.size() > 19 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+// A whole number written in decimal digits only (no sign), within T's range.
+template <class T> std::optional<T> ParseDigits(const std::string& text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
         return std::nullopt;
     }
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < minimum) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<uint64_t> ParseSeed(const std::string& text) {
-    if (text.empty() || text.size() > 20 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        return std::nullopt;
-    }
-    uint64_t value = 0;
+    T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
@@ -283,8 +269,11 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "brantholm: {}; see --help\n", error.what());
         return EXIT_USAGE;
     }
-    const std::optional<long long> ticks_value = ParseWhole(ticks_text, 1);
-    const std::optional<uint64_t> seed_value = ParseSeed(seed_text);
+    std::optional<long long> ticks_value = ParseDigits<long long>(ticks_text);
+    if (ticks_value && *ticks_value < 1) {
+        ticks_value.reset();
+    }
+    const std::optional<uint64_t> seed_value = ParseDigits<uint64_t>(seed_text);
     const std::optional<double> seconds_value = ParsePositiveSeconds(max_game_seconds_text);
     std::string usage;
     if (!ticks_value) {

@@ -427,15 +427,8 @@ void Game::InstallHooks() {
 }
 
 void Game::UninstallHooks() {
-    foundation::GameHooks& hooks = foundation::Hooks();
-    hooks.localize = nullptr;
-    hooks.has_localize = nullptr;
-    hooks.text_red_color = nullptr;
-    hooks.screen_size = nullptr;
-    hooks.main_camera = nullptr;
-    hooks.user_item_amount = nullptr;
-    hooks.hud_top_layer = nullptr;
-    HeadlessDisplayHooks::Uninstall(hooks);
+    // Every hook, also those a test or a later service put there: none may reach into the root once it is gone.
+    foundation::Hooks() = foundation::GameHooks{};
 }
 
 // --- per frame ---

@@ -141,14 +141,4 @@ void HeadlessDisplayHooks::Install(foundation::GameHooks& hooks) {
     };
 }
 
-void HeadlessDisplayHooks::Uninstall(foundation::GameHooks& hooks) {
-    hooks.set_look_material = nullptr;
-    hooks.set_mask_interaction = nullptr;
-    hooks.rebuild_layout = nullptr;
-    hooks.make_floating_text = nullptr;
-    hooks.load_font_material = nullptr;
-    hooks.set_font_material = nullptr;
-    hooks.add_text_gradient = nullptr;
-}
-
 } // namespace game

@@ -5,6 +5,7 @@
 #include "foundation/text_gradient_effect.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class Engine;
@@ -59,7 +60,6 @@ public:
     // The font materials the game names, as built-in assets of the engine.
     static void RegisterFontMaterials(engine::Engine& engine);
     static void Install(foundation::GameHooks& hooks);
-    static void Uninstall(foundation::GameHooks& hooks);
 };
 
 } // namespace game
