@@ -142,14 +142,17 @@ TEST_F(RootWiringTest, UnderAReleaseConfigurationOneRealErrorIsUploadedAsACrashL
 }
 
 TEST_F(RootWiringTest, TheGamesIdleConnectionDoesNotHoldTheServersStop) {
-    StartServer();
+    server::ServerOptions options;
+    options.keep_alive_seconds = 120;
+    StartServer(options);
     CreateGame();
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
-    // The game's client keeps its connection open for the next request; the server keeps it for a second.
+    // The game's client keeps its connection open for the next request; the server would keep it for two
+    // minutes. A stop that waited it out would take all of them.
     const auto before = std::chrono::steady_clock::now();
     server->Stop();
     const auto took = std::chrono::steady_clock::now() - before;
-    EXPECT_LT(took, std::chrono::milliseconds(500)) << "the stop waited out the keep-alive";
+    EXPECT_LT(took, std::chrono::seconds(60)) << "the stop waited out the keep-alive";
     EXPECT_FALSE(server->IsRunning());
 }
 
