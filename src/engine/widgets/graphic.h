@@ -3,8 +3,10 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/object.h"
+#include "engine/widgets/material.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
     void SetAlpha(float alpha) { m_color.a = alpha; }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
+    // The material it is drawn with; none (the UI default) until set.
+    const engine::Material& SharedMaterial() const { return m_shared_material; }
+    void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
 
     // The RectTransform on this object, if any (looked up once and kept while it lives).
     RectTransform* GetRectTransform() const;
@@ -43,6 +48,7 @@ protected:
 private:
     engine::Color m_color = engine::Color::White();
     bool m_raycast_target = true;
+    engine::Material m_shared_material;
 
     size_t m_registry_index = 0;
     bool m_registered = false;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/widgets/material.h"
 #include "engine/widgets/skeleton_component.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -12,10 +15,14 @@ public:
     void SetColor(engine::Color color) { m_color = color; }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
+    // The material it is drawn with; none until set.
+    const engine::Material& SharedMaterial() const { return m_shared_material; }
+    void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
 
 private:
     engine::Color m_color = engine::Color::White();
     bool m_raycast_target = true;
+    engine::Material m_shared_material;
 };
 
 } // namespace engine
