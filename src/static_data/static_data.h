@@ -84,7 +84,7 @@ public:
     // The problems the load-time checks found (each also logged as an error); empty for sound data.
     const std::vector<StaticDataIssue>& Issues() const { return m_issues; }
     // The unit cells of one side of the playfield, against which "units_max_count" and the units' recommended cells
-    // are checked; set before the load.
+    // are checked; set by the root before the load. 0 (unknown) skips those checks.
     void SetCellCount(std::int32_t cells) { m_cell_count = cells; }
     std::int32_t CellCount() const { return m_cell_count; }
 
@@ -98,7 +98,7 @@ private:
     PlayerState* m_player = nullptr;
     const BankServices* m_bank_services = nullptr;
 
-    std::int32_t m_cell_count = 15;
+    std::int32_t m_cell_count = 0;
     std::vector<StaticDataIssue> m_issues;
     std::map<std::string, FileReadReport, std::less<>> m_reads;
     std::vector<std::string> m_absent;

@@ -289,7 +289,7 @@ void CheckSettings(Collector& issues, const StaticData& data) {
             V::SPEED_DIVISOR, N::SETTINGS, "", "speed_b",
             fmt::format("{} must be above 0: the monster speed divides by speed_b plus the slows", settings->Speed_b));
     }
-    if (settings->UnitsMaxCount > data.CellCount()) {
+    if (data.CellCount() > 0 && settings->UnitsMaxCount > data.CellCount()) {
         issues.Add(V::UNITS_MAX_COUNT, N::SETTINGS, "", "units_max_count",
                    fmt::format("{} is above the {} cells of a side", settings->UnitsMaxCount, data.CellCount()));
     }
@@ -344,7 +344,7 @@ void CheckUnits(Collector& issues, const StaticData& data) {
         }
         for (std::size_t i = 0; i < unit.RecommendedPositions.size(); ++i) {
             const std::int32_t cell = unit.RecommendedPositions[i];
-            if (cell < 1 || cell > data.CellCount()) {
+            if (data.CellCount() > 0 && (cell < 1 || cell > data.CellCount())) {
                 issues.Add(V::RECOMMENDED_CELL, N::UNITS, record, fmt::format("recomended_pos[{}]", i),
                            fmt::format("cell {} is not one of the cells 1 to {} of a side", cell, data.CellCount()));
             }

@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 #include "server/fault_injector.h"
 #include "static_data/static_data.h"
+#include "static_data/static_data_validator.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,21 @@ TEST_F(GameDataTest, DataUpdateAnswerThatDoesNotReadLeavesTheFilesOnHandAndTheSt
     ASSERT_NE(Game::Static(), nullptr);
     EXPECT_FALSE(Game::Static()->Items().Empty());
     EXPECT_TRUE(Game::Static()->Issues().empty());
+}
+
+TEST_F(GameDataTest, DataIssuesAreFoundAgainstThePlayfieldAndTheGameStillStarts) {
+    // One more unit than a side of the playfield has cells.
+    SetSetting("units_max_count", "16");
+    StartServer();
+    Game& root = CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+    ASSERT_NE(Game::Static(), nullptr);
+    const auto& issues = Game::Static()->Issues();
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_EQ(issues[0].Rule, static_data::StaticDataValidator::UNITS_MAX_COUNT);
+    EXPECT_EQ(issues[0].File, "built-in Static/grp_0/sett");
+    EXPECT_NE(issues[0].Message.find("15 cells"), std::string::npos) << issues[0].Message;
+    EXPECT_EQ(CountErrors(issues[0].ToString()), 1);
 }
 
 } // namespace
