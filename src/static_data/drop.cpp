@@ -252,16 +252,7 @@ const engine::json::Fields<Drop>& Drop::JsonFields() {
 }
 
 Drops::Drops(RecordTable<Drop> table, const StaticData* static_data) {
-    m_all.reserve(table.rows.size());
-    for (auto& [id, drop] : table.rows) {
-        if (auto it = m_index.find(id); it != m_index.end()) {
-            m_duplicate_ids.push_back(id);
-            m_all[it->second].second = std::move(drop);
-            continue;
-        }
-        m_index.emplace(id, m_all.size());
-        m_all.emplace_back(id, std::move(drop));
-    }
+    FileRows(std::move(table), m_all, m_index, m_duplicate_ids);
     LeaveOutCycles();
     if (static_data != nullptr) {
         for (auto& [id, drop] : m_all) {

@@ -30,17 +30,7 @@ public:
     explicit StaticCollection(std::string class_name) : m_class_name(std::move(class_name)) {}
     StaticCollection(std::string class_name, RecordTable<T> table, const StaticData* static_data)
         : m_class_name(std::move(class_name)) {
-        m_all.reserve(table.rows.size());
-        for (auto& [id, record] : table.rows) {
-            if (auto it = m_index.find(id); it != m_index.end()) {
-                // The later record replaces the earlier; the load-time checks report it.
-                m_duplicate_ids.push_back(id);
-                m_all[it->second].second = std::move(record);
-                continue;
-            }
-            m_index.emplace(id, m_all.size());
-            m_all.emplace_back(id, std::move(record));
-        }
+        FileRows(std::move(table), m_all, m_index, m_duplicate_ids);
         if (static_data != nullptr) {
             for (auto& row : m_all) {
                 row.second.Bind(*static_data);

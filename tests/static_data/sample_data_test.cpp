@@ -973,16 +973,22 @@ protected:
     void TearDown() override { static_data::GameLocalization::ResetStatics(); }
 };
 
-TEST_F(SampleDataTest, RepositoryDataSetLoadsWithoutIssues) {
-    TestEnv env;
-    env.engine.GetResources().AddTextFolder(SampleFolder(), "Static/");
+// Reads a data folder as the game does: its files built in under "Static/", the engine's persistent folder holding
+// the downloads, the playfield's cells.
+engine::Promise<void> LoadAsTheGameDoes(TestEnv& env, const fs::path& folder, static_data::StaticData& data) {
+    env.engine.GetResources().AddTextFolder(folder, "Static/");
     static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
-    static_data::GameLocalization texts;
-    static_data::StaticData data(&texts);
     data.SetCellCount(CELLS_PER_SIDE);
     StaticDataParser parser(
         static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, Immediately);
-    auto loaded = data.GetStaticData(parser);
+    return data.GetStaticData(parser);
+}
+
+TEST_F(SampleDataTest, RepositoryDataSetLoadsWithoutIssues) {
+    TestEnv env;
+    static_data::GameLocalization texts;
+    static_data::StaticData data(&texts);
+    auto loaded = LoadAsTheGameDoes(env, SampleFolder(), data);
     ASSERT_TRUE(loaded.IsResolved()) << loaded.GetError().ToString();
     EXPECT_FALSE(data.Units().Empty());
     EXPECT_FALSE(data.Waves().Empty());
@@ -1151,14 +1157,9 @@ TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
         for (const auto& [name, text] : c.downloaded) {
             ASSERT_TRUE(env.engine.Files()->WriteText(engine::Folder::Persistent, name + ".json", text));
         }
-        env.engine.GetResources().AddTextFolder(copy.Root(), "Static/");
-        static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
         static_data::GameLocalization texts;
         static_data::StaticData data(&texts);
-        data.SetCellCount(CELLS_PER_SIDE);
-        StaticDataParser parser(
-            static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, Immediately);
-        auto loaded = data.GetStaticData(parser);
+        auto loaded = LoadAsTheGameDoes(env, copy.Root(), data);
         ASSERT_TRUE(loaded.IsResolved()) << loaded.GetError().ToString();
         ASSERT_EQ(data.Issues().size(), 1u) << [&] {
             std::string all;
@@ -1182,18 +1183,46 @@ TEST_F(SampleDataTest, EnglishTextsThatDoNotReadRejectTheLoadNamingFileLineAndCo
     SampleCopy copy;
     copy.Replace("lang_en", "\"ok\":\"OK\"", "\"ok\":\"O\xE9K\"");
     TestEnv env;
-    env.engine.GetResources().AddTextFolder(copy.Root(), "Static/");
-    static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
     static_data::StaticData data;
-    StaticDataParser parser(
-        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, Immediately);
-    auto loaded = data.GetStaticData(parser);
+    auto loaded = LoadAsTheGameDoes(env, copy.Root(), data);
     ASSERT_TRUE(loaded.IsRejected());
     const std::string message = loaded.GetError().Message();
     EXPECT_NE(message.find("Static/grp_0/lang_en"), std::string::npos) << message;
     EXPECT_NE(message.find("line 4, column"), std::string::npos) << message;
     EXPECT_EQ(message.find("nor lang_en"), std::string::npos) << message;
     EXPECT_EQ(env.CountLogs("Bad file Static/grp_0/lang_en"), 1) << "read once";
+}
+
+TEST_F(SampleDataTest, TextsOfAnotherLanguageThatDoNotReadShowEnglishAndAreAnIssue) {
+    const std::vector<std::string> offered = {"ru"};
+    static_data::GameLocalization::AddLangsFromServer(&offered);
+    static_data::GameLocalization::SetLocaleValue("ru");
+    SampleCopy copy;
+    copy.Replace("lang_ru", "\"ok\":", "\"ok\"");
+    TestEnv env;
+    static_data::GameLocalization texts;
+    static_data::StaticData data(&texts);
+    auto loaded = LoadAsTheGameDoes(env, copy.Root(), data);
+    ASSERT_TRUE(loaded.IsResolved()) << loaded.GetError().ToString();
+    EXPECT_EQ(texts.Localize("game_name"), "Brantholm");
+    ASSERT_EQ(data.Issues().size(), 1u);
+    EXPECT_EQ(data.Issues()[0].Rule, V::TABLE_UNREADABLE);
+    EXPECT_EQ(data.Issues()[0].Table, "lang_ru");
+    EXPECT_EQ(data.Issues()[0].File, "built-in Static/grp_0/lang_ru");
+    EXPECT_NE(data.Issues()[0].Message.find("line 4"), std::string::npos) << data.Issues()[0].Message;
+}
+
+TEST_F(SampleDataTest, RussianTextsReadAsRussian) {
+    const std::vector<std::string> offered = {"ru"};
+    static_data::GameLocalization::AddLangsFromServer(&offered);
+    static_data::GameLocalization::SetLocaleValue("ru");
+    TestEnv env;
+    static_data::GameLocalization texts;
+    static_data::StaticData data(&texts);
+    ASSERT_TRUE(LoadAsTheGameDoes(env, SampleFolder(), data).IsResolved());
+    EXPECT_EQ(texts.Localize("game_name"), "Брантхольм");
+    EXPECT_EQ(texts.Localize("wave_number", {"3"}), "Волна 3");
+    EXPECT_TRUE(data.Issues().empty());
 }
 
 } // namespace
