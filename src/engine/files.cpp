@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -213,8 +213,7 @@ FileResult<void> FileSystem::WriteBytes(Folder folder, std::string_view path, st
     return WriteFileAtomic(full.Value(), bytes, access);
 }
 
-FileResult<void> FileSystem::WriteText(Folder folder, std::string_view path, std::string_view text,
-                                       FileAccess access) {
+FileResult<void> FileSystem::WriteText(Folder folder, std::string_view path, std::string_view text, FileAccess access) {
     return WriteBytes(folder, path, text, access);
 }
 

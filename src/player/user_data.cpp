@@ -361,9 +361,9 @@ engine::Promise<void> UserData::RunLevelUp() {
                     const int32_t before = asked_at;
                     const int32_t after = level != nullptr ? level->Id : 0;
                     if (after <= before) {
-                        core::GameLogger::warning(fmt::format(
-                            "[UserData] level up answered without a new level (level {} before, {} after)", before,
-                            after));
+                        core::GameLogger::warning(
+                            fmt::format("[UserData] level up answered without a new level (level {} before, {} after)",
+                                        before, after));
                         self->m_refused_level_up =
                             RefusedLevelUp{after, self->m_items != nullptr ? self->m_items->Exp() : 0.0f};
                         return engine::Promise<void>::Resolved();

@@ -1,9 +1,8 @@
 #include "player/user_energy.h"
 
+#include "core/game_logger.h"
 #include "network/server_user_info.h"
 #include "player/player_context.h"
-
-#include "core/game_logger.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -11,8 +11,8 @@
 #include "static_data/static_data.h"
 
 #include <cmath>
-#include <limits>
 #include <fmt/format.h>
+#include <limits>
 
 namespace player {
 
@@ -186,12 +186,12 @@ void UserItems::Update(const std::optional<network::ServerItems>& items,
             const bool past_range = __builtin_add_overflow(held, change, &unused);
             const int64_t sum = SaturatingAdd(held, change);
             if (past_range) {
-                core::GameLogger::warning(fmt::format(
-                    "[UserItems] item {}: {} plus the change {} is past the 64-bit range; held at {}", id, held,
-                    change, sum));
+                core::GameLogger::warning(
+                    fmt::format("[UserItems] item {}: {} plus the change {} is past the 64-bit range; held at {}", id,
+                                held, change, sum));
             } else if (sum < 0 && held >= 0) {
-                core::GameLogger::warning(fmt::format("[UserItems] the server's change {} takes item {} below 0 ({})",
-                                                      change, id, sum));
+                core::GameLogger::warning(
+                    fmt::format("[UserItems] the server's change {} takes item {} below 0 ({})", change, id, sum));
             }
             Set(id, sum);
         }

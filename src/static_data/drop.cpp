@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <fmt/format.h>
+#include <functional>
 
 namespace static_data {
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,8 +88,7 @@ public:
         }
     }
 
-    template <class T>
-    std::optional<T> LoadJsonFromResources(std::string_view name, FileReadReport* report = nullptr) {
+    template <class T> std::optional<T> LoadJsonFromResources(std::string_view name, FileReadReport* report = nullptr) {
         std::string path;
         std::optional<std::string> text = ReadResourceText(name, &path);
         if (report != nullptr) {

@@ -40,8 +40,8 @@ public:
     }
     void AddIn(std::string_view rule, std::string_view table, std::string record, std::string field,
                std::string message, std::string file) {
-        m_out.push_back({std::string(rule), std::string(table), std::move(record), std::move(field),
-                         std::move(message), std::move(file)});
+        m_out.push_back({std::string(rule), std::string(table), std::move(record), std::move(field), std::move(message),
+                         std::move(file)});
     }
 
 private:
@@ -182,10 +182,10 @@ void CheckWellKnownItems(Collector& issues, const StaticData& data) {
     if (data.IsAbsent(N::ITEMS)) {
         return;
     }
-    static constexpr std::string_view CODES[] = {Item::MONEY1,         Item::MONEY2,   Item::ARTIFACT_KEY,
-                                                 Item::ENERGY,         Item::SCROLL,   Item::MYTHIC,
-                                                 Item::PASS_PAID,      Item::PASS_POINT, Item::WAVE_COIN,
-                                                 Item::WAVE_SPECIAL_COIN, Item::EXP,   Item::QUEST_POINT};
+    static constexpr std::string_view CODES[] = {
+        Item::MONEY1, Item::MONEY2,     Item::ARTIFACT_KEY, Item::ENERGY,    Item::SCROLL,
+        Item::MYTHIC, Item::PASS_PAID,  Item::PASS_POINT,   Item::WAVE_COIN, Item::WAVE_SPECIAL_COIN,
+        Item::EXP,    Item::QUEST_POINT};
     for (std::string_view code : CODES) {
         if (!HasItemCode(data, code)) {
             issues.Add(V::WELL_KNOWN_ITEM, N::ITEMS, "", "#id",

@@ -42,9 +42,8 @@ TEST(StaticDataResponseTest, ReadsFileBlocksByTheirLengthInCharacters) {
 class StaticDataRequestTest : public NetworkFixture {
 protected:
     std::size_t Errors() const {
-        return static_cast<std::size_t>(std::count_if(m_logs.begin(), m_logs.end(), [](const LogEntry& entry) {
-            return entry.type == engine::LogType::Error;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            m_logs.begin(), m_logs.end(), [](const LogEntry& entry) { return entry.type == engine::LogType::Error; }));
     }
 };
 

@@ -94,8 +94,7 @@ TEST_F(ServerDataUpdaterTest, OutOfRangeValuesAreLoggedAndContained) {
              EXPECT_EQ(user.Artifacts()->Get(1)->Level().Value(), 1);
          },
          "[UserArtifacts] artifact 1 at level -4 is skipped"},
-        {"delta past the 64-bit range",
-         R"({"user": {"items": {"4": 9223372036854775807}, "items_delta": {"4": 10}}})",
+        {"delta past the 64-bit range", R"({"user": {"items": {"4": 9223372036854775807}, "items_delta": {"4": 10}}})",
          [](UserData& user) { EXPECT_EQ(user.Items()->Get(4), MAX64); }, "past the 64-bit range"},
         {"delta below the 64-bit range",
          R"({"user": {"items": {"4": -9223372036854775807}, "items_delta": {"4": -10}}})",
