@@ -1251,11 +1251,8 @@ private:
     fs::path m_root;
 };
 
-struct BrokenCopy {
-    const char* name;
-    std::function<void(const SampleCopy&)> change;
-    // Downloaded files put in the persistent folder before the load, by file name.
-    std::map<std::string, std::string> downloaded;
+// The one issue a broken copy gives: its rule, where it is, and a part of its message.
+struct ExpectedIssue {
     std::string_view rule;
     const char* table;
     const char* record;
@@ -1264,80 +1261,48 @@ struct BrokenCopy {
     const char* message;
 };
 
+struct BrokenCopy {
+    const char* name;
+    std::function<void(const SampleCopy&)> change;
+    // Downloaded files put in the persistent folder before the load, by file name.
+    std::map<std::string, std::string> downloaded;
+    ExpectedIssue expected;
+};
+
 TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
     const std::vector<BrokenCopy> cases = {
         {"empty essential table",
          [](const SampleCopy& copy) { copy.Write("waves", "{}"); },
          {},
-         V::TABLE_EMPTY,
-         "waves",
-         "",
-         "",
-         "built-in Static/grp_0/waves",
-         "no records"},
+         {V::TABLE_EMPTY, "waves", "", "", "built-in Static/grp_0/waves", "no records"}},
         {"missing essential table",
          [](const SampleCopy& copy) { copy.Remove("summon"); },
          {},
-         V::TABLE_MISSING,
-         "summon",
-         "",
-         "",
-         "",
-         "missing"},
+         {V::TABLE_MISSING, "summon", "", "", "", "missing"}},
         {"unreadable table",
          [](const SampleCopy& copy) { copy.Replace("bank", "\"soc_val\":1.99}", "\"soc_val\":1.99,}"); },
          {},
-         V::TABLE_UNREADABLE,
-         "bank",
-         "",
-         "",
-         "built-in Static/grp_0/bank",
-         "line 2, column"},
+         {V::TABLE_UNREADABLE, "bank", "", "", "built-in Static/grp_0/bank", "line 2, column"}},
         {"renamed well-known item",
          [](const SampleCopy& copy) { copy.Replace("items", "\"#id\":\"wave_coin\"", "\"#id\":\"wave_coins\""); },
          {},
-         V::WELL_KNOWN_ITEM,
-         "items",
-         "",
-         "#id",
-         "built-in Static/grp_0/items",
-         "\"wave_coin\""},
+         {V::WELL_KNOWN_ITEM, "items", "", "#id", "built-in Static/grp_0/items", "\"wave_coin\""}},
         {"newer download that is empty",
          {},
          {{"files_crc", R"({"waves":5})"}, {"waves", "{}"}},
-         V::DOWNLOAD_DROPPED,
-         "waves",
-         "",
-         "",
-         "downloaded waves.json",
-         "the table is empty"},
+         {V::DOWNLOAD_DROPPED, "waves", "", "", "downloaded waves.json", "the table is empty"}},
         {"newer download that does not read",
          {},
          {{"files_crc", R"({"units":5})"}, {"units", "{\"11\":"}},
-         V::DOWNLOAD_DROPPED,
-         "units",
-         "",
-         "",
-         "downloaded units.json",
-         "line"},
+         {V::DOWNLOAD_DROPPED, "units", "", "", "downloaded units.json", "line"}},
         {"monster speed factor 0",
          [](const SampleCopy& copy) { copy.Replace("sett", "\"speed_c\":100.0", "\"speed_c\":0"); },
          {},
-         V::SPEED_DIVISOR,
-         "sett",
-         "",
-         "speed_c",
-         "built-in Static/grp_0/sett",
-         ""},
+         {V::SPEED_DIVISOR, "sett", "", "speed_c", "built-in Static/grp_0/sett", ""}},
         {"more units than cells",
          [](const SampleCopy& copy) { copy.Replace("sett", "\"units_max_count\":12", "\"units_max_count\":16"); },
          {},
-         V::UNITS_MAX_COUNT,
-         "sett",
-         "",
-         "units_max_count",
-         "built-in Static/grp_0/sett",
-         "15 cells"},
+         {V::UNITS_MAX_COUNT, "sett", "", "units_max_count", "built-in Static/grp_0/sett", "15 cells"}},
         {"upgrade level named where the file writes it",
          [](const SampleCopy& copy) {
              copy.Replace("unit_upgrades", "\"upgrade\":[{\"type\":12,\"level\":1,\"skill\":{\"id\":111}}",
@@ -1345,12 +1310,8 @@ TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
                           "{\"type\":12,\"level\":1,\"skill\":{\"id\":111}}");
          },
          {},
-         V::UNIT_UPGRADE_REFERENCE,
-         "unit_upgrades",
-         "1",
-         "upgrade[0].skill.id",
-         "built-in Static/grp_0/unit_upgrades",
-         "skill 9999"},
+         {V::UNIT_UPGRADE_REFERENCE, "unit_upgrades", "1", "upgrade[0].skill.id", "built-in Static/grp_0/unit_upgrades",
+          "skill 9999"}},
         {"duplicate record id",
          [](const SampleCopy& copy) {
              copy.Replace("monsters", "  \"2\":{\"id\":2,",
@@ -1358,43 +1319,23 @@ TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
                           "  \"2\":{\"id\":2,");
          },
          {},
-         V::DUPLICATE_ID,
-         "monsters",
-         "1",
-         "",
-         "built-in Static/grp_0/monsters",
-         "more than once"},
+         {V::DUPLICATE_ID, "monsters", "1", "", "built-in Static/grp_0/monsters", "more than once"}},
         {"recommended cell off the side",
          [](const SampleCopy& copy) {
              copy.Replace("units", "\"recomended_pos\":[7,8,9,12,13,14]", "\"recomended_pos\":[7,8,9,12,13,16]");
          },
          {},
-         V::RECOMMENDED_CELL,
-         "units",
-         "11",
-         "recomended_pos[5]",
-         "built-in Static/grp_0/units",
-         "cell 16"},
+         {V::RECOMMENDED_CELL, "units", "11", "recomended_pos[5]", "built-in Static/grp_0/units", "cell 16"}},
         {"reward of a missing item",
          [](const SampleCopy& copy) {
              copy.Replace("missions", "\"params\":[0],\"reward\":{\"id\":9,", "\"params\":[0],\"reward\":{\"id\":999,");
          },
          {},
-         V::ITEM_REFERENCE,
-         "missions",
-         "1",
-         "reward.id",
-         "built-in Static/grp_0/missions",
-         "item 999"},
+         {V::ITEM_REFERENCE, "missions", "1", "reward.id", "built-in Static/grp_0/missions", "item 999"}},
         {"formula argument no one gives",
          [](const SampleCopy& copy) { copy.Replace("items", "30 + n * 5 + item__Exp / 100", "30 + level"); },
          {},
-         V::FORMULA_ARGUMENT,
-         "items",
-         "30",
-         "formula",
-         "built-in Static/grp_0/items",
-         "\"level\""},
+         {V::FORMULA_ARGUMENT, "items", "30", "formula", "built-in Static/grp_0/items", "\"level\""}},
         {"drop cycle",
          [](const SampleCopy& copy) {
              copy.Replace(
@@ -1405,35 +1346,20 @@ TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
                  "\"prc\":{\"0\":25,\"1\":25,\"2\":25,\"3\":25,\"4\":1}");
          },
          {},
-         V::DROP_CYCLE,
-         "drops",
-         "3",
-         "it.4",
-         "built-in Static/grp_0/drops",
-         "1 -> 3 -> 1"},
+         {V::DROP_CYCLE, "drops", "3", "it.4", "built-in Static/grp_0/drops", "1 -> 3 -> 1"}},
         {"nested table that is not there",
          [](const SampleCopy& copy) {
              copy.Replace("drops", "\"2\":\"drops:3\"},\"cnt\":{\"0\":150", "\"2\":\"drops:99\"},\"cnt\":{\"0\":150");
          },
          {},
-         V::DROP_REFERENCE,
-         "drops",
-         "1",
-         "it.2",
-         "built-in Static/grp_0/drops",
-         "drop table 99"},
+         {V::DROP_REFERENCE, "drops", "1", "it.2", "built-in Static/grp_0/drops", "drop table 99"}},
         {"skill of a missing parameter kind",
          [](const SampleCopy& copy) {
              copy.Replace("skills", "\"111\":{\"id\":111,\"skill_type\":3,\"dt\":1,\"ch\":25,\"param\":[{\"type\":1,",
                           "\"111\":{\"id\":111,\"skill_type\":3,\"dt\":1,\"ch\":25,\"param\":[{\"type\":99,");
          },
          {},
-         V::SKILL_PARAMETER_REFERENCE,
-         "skills",
-         "111",
-         "param[0].type",
-         "built-in Static/grp_0/skills",
-         "99"},
+         {V::SKILL_PARAMETER_REFERENCE, "skills", "111", "param[0].type", "built-in Static/grp_0/skills", "99"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1457,12 +1383,12 @@ TEST_F(SampleDataTest, EachBrokenCopyGivesExactlyItsIssue) {
             return all;
         }();
         const StaticDataIssue& issue = data.Issues()[0];
-        EXPECT_EQ(issue.Rule, c.rule);
-        EXPECT_EQ(issue.Table, c.table);
-        EXPECT_EQ(issue.Record, c.record);
-        EXPECT_EQ(issue.Field, c.field);
-        EXPECT_EQ(issue.File, c.file);
-        EXPECT_NE(issue.Message.find(c.message), std::string::npos) << issue.Message;
+        EXPECT_EQ(issue.Rule, c.expected.rule);
+        EXPECT_EQ(issue.Table, c.expected.table);
+        EXPECT_EQ(issue.Record, c.expected.record);
+        EXPECT_EQ(issue.Field, c.expected.field);
+        EXPECT_EQ(issue.File, c.expected.file);
+        EXPECT_NE(issue.Message.find(c.expected.message), std::string::npos) << issue.Message;
         EXPECT_EQ(env.CountLogs(issue.ToString()), 1) << "each issue is logged once";
     }
 }
