@@ -37,6 +37,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = Parent();
     m_local_position = parent ? parent->InverseTransformPoint(world) : world;
+    m_has_changed = true;
 }
 
 Quaternion Transform::Rotation() const {
@@ -47,6 +48,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
     m_local_rotation = parent ? parent->Rotation().Inverse() * world : world;
+    m_has_changed = true;
 }
 
 Vector3 Transform::LossyScale() const {

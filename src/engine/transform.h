@@ -16,13 +16,22 @@ public:
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return m_local_position; }
-    void SetLocalPosition(Vector3 p) { m_local_position = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_local_position = p;
+        m_has_changed = true;
+    }
     Quaternion LocalRotation() const { return m_local_rotation; }
-    void SetLocalRotation(Quaternion q) { m_local_rotation = q; }
+    void SetLocalRotation(Quaternion q) {
+        m_local_rotation = q;
+        m_has_changed = true;
+    }
     Vector3 LocalEulerAngles() const { return m_local_rotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_local_rotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return m_local_scale; }
-    void SetLocalScale(Vector3 s) { m_local_scale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_local_scale = s;
+        m_has_changed = true;
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -40,11 +49,17 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
+    // Set by every write of this transform's own position, rotation or scale (not by its parents' moves); cleared
+    // only by whoever watches it.
+    bool HasChanged() const { return m_has_changed; }
+    void SetHasChanged(bool changed) { m_has_changed = changed; }
+
 private:
     GameObject& m_owner;
     Vector3 m_local_position;
     Quaternion m_local_rotation;
     Vector3 m_local_scale = Vector3::One();
+    bool m_has_changed = true;
 };
 
 } // namespace engine

@@ -101,7 +101,7 @@ bool Masked(const GameObject& object, Vector2 point) {
         }
         const RectTransform* rect = o->GetComponent<RectTransform>();
         const Canvas* canvas = UiGeometry::CanvasOf(*o);
-        if (rect && !Inside(*rect, canvas, point)) {
+        if (rect && !mask->ContainsScreenPoint(*rect, canvas, point)) {
             return true;
         }
     }

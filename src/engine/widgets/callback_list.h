@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -42,17 +43,21 @@ public:
         // The state and each callback are held for the whole call, so neither the list's owner
         // going away nor a listener removing itself frees what is running.
         std::shared_ptr<State> state = m_state;
-        std::vector<Entry> snapshot = state->listeners;
-        for (const Entry& entry : snapshot) {
-            if (!state->Contains(entry.id)) {
-                continue;
-            }
-            std::shared_ptr<Callback> callback = entry.callback;
-            (*callback)(args...);
+        const size_t count = state->listeners.size();
+        if (count <= SMALL_SNAPSHOT) {
+            // The usual few listeners are copied onto the stack: a tap allocates nothing.
+            std::array<Entry, SMALL_SNAPSHOT> snapshot;
+            std::copy(state->listeners.begin(), state->listeners.end(), snapshot.begin());
+            Run(*state, snapshot.data(), count, args...);
+            return;
         }
+        std::vector<Entry> snapshot = state->listeners;
+        Run(*state, snapshot.data(), count, args...);
     }
 
 private:
+    static constexpr size_t SMALL_SNAPSHOT = 8;
+
     struct Entry {
         int id = 0;
         std::shared_ptr<Callback> callback;
@@ -64,6 +69,16 @@ private:
             return std::any_of(listeners.begin(), listeners.end(), [id](const Entry& e) { return e.id == id; });
         }
     };
+    static void Run(const State& state, const Entry* snapshot, size_t count, Args... args) {
+        for (size_t i = 0; i < count; ++i) {
+            if (!state.Contains(snapshot[i].id)) {
+                continue;
+            }
+            std::shared_ptr<Callback> callback = snapshot[i].callback;
+            (*callback)(args...);
+        }
+    }
+
     std::shared_ptr<State> m_state;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/object.h"
+#include "engine/widgets/material.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,9 @@ public:
     void SetColor(engine::Color color) { m_color = color; }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
+    // The material it is drawn with; none (the UI default) until set.
+    const engine::Material& GetMaterial() const { return m_material; }
+    void SetMaterial(engine::Material material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
 
@@ -42,6 +47,7 @@ protected:
 
 private:
     engine::Color m_color = engine::Color::White();
+    engine::Material m_material;
     bool m_raycast_target = true;
 
     size_t m_registry_index = 0;
