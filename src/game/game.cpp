@@ -45,6 +45,7 @@
 #include "game/server_logs.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
+#include "game/ui_hooks.h"
 #include "network/game_network.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
@@ -54,6 +55,7 @@
 #include "static_data/file_resources_loader.h"
 #include "static_data/game_localization.h"
 #include "static_data/static_data.h"
+#include "ui/floating_text.h"
 #include "ui/windows_controller.h"
 
 #include <exception>
@@ -189,6 +191,11 @@ void Game::Awake() {
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {
         PreloaderScreen::RegisterTemplate(engine, m_base_prefabs->PreloaderScreen);
+    }
+    for (const std::string* path : {&m_base_prefabs->PrefabFloatingText, &m_base_prefabs->PrefabFloatingTextDark}) {
+        if (!engine.HasTemplate(*path)) {
+            ui::FloatingText::RegisterTemplate(engine, *path);
+        }
     }
     m_base_prefabs->RegisterTemplates(engine);
 
@@ -380,6 +387,7 @@ void Game::InstallHooks() {
         IHud* hud = Game::HUD();
         return hud != nullptr ? hud->TopLayer() : nullptr;
     };
+    InstallUiHooks(hooks);
 }
 
 void Game::UninstallHooks() {
@@ -391,6 +399,7 @@ void Game::UninstallHooks() {
     hooks.main_camera = nullptr;
     hooks.user_item_amount = nullptr;
     hooks.hud_top_layer = nullptr;
+    UninstallUiHooks(hooks);
 }
 
 // --- per frame ---

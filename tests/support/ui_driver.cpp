@@ -422,7 +422,7 @@ void UiDriver::Advance(double seconds) {
 }
 
 std::string UiDriver::Busy() {
-    if (const int tweens = m_engine.Tweens().ActiveCount(); tweens > 0) {
+    if (const int tweens = m_engine.Tweens().PlayingCount(); tweens > 0) {
         return fmt::format("{} tween{} playing", tweens, tweens == 1 ? "" : "s");
     }
     for (const engine::Animator* animator : m_engine.FindObjectsOfType<engine::Animator>()) {
@@ -552,6 +552,24 @@ bool UiDriver::Wheel(GameObject& object, Vector2 delta) {
     engine::Input& input = m_engine.GetInput();
     input.MovePointer(*center);
     input.SetMouseScrollDelta(delta);
+    Frame();
+    return true;
+}
+
+bool UiDriver::Stroke(GameObject& object, const std::vector<Vector2>& offsets) {
+    const std::optional<Vector2> center = ReachableCenter(object, "Stroke");
+    if (!center) {
+        return false;
+    }
+    PressAt(*center);
+    Frame();
+    Vector2 at = *center;
+    for (const Vector2& offset : offsets) {
+        at = *center + offset;
+        MoveTo(at);
+        Frame();
+    }
+    ReleaseAt(at);
     Frame();
     return true;
 }
