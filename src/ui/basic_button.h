@@ -6,7 +6,11 @@
 #include "engine/observable.h"
 #include "engine/tween.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/callback_list.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/particle_system.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/item_drop_animated.h"
 
 #include <functional>
@@ -14,11 +18,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
-class CanvasGroup;
 class GameObject;
-class ParticleSystem;
-class RectTransform;
 class Transform;
 } // namespace engine
 
