@@ -2,9 +2,15 @@
 
 #include "engine/gzip.h"
 #include "engine/hash.h"
+#include "server/deadline_http_server.h"
+#include "server/growing_thread_pool.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <httplib.h>
 #include <limits>
+#include <sys/socket.h>
 #include <utility>
 
 namespace server {
@@ -24,6 +30,15 @@ constexpr const char* TAG = "[GameServer] ";
 constexpr size_t MAX_BATCH = 100;
 constexpr const char* NEWER_VERSION = "999.0.0";
 constexpr size_t KEEP_ALIVE_REQUESTS = 1000;
+constexpr const char* NO_SEQ = "Malformed request: no seq";
+constexpr int LISTEN_BACKLOG = 128;
+
+// The library's default sets SO_REUSEPORT, with which a second server binds a port in use and the kernel splits
+// the connections between them. SO_REUSEADDR alone lets a restart bind at once and refuses a busy port.
+void ReuseAddressOnly(socket_t sock) {
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
 
 std::string StringField(const Json& object, const char* key) {
     auto it = object.find(key);
@@ -69,10 +84,14 @@ bool GameServer::Start() {
         m_error = "the server was started before";
         return false;
     }
-    m_http = std::make_unique<httplib::Server>();
+    auto http = std::make_unique<DeadlineHttpServer>();
+    http->SetRequestDeadline(std::chrono::seconds(std::max(m_options.request_deadline_seconds, 1)));
+    DeadlineHttpServer& deadline_server = *http;
+    m_http = std::move(http);
     const size_t threads = static_cast<size_t>(m_options.threads > 0 ? m_options.threads : 1);
     // The library takes ownership of the queue it is handed.
-    m_http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    m_http->new_task_queue = [threads] { return new GrowingThreadPool(threads); };
+    m_http->set_socket_options(ReuseAddressOnly);
     m_http->set_read_timeout(m_options.read_timeout_seconds, 0);
     m_http->set_write_timeout(m_options.write_timeout_seconds, 0);
     m_http->set_keep_alive_timeout(1);
@@ -112,17 +131,25 @@ bool GameServer::Start() {
     });
 
     int port = -1;
+    errno = 0;
     if (m_options.port == 0) {
         port = m_http->bind_to_any_port(m_options.host);
     } else if (m_http->bind_to_port(m_options.host, m_options.port)) {
         port = m_options.port;
     }
     if (port <= 0) {
+        const int bind_errno = errno;
         m_error = "cannot listen on " + m_options.host + ":" + std::to_string(m_options.port);
+        if (bind_errno == EADDRINUSE) {
+            m_error += ": the address is in use";
+        } else if (bind_errno != 0) {
+            m_error += std::string(": ") + std::strerror(bind_errno);
+        }
         m_http.reset();
         return false;
     }
     m_port = port;
+    deadline_server.SetBacklog(LISTEN_BACKLOG);
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
     // The library has no readiness signal of its own; the socket is bound already, so this is brief.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -277,6 +304,10 @@ GameServer::Answer GameServer::HandleApi(const Json& request, const std::string&
         }
         seq = static_cast<uint32_t>(it->get<uint64_t>());
     }
+    // The client numbers every top-level request; one without a number could be applied twice unnoticed.
+    if (seq == 0) {
+        return ErrorAnswer(NO_SEQ);
+    }
     const std::string uid = StringField(request, "uid");
 
     auto lock = m_store.Lock();
@@ -299,6 +330,9 @@ GameServer::Answer GameServer::HandleApi(const Json& request, const std::string&
     if (check.verdict == SequenceVerdict::Replay) {
         const bool raw = check.cached_answer.empty() || check.cached_answer.front() != '{';
         return Answer{200, check.cached_answer, raw ? "text/plain; charset=utf-8" : "application/json"};
+    }
+    if (check.verdict == SequenceVerdict::Unnumbered) {
+        return ErrorAnswer(NO_SEQ);
     }
     if (check.verdict == SequenceVerdict::Stale) {
         Log(ServerLogLevel::Warning, std::string(TAG) + "stale seq " + std::to_string(seq) + " for " + uid + " after " +
@@ -499,11 +533,16 @@ GameServer::Answer GameServer::HandleLogUpload(const std::string& file, const ht
                      request.get_param_value("name"),
                      std::move(*text)};
     Log(ServerLogLevel::Info, TAG + file + ": " + std::to_string(upload.text.size()) + " bytes of log");
+    // Uploads are unsigned: anyone may send them, so what is kept must stay within its budget.
+    upload.text.shrink_to_fit();
     {
         std::lock_guard lock(m_logs_mutex);
+        m_log_bytes += upload.text.size();
         m_log_uploads.push_back(std::move(upload));
-        while (m_log_uploads.size() > m_options.kept_log_uploads) {
-            m_log_uploads.erase(m_log_uploads.begin());
+        while (m_log_uploads.size() > 1 && (m_log_uploads.size() > m_options.kept_log_uploads ||
+                                            m_log_bytes > m_options.kept_log_bytes)) {
+            m_log_bytes -= m_log_uploads.front().text.size();
+            m_log_uploads.pop_front();
         }
     }
     return Answer{200, engine::json::Dump(Json{{"tm", Now()}})};
@@ -597,7 +636,7 @@ bool GameServer::SetTester(const std::string& uid, bool tester) {
 
 std::vector<LogUpload> GameServer::LogUploads() const {
     std::lock_guard lock(m_logs_mutex);
-    return m_log_uploads;
+    return {m_log_uploads.begin(), m_log_uploads.end()};
 }
 
 } // namespace server

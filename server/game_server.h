@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,7 +118,8 @@ private:
     PlayerStore m_store;
     FaultInjector m_faults;
     mutable std::mutex m_logs_mutex;
-    std::vector<LogUpload> m_log_uploads;
+    std::deque<LogUpload> m_log_uploads;
+    size_t m_log_bytes = 0;
 
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         ->envname("BRANTHOLM_SALT");
     app.add_option("--min-version", options.min_version, "lowest client version accepted (\"fv\")");
     app.add_option("--tutor", options.new_player_tutor, "tutorial stage of new players (0-3)")->check(CLI::Range(0, 3));
-    app.add_option("--threads", options.threads, "request threads")->check(CLI::Range(1, 64));
+    app.add_option("--threads", options.threads, "most request threads, started as connections need them")
+        ->check(CLI::Range(1, 1024));
     app.add_flag("--adopt-unknown-devices", options.adopt_unknown_devices,
                  "accept profile requests of devices this server never registered");
     app.add_flag("--raw-lengths-in-bytes", options.raw_lengths_in_bytes,

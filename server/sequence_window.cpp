@@ -4,15 +4,14 @@ namespace server {
 
 SequenceCheck SequenceWindow::Check(uint32_t seq, const std::string& identity) {
     if (seq == 0) {
-        return {};
+        return {SequenceVerdict::Unnumbered, {}};
     }
-    if (auto it = m_answers.find(seq); it != m_answers.end() && it->second.identity == identity) {
-        return {SequenceVerdict::Replay, it->second.answer};
+    if (auto it = m_answers.find(identity); it != m_answers.end()) {
+        return {SequenceVerdict::Replay, it->second};
     }
     if (seq == 1) {
         ++m_epoch;
         m_last = 0;
-        m_answers.clear();
         return {};
     }
     if (seq > m_last) {
@@ -28,9 +27,12 @@ void SequenceWindow::Record(uint32_t seq, const std::string& identity, const std
     if (seq > m_last) {
         m_last = seq;
     }
-    m_answers[seq] = Entry{identity, answer};
-    while (m_answers.size() > KEPT_ANSWERS) {
-        m_answers.erase(m_answers.begin());
+    if (m_answers.insert_or_assign(identity, answer).second) {
+        m_order.push_back(identity);
+    }
+    while (m_order.size() > KEPT_ANSWERS) {
+        m_answers.erase(m_order.front());
+        m_order.pop_front();
     }
 }
 

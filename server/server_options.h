@@ -30,16 +30,22 @@ struct ServerOptions {
     size_t max_body_bytes = size_t{4} * 1024 * 1024;
     // Largest log text a gzip upload may inflate to.
     size_t max_log_bytes = size_t{16} * 1024 * 1024;
-    int threads = 8;
+    // Most request threads: one per open connection, started as connections need them.
+    int threads = 64;
+    // Longest wait for the next bytes of a request, and for the client to take the answer.
     int read_timeout_seconds = 5;
     int write_timeout_seconds = 5;
+    // A whole request (line, headers and body) must arrive within this of its first byte, however it trickles in.
+    int request_deadline_seconds = 15;
     // A "get_profile.php" for a device the server never registered creates it, so a client whose stored
     // registration outlived a restart of this in-memory server can still start.
     bool adopt_unknown_devices = false;
     // Tutorial stage of a newly created player (0: none, 1-3: the scripted battle to play next).
     int new_player_tutor = 0;
-    // Log upload texts are kept for inspection; older ones are dropped beyond this count.
+    // Log upload texts are kept for inspection; the oldest are dropped beyond this count or once the kept texts
+    // pass this many bytes together (the newest is always kept whole).
     size_t kept_log_uploads = 32;
+    size_t kept_log_bytes = size_t{32} * 1024 * 1024;
     // Server time ("tm", energy, timers). Null uses the system clock; tests pass a manual clock.
     const engine::Clock* clock = nullptr;
     // Null logs nothing.

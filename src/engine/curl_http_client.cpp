@@ -158,6 +158,8 @@ HttpRequestId CurlHttpClient::Send(HttpRequest request, HttpCallback on_done) {
     }
     if (!req.ca_file.empty()) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, req.ca_file.c_str());
+        // The built-in folder of system authorities would still be searched beside the file.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     if (req.method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);

@@ -18,7 +18,8 @@ struct HttpRequest {
     int timeout_ms = 15000;
     // Answers longer than this fail with HttpResultKind::TooLarge.
     size_t max_response_bytes = 4u * 1024u * 1024u;
-    // Extra certificate authority file for HTTPS (tests use a throw-away one); verification is never off.
+    // Certificate authority file for HTTPS: when set, it replaces the system's authorities, so only what it names
+    // is trusted (tests use a throw-away one). Verification is never off.
     std::string ca_file;
 };
 

@@ -7,15 +7,16 @@ namespace engine::json {
 namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
-// The parser quotes the token it stopped on, which can be a whole unterminated string.
+// Longer parser reasons (a long list of expected tokens) are cut.
 constexpr std::size_t MAX_REASON_LENGTH = 200;
+constexpr std::string_view LAST_READ = "; last read: '";
 
 char FoldAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." -> "syntax error ...".
-std::string_view CleanReason(std::string_view reason) {
+std::string_view StripPrefix(std::string_view reason) {
     if (reason.starts_with("[json.exception.")) {
         auto end = reason.find("] ");
         if (end != std::string_view::npos) {
@@ -31,49 +32,121 @@ std::string_view CleanReason(std::string_view reason) {
     return reason;
 }
 
-// A SAX consumer that accepts everything and keeps the first error: used only to explain a failed parse, so the
-// normal path stays on the library's own DOM builder.
-class ErrorLocator {
+// The parser quotes the token it stopped on ("; last read: '...'", "number overflow parsing '...'"), which can be
+// the rest of a cut answer, secrets included: the reason keeps everything but that quote.
+std::string CleanReason(std::string_view reason, std::string_view token) {
+    std::string cleaned(StripPrefix(reason));
+    const std::string last_read = std::string(LAST_READ) + std::string(token) + "'";
+    if (auto at = cleaned.find(last_read); at != std::string::npos) {
+        cleaned.erase(at, last_read.size());
+    } else if (auto cut = cleaned.find(LAST_READ); cut != std::string::npos) {
+        // The token is not known here: everything after the quote's start may be input.
+        cleaned.resize(cut);
+    }
+    if (!token.empty()) {
+        const std::string quoted = " '" + std::string(token) + "'";
+        if (auto at = cleaned.find(quoted); at != std::string::npos) {
+            cleaned.erase(at, quoted.size());
+        }
+    }
+    return cleaned;
+}
+
+// The 1-based byte of the opening bracket that first passes MAX_DEPTH, or 0 when none does.
+std::size_t TooDeepAt(std::string_view body) {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > MAX_DEPTH) {
+                return i + 1;
+            }
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return 0;
+}
+
+// The library's own DOM builder, refusing nesting past MAX_DEPTH and keeping the first error instead of throwing.
+template <class J> class BoundedBuilder {
 public:
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(Json::number_integer_t) { return true; }
-    bool number_unsigned(Json::number_unsigned_t) { return true; }
-    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
-    bool string(Json::string_t&) { return true; }
-    bool binary(Json::binary_t&) { return true; }
-    bool start_object(std::size_t) { return true; }
-    bool key(Json::string_t&) { return true; }
-    bool end_object() { return true; }
-    bool start_array(std::size_t) { return true; }
-    bool end_array() { return true; }
-    bool parse_error(std::size_t position, const std::string&, const Json::exception& error) {
+    explicit BoundedBuilder(J& result) : m_dom(result, false) {}
+
+    bool null() { return m_dom.null(); }
+    bool boolean(bool value) { return m_dom.boolean(value); }
+    bool number_integer(typename J::number_integer_t value) { return m_dom.number_integer(value); }
+    bool number_unsigned(typename J::number_unsigned_t value) { return m_dom.number_unsigned(value); }
+    bool number_float(typename J::number_float_t value, const typename J::string_t& text) {
+        return m_dom.number_float(value, text);
+    }
+    bool string(typename J::string_t& value) { return m_dom.string(value); }
+    bool binary(typename J::binary_t& value) { return m_dom.binary(value); }
+    bool start_object(std::size_t size) { return Enter() && m_dom.start_object(size); }
+    bool key(typename J::string_t& value) { return m_dom.key(value); }
+    bool end_object() {
+        --m_depth;
+        return m_dom.end_object();
+    }
+    bool start_array(std::size_t size) { return Enter() && m_dom.start_array(size); }
+    bool end_array() {
+        --m_depth;
+        return m_dom.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
         m_position = position;
+        m_token = token;
         m_reason = error.what();
         return false;
     }
 
-    std::size_t Position() const { return m_position; }
-    const std::string& Reason() const { return m_reason; }
+    // After a failed parse of `text` (whose first `bom_size` bytes were skipped).
+    JsonError Failure(std::string_view text, std::size_t bom_size) const {
+        if (m_too_deep) {
+            return TooDeepError(text);
+        }
+        if (m_reason.empty()) {
+            return JsonError("JSON parse error: malformed input");
+        }
+        return ParseError(text, m_position + bom_size, m_reason, m_token);
+    }
 
 private:
+    bool Enter() {
+        if (++m_depth > MAX_DEPTH) {
+            m_too_deep = true;
+            return false;
+        }
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<J> m_dom;
+    std::size_t m_depth = 0;
+    bool m_too_deep = false;
     std::size_t m_position = 0;
+    std::string m_token;
     std::string m_reason;
 };
 
-JsonError ExplainFailure(std::string_view text) {
+// The value, or the error that explains why there is none.
+template <class J> std::optional<J> ParseBounded(std::string_view text, std::optional<JsonError>& failure) {
     std::string_view body = SkipBom(text);
-    ErrorLocator locator;
-    Json::sax_parse(body.begin(), body.end(), &locator);
-    if (locator.Reason().empty()) {
-        return JsonError("JSON parse error: malformed input");
+    J result;
+    BoundedBuilder<J> builder(result);
+    if (J::sax_parse(body.begin(), body.end(), &builder)) {
+        return result;
     }
-    return ParseError(text, locator.Position() + (text.size() - body.size()), locator.Reason());
-}
-
-Json ParseOrDiscarded(std::string_view text) {
-    std::string_view body = SkipBom(text);
-    return Json::parse(body.begin(), body.end(), nullptr, false);
+    failure = builder.Failure(text, text.size() - body.size());
+    return std::nullopt;
 }
 
 } // namespace
@@ -90,7 +163,7 @@ std::string_view SkipBom(std::string_view text) {
     return text;
 }
 
-JsonError ParseError(std::string_view text, std::size_t byte, std::string_view reason) {
+JsonError ParseError(std::string_view text, std::size_t byte, std::string_view reason, std::string_view token) {
     std::size_t line = 1;
     std::size_t column = byte;
     std::size_t before = std::min(byte > 0 ? byte - 1 : 0, text.size());
@@ -100,7 +173,7 @@ JsonError ParseError(std::string_view text, std::size_t byte, std::string_view r
             column = byte - (i + 1);
         }
     }
-    std::string_view cleaned = CleanReason(reason);
+    const std::string cleaned = CleanReason(reason, token);
     std::string message = "JSON parse error at byte " + std::to_string(byte) + ": ";
     if (cleaned.size() > MAX_REASON_LENGTH) {
         message.append(cleaned.substr(0, MAX_REASON_LENGTH));
@@ -112,21 +185,36 @@ JsonError ParseError(std::string_view text, std::size_t byte, std::string_view r
     return JsonError(message);
 }
 
+JsonError TooDeepError(std::string_view text) {
+    std::string_view body = SkipBom(text);
+    const std::size_t at = TooDeepAt(body);
+    return ParseError(text, at + (text.size() - body.size()),
+                      "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels");
+}
+
 Json Parse(std::string_view text) {
-    Json value = ParseOrDiscarded(text);
-    if (value.is_discarded()) {
-        throw ExplainFailure(text);
+    std::optional<JsonError> failure;
+    std::optional<Json> value = ParseBounded<Json>(text, failure);
+    if (!value) {
+        throw *failure;
+    }
+    return std::move(*value);
+}
+
+std::optional<Json> TryParse(std::string_view text, std::string* error) {
+    std::optional<JsonError> failure;
+    std::optional<Json> value = ParseBounded<Json>(text, failure);
+    if (!value && error != nullptr) {
+        *error = failure->what();
     }
     return value;
 }
 
-std::optional<Json> TryParse(std::string_view text, std::string* error) {
-    Json value = ParseOrDiscarded(text);
-    if (value.is_discarded()) {
-        if (error != nullptr) {
-            *error = ExplainFailure(text).what();
-        }
-        return std::nullopt;
+std::optional<nlohmann::json> TryParseUnordered(std::string_view text, std::string* error) {
+    std::optional<JsonError> failure;
+    std::optional<nlohmann::json> value = ParseBounded<nlohmann::json>(text, failure);
+    if (!value && error != nullptr) {
+        *error = failure->what();
     }
     return value;
 }

@@ -42,8 +42,8 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const Json::exception& error) {
-        throw ParseError(m_text, position + m_bom_size, error.what());
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& error) {
+        throw ParseError(m_text, position + m_bom_size, error.what(), token);
     }
 
 private:
@@ -77,7 +77,9 @@ private:
             m_depth = 1;
             return true;
         }
-        ++m_depth;
+        if (++m_depth > MAX_DEPTH) {
+            throw TooDeepError(m_text);
+        }
         if (m_stack.empty()) {
             m_value = std::move(container);
             m_stack.push_back(&m_value);

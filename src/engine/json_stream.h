@@ -10,8 +10,8 @@ namespace engine::json {
 
 // Streams the members of a top-level object in file order, building one member value at a time: design tables
 // have thousands of members, and building them into one ordered object costs time quadratic in their number.
-// Duplicate keys are all passed on. Throws JsonError with the byte position on malformed text or when the top
-// level is not an object; an exception thrown by `fn` stops the walk and passes through unchanged.
+// Duplicate keys are all passed on. Throws JsonError with the byte position on malformed text, nesting deeper
+// than MAX_DEPTH, or when the top level is not an object; an exception thrown by `fn` stops the walk and passes through unchanged.
 // A leading UTF-8 BOM is skipped.
 void ForEachMember(std::string_view text, const std::function<void(std::string_view key, Json&& value)>& fn);
 

@@ -75,6 +75,11 @@ void LogSink::SetEcho(bool echo) {
     m_echo = echo;
 }
 
+bool LogSink::TakesPlainMessages() const {
+    std::lock_guard lock(m_mutex);
+    return !m_subscribers.empty();
+}
+
 bool LogSink::IsSubscribed(int token) const {
     std::lock_guard lock(m_mutex);
     return std::any_of(m_subscribers.begin(), m_subscribers.end(),

@@ -30,6 +30,9 @@ public:
     int Subscribe(Subscriber subscriber);
     void Unsubscribe(int token);
     void SetEcho(bool echo);
+    // Whether a plain message (LogType::Log) would reach anyone: such messages are never echoed, so only a
+    // subscriber takes them. Callers skip building debug lines nobody reads.
+    bool TakesPlainMessages() const;
 
 private:
     struct Entry {

@@ -1,11 +1,13 @@
 #include "engine/prefs.h"
 
 #include "engine/files.h"
+#include "engine/json.h"
 
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -61,15 +63,15 @@ void Prefs::Load() {
     content << in.rdbuf();
     in.close();
 
-    nlohmann::json parsed = nlohmann::json::parse(content.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log(std::string(parsed.is_discarded() ? "cannot parse " : "not a JSON object: ") + m_path.generic_string() +
+    std::optional<nlohmann::json> parsed = json::TryParseUnordered(content.str());
+    if (!parsed || !parsed->is_object()) {
+        Log(std::string(!parsed ? "cannot parse " : "not a JSON object: ") + m_path.generic_string() +
             "; starting with no preferences");
         m_corrupt_file_pending = true;
         SetCorruptFileAside();
         return;
     }
-    m_values = std::move(parsed);
+    m_values = std::move(*parsed);
 }
 
 bool Prefs::SetCorruptFileAside() {

@@ -57,6 +57,32 @@ std::string ResultName(engine::HttpResultKind kind) {
     }
 }
 
+// GameLogger writes to the current engine's log. The service's debug lines (a redacted copy of every request, the
+// answer text) cost more than the rest of its work, so they are built only when that log has someone to take them.
+bool DebugLinesWanted() {
+    engine::Engine* current = engine::Engine::Current();
+    return current != nullptr && current->Log().TakesPlainMessages();
+}
+
+// The operation's text for log lines, taken on first use: it no longer changes once the request is numbered.
+const std::string& TextOf(RequestBundle& bundle) {
+    if (bundle.Text.empty()) {
+        bundle.Text = bundle.Operation->ToString();
+    }
+    return bundle.Text;
+}
+
+int ClampedTimeout(int seconds) {
+    const int clamped = std::clamp(seconds, QueryManager::MIN_REQUEST_TIMEOUT, QueryManager::MAX_REQUEST_TIMEOUT);
+    if (clamped != seconds) {
+        GameLogger::warning(std::string(QueryManager::TAG) + "request time-out " + std::to_string(seconds) +
+                            " s is outside " + std::to_string(QueryManager::MIN_REQUEST_TIMEOUT) + "-" +
+                            std::to_string(QueryManager::MAX_REQUEST_TIMEOUT) + " s; using " +
+                            std::to_string(clamped) + " s");
+    }
+    return clamped;
+}
+
 bool IsConnectionFailure(engine::HttpResultKind kind) {
     switch (kind) {
     case engine::HttpResultKind::ConnectionError:
@@ -84,7 +110,7 @@ void SetQueryParameter(QueryParameters& parameters, const std::string& key, std:
 
 QueryManager::QueryManager(engine::Engine& engine, IRequestContext& context, QueryManagerSettings settings)
     : m_engine(engine), m_context(context), m_salt(std::move(settings.salt)), m_server(std::move(settings.server)),
-      m_default_request_timeout(settings.default_request_timeout), m_attempts(settings.attempts),
+      m_default_request_timeout(ClampedTimeout(settings.default_request_timeout)), m_attempts(settings.attempts),
       m_bad_internet_timeout(settings.bad_internet_timeout), m_show_uid_in_get(settings.show_uid_in_get),
       m_rnd(settings.rnd_seed ? *settings.rnd_seed : SeedFromSystem()) {
     if (!IsValidSalt(m_salt)) {
@@ -99,6 +125,10 @@ QueryManager::~QueryManager() {
     if (m_in_process) {
         m_engine.Http().Cancel(m_transfer_id);
     }
+}
+
+void QueryManager::SetDefaultRequestTimeout(int seconds) {
+    m_default_request_timeout = ClampedTimeout(seconds);
 }
 
 engine::Error QueryManager::GeneralError(std::string message) {
@@ -197,6 +227,7 @@ void QueryManager::Reject(const BundlePtr& bundle, const engine::Error& error) {
 }
 
 QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperation>& operation) {
+    const bool debug = DebugLinesWanted();
     auto bundle = std::make_shared<RequestBundle>();
     bundle->Operation = operation;
     bundle->Options = operation->Options();
@@ -209,12 +240,11 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
     auto* api = dynamic_cast<BaseApiRequest*>(request.get());
     if (api != nullptr) {
         bundle->Action = api->Action;
-        bundle->SequenceNumber = GetSequence();
+        bundle->SequenceNumber = GetSequence(debug);
         api->Sequence = bundle->SequenceNumber;
     }
-    bundle->Text = operation->ToString();
-    if (api != nullptr) {
-        GameLogger::debug(std::string(TAG) + "--> Operation ready " + bundle->Text);
+    if (api != nullptr && debug) {
+        GameLogger::debug(std::string(TAG) + "--> Operation ready " + TextOf(*bundle));
     }
     engine::json::Json json;
     try {
@@ -230,23 +260,32 @@ QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperati
     if (api != nullptr) {
         ++m_outstanding_numbered;
     }
-    bundle->Signature = engine::Md5Hex(bundle->JsonRequestString + m_salt);
+    std::string signed_text;
+    signed_text.reserve(bundle->JsonRequestString.size() + m_salt.size());
+    signed_text.append(bundle->JsonRequestString).append(m_salt);
+    bundle->Signature = engine::Md5Hex(signed_text);
+    if (!debug) {
+        return bundle;
+    }
     // The record's own JSON, so the log line does not parse the text just written.
     std::string logged_request = LogRedaction::RedactedDump(std::move(json));
     if (LogRedaction::CharacterCount(logged_request) > MAX_LOGGED_CHARACTERS) {
         logged_request = LogRedaction::Truncate(logged_request, MAX_LOGGED_CHARACTERS);
     }
+    const std::string& text = TextOf(*bundle);
     std::string line;
-    line.reserve(64 + bundle->Uri.size() + bundle->Text.size() + logged_request.size());
-    line.append(TAG).append("--> Request ").append(bundle->Uri).append(" ").append(bundle->Text).append("\r\n");
+    line.reserve(64 + bundle->Uri.size() + text.size() + logged_request.size());
+    line.append(TAG).append("--> Request ").append(bundle->Uri).append(" ").append(text).append("\r\n");
     line.append(logged_request);
     GameLogger::debug(line);
     return bundle;
 }
 
-uint32_t QueryManager::GetSequence() {
+uint32_t QueryManager::GetSequence(bool log_line) {
     const uint32_t number = m_sequence++;
-    GameLogger::debug(std::string(TAG) + "--> Got sequence [" + std::to_string(number) + "]");
+    if (log_line) {
+        GameLogger::debug(std::string(TAG) + "--> Got sequence [" + std::to_string(number) + "]");
+    }
     return number;
 }
 
@@ -282,12 +321,14 @@ void QueryManager::StartTransfer(const BundlePtr& bundle) {
     request.url = bundle->Uri;
     request.body = bundle->Signature + bundle->JsonRequestString;
     request.content_type = "application/json";
-    request.timeout_ms = std::max(0, m_default_request_timeout) * 1000;
+    request.timeout_ms = m_default_request_timeout * 1000;
     request.max_response_bytes = bundle->MaxResponseBytes;
 
     m_in_process = true;
     m_transfer_started_at = m_engine.Time().unscaled_time;
-    GameLogger::debug(std::string(TAG) + "--> SendWebRequest " + bundle->Uri);
+    if (DebugLinesWanted()) {
+        GameLogger::debug(std::string(TAG) + "--> SendWebRequest " + bundle->Uri);
+    }
     std::weak_ptr<int> life = m_life;
     m_transfer_id = m_engine.Http().Send(std::move(request), [this, life, bundle](const engine::HttpResponse& r) {
         if (!life.expired()) {
@@ -311,8 +352,10 @@ void QueryManager::RemoveFromQueue(const BundlePtr& bundle) {
 }
 
 void QueryManager::OnTransferComplete(const BundlePtr& bundle, const engine::HttpResponse& response) {
-    GameLogger::debug(std::string(TAG) + "SendRequest Completed. Result=" + ResultName(response.kind) +
-                      "; code=" + std::to_string(response.status));
+    if (DebugLinesWanted()) {
+        GameLogger::debug(std::string(TAG) + "SendRequest Completed. Result=" + ResultName(response.kind) +
+                          "; code=" + std::to_string(response.status));
+    }
     m_in_process = false;
     m_transfer_id = 0;
     m_is_good_internet.SetValue(true);
@@ -341,20 +384,23 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
     if (!operation->TakesRawText()) {
         parsed = engine::json::TryParse(body, &parse_error);
     }
-    const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
-    std::string line;
-    line.reserve(64 + bundle->Text.size() + (too_long ? 0 : body.size()));
-    line.append(TAG).append("<-- Response ").append(bundle->Text).append("\r\n");
-    if (too_long) {
-        line.append(TOO_LONG_RESPONSE);
-    } else if (!LogRedaction::MayHoldSecrets(body)) {
-        line.append(body);
-    } else if (parsed) {
-        line.append(LogRedaction::RedactedDump(*parsed));
-    } else {
-        line.append(LogRedaction::Redact(body));
+    if (DebugLinesWanted()) {
+        const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
+        const std::string& text = TextOf(*bundle);
+        std::string line;
+        line.reserve(64 + text.size() + (too_long ? 0 : body.size()));
+        line.append(TAG).append("<-- Response ").append(text).append("\r\n");
+        if (too_long) {
+            line.append(TOO_LONG_RESPONSE);
+        } else if (!LogRedaction::MayHoldSecrets(body)) {
+            line.append(body);
+        } else if (parsed) {
+            line.append(LogRedaction::RedactedDump(*parsed));
+        } else {
+            line.append(LogRedaction::Redact(body));
+        }
+        GameLogger::debug(line);
     }
-    GameLogger::debug(line);
     // An answer to a request numbered before the last reset says nothing about the new numbering.
     if (bundle->Epoch == m_epoch) {
         m_last_got_sequence = std::max(m_last_got_sequence, bundle->SequenceNumber);
@@ -370,12 +416,13 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
             throw engine::json::JsonError(parse_error);
         }
     } catch (const std::exception& e) {
-        GameLogger::error(std::string(TAG) + "Response parse error " + bundle->Text + ": " + e.what());
+        GameLogger::error(std::string(TAG) + "Response parse error " + TextOf(*bundle) + ": " + e.what());
         response = operation->MakeErrorResponse(e.what());
     }
 
     if (!response->WarningText().empty()) {
-        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " + bundle->Text);
+        GameLogger::warning(std::string(TAG) + " <-- Response Warning " + response->WarningText() + " " +
+                            TextOf(*bundle));
     }
     const std::string error = response->ErrorText();
     if (error.empty()) {
@@ -646,14 +693,18 @@ void QueryManager::SendLog(LogType type, std::string_view log_text, std::string_
     request.url = url;
     request.body = Zip(log_text);
     request.content_type = "application/octet-stream";
-    request.timeout_ms = std::max(0, m_default_request_timeout) * 1000;
+    request.timeout_ms = m_default_request_timeout * 1000;
 
-    GameLogger::debug(std::string(TAG) + "Send Log" + (name.empty() ? " " : " " + std::string(name) + " ") + "-> " +
-                      url);
+    if (DebugLinesWanted()) {
+        GameLogger::debug(std::string(TAG) + "Send Log" + (name.empty() ? " " : " " + std::string(name) + " ") +
+                          "-> " + url);
+    }
     // The completion touches nothing of the service, so an upload may outlive it.
     m_engine.Http().Send(std::move(request), [](const engine::HttpResponse& r) {
-        GameLogger::debug(std::string(TAG) + "SendLog Completed with: " +
-                          (r.Ok() ? std::string("OK") : "Error " + (r.error.empty() ? ResultName(r.kind) : r.error)));
+        if (DebugLinesWanted()) {
+            GameLogger::debug(std::string(TAG) + "SendLog Completed with: " +
+                              (r.Ok() ? std::string("OK") : "Error " + (r.error.empty() ? ResultName(r.kind) : r.error)));
+        }
     });
 }
 

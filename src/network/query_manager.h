@@ -48,6 +48,7 @@ struct QueryManagerSettings {
     std::string salt;
     // URL prefix the request file is appended to.
     std::string server;
+    // Seconds; kept within the service's bounds like SetDefaultRequestTimeout.
     int default_request_timeout = 15;
     int attempts = 3;
     int bad_internet_timeout = 5;
@@ -81,6 +82,8 @@ public:
     static constexpr const char* TOO_LONG_RESPONSE = "[Too Long Response String]";
     static constexpr std::size_t MAX_LOGGED_CHARACTERS = 8096;
     static constexpr std::size_t SALT_LENGTH = 16;
+    static constexpr int MIN_REQUEST_TIMEOUT = 1;
+    static constexpr int MAX_REQUEST_TIMEOUT = 300;
     // The kind of the general errors the service rejects with.
     static constexpr const char* ERROR_KIND = "QueryError";
 
@@ -141,7 +144,9 @@ public:
     engine::Promise<void> OnConnect() const { return m_on_connect; }
     const engine::ReadOnlyReactiveProperty<bool>& IsGoodInternet() const { return m_is_good_internet; }
     int DefaultRequestTimeout() const { return m_default_request_timeout; }
-    void SetDefaultRequestTimeout(int seconds) { m_default_request_timeout = seconds; }
+    // Kept within MIN_REQUEST_TIMEOUT..MAX_REQUEST_TIMEOUT seconds, with a warning naming both values when it is not:
+    // a transfer without a time-out would hold the queue for ever.
+    void SetDefaultRequestTimeout(int seconds);
     int Attempts() const { return m_attempts; }
     void SetAttempts(int attempts) { m_attempts = attempts; }
     int BadInternetTimeout() const { return m_bad_internet_timeout; }
@@ -165,7 +170,7 @@ private:
     static engine::Error GeneralError(std::string message);
 
     BundlePtr BuildBundle(const std::shared_ptr<IOperation>& operation);
-    uint32_t GetSequence();
+    uint32_t GetSequence(bool log_line);
     void Process();
     void StartTransfer(const BundlePtr& bundle);
     void OnTransferComplete(const BundlePtr& bundle, const engine::HttpResponse& response);

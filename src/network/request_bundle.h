@@ -21,7 +21,7 @@ struct RequestBundle {
     std::string JsonRequestString;
     // The action word; empty for requests that are not game actions.
     std::string Action;
-    // The operation's text for the log lines, taken once the request is numbered.
+    // The operation's text for the log lines, taken on first use (it no longer changes once the request is numbered).
     std::string Text;
 
     // The "rnd" value of the query string, unescaped.

@@ -1,5 +1,7 @@
 #include "engine/json.h"
+#include "engine/json_stream.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -89,6 +91,102 @@ TEST(JsonTest, TryParseGivesTheSameMessageWithoutThrowing) {
     auto value = engine::json::TryParse(R"({"a":[1]})", &error);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ((*value)["a"][0], 1);
+}
+
+// Every parse of the engine: the ordered DOM (throwing and not), the unordered one of the prefs, the member stream
+// of the data tables. Each gives the error message, or empty when the text parsed.
+const struct Parser {
+    const char* name;
+    std::function<std::string(std::string_view)> parse;
+} PARSERS[] = {
+    {"Parse",
+     [](std::string_view text) {
+         try {
+             std::ignore = engine::json::Parse(text);
+             return std::string();
+         } catch (const JsonError& e) {
+             return std::string(e.what());
+         }
+     }},
+    {"TryParse",
+     [](std::string_view text) {
+         std::string error;
+         return engine::json::TryParse(text, &error) ? std::string() : error;
+     }},
+    {"TryParseUnordered",
+     [](std::string_view text) {
+         std::string error;
+         return engine::json::TryParseUnordered(text, &error) ? std::string() : error;
+     }},
+    {"ForEachMember",
+     [](std::string_view text) {
+         try {
+             engine::json::ForEachMember(text, [](std::string_view, Json&&) {});
+             return std::string();
+         } catch (const JsonError& e) {
+             return std::string(e.what());
+         }
+     }},
+};
+
+TEST(JsonTest, ParseErrorsNeverQuoteTheInput) {
+    const std::string key = "0123456789abcdef";
+    struct Case {
+        std::string text;
+        std::string_view reason;
+        std::string secret;
+    };
+    const Case cases[] = {
+        {R"({"uid":"100001","auth_key":")" + key + key, "missing closing quote", key},
+        {R"({"auth_key":")" + key + "\n" + key + R"("})", "control character U+000A (LF) must be escaped", key},
+        {R"({"auth_key":")" + key + "\\q" + key + R"("})", "forbidden character after backslash", key},
+        {R"({"auth_key":")" + key + "\xFF" + key + R"("})", "ill-formed UTF-8 byte", key},
+        {R"({"auth_key":")" + key + R"(\u12"})", "'\\u' must be followed by 4 hex digits", key},
+        {R"({")" + key + key, "missing closing quote", key},
+        {R"({"n":123456789e99999})", "number overflow", "123456789"},
+    };
+    for (const Parser& parser : PARSERS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(parser.name) + ": " + c.text);
+            const std::string error = parser.parse(c.text);
+            EXPECT_THAT(error, HasSubstr("JSON parse error at byte "));
+            EXPECT_THAT(error, HasSubstr(std::string(c.reason)));
+            EXPECT_THAT(error, HasSubstr("(line "));
+            EXPECT_THAT(error, ::testing::Not(HasSubstr(c.secret)));
+            EXPECT_THAT(error, ::testing::Not(HasSubstr("last read")));
+        }
+    }
+}
+
+TEST(JsonTest, NestingIsBoundedForEveryParse) {
+    const auto nested = [](std::size_t depth) {
+        // An object at the top (the member stream wants one), arrays and objects below it.
+        std::string text = "{\"a\":";
+        for (std::size_t level = 2; level <= depth; ++level) {
+            text += level % 2 == 0 ? "[" : "{\"b\":";
+        }
+        text += "1";
+        for (std::size_t level = depth; level >= 2; --level) {
+            text += level % 2 == 0 ? "]" : "}";
+        }
+        return text + "}";
+    };
+    for (const Parser& parser : PARSERS) {
+        SCOPED_TRACE(parser.name);
+        EXPECT_EQ(parser.parse(nested(engine::json::MAX_DEPTH)), "");
+        const std::string deeper = nested(engine::json::MAX_DEPTH + 1);
+        // The opening bracket of level 257: five bytes for the top, then five per object and one per array level.
+        const std::size_t byte = deeper.find_last_of("[{") + 1;
+        EXPECT_EQ(parser.parse(deeper), "JSON parse error at byte " + std::to_string(byte) +
+                                            ": nesting deeper than 256 levels (line 1, column " +
+                                            std::to_string(byte) + ")");
+        const std::string far_deeper = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+        EXPECT_THAT(parser.parse(far_deeper), HasSubstr("nesting deeper than 256 levels"));
+    }
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(engine::json::TryParse("[\"" + std::string(1000, '[') + "\"]"));
+    EXPECT_THAT(PARSERS[0].parse("[\"[[\\\"[\"," + std::string(300, '[') + std::string(300, ']') + "]"),
+                HasSubstr("at byte 265:"));
 }
 
 TEST(JsonTest, FindIgnoreCasePrefersExactMatch) {

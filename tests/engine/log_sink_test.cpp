@@ -42,12 +42,16 @@ TEST_F(LogSinkTest, SubscribersReceiveInSubscriptionOrder) {
 }
 
 TEST_F(LogSinkTest, UnsubscribedReceivesNothingMore) {
+    EXPECT_FALSE(m_sink.TakesPlainMessages());
     const int a = Record("a");
-    Record("b");
+    const int b = Record("b");
+    EXPECT_TRUE(m_sink.TakesPlainMessages());
     m_sink.Unsubscribe(a);
     m_sink.Unsubscribe(12345);
     m_sink.Emit("x", "", LogType::Log);
     EXPECT_EQ(m_seen, std::vector<std::string>{"b:x"});
+    m_sink.Unsubscribe(b);
+    EXPECT_FALSE(m_sink.TakesPlainMessages()) << "plain messages are never echoed";
 }
 
 TEST_F(LogSinkTest, EmitFromSubscriberIsQueuedBehindCurrentMessage) {

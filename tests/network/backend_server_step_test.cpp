@@ -60,6 +60,37 @@ TEST_F(BackendServerStepTest, AnswerNamingTheCurrentServerIsAppliedAtOnce) {
     EXPECT_EQ(m_target.push_host, "push.example");
 }
 
+TEST_F(BackendServerStepTest, TheTimeOutIsKeptWithinItsBoundsForTheNextRequest) {
+    const struct {
+        int64_t timeout;
+        int timeout_ms;
+        const char* warning;
+    } cases[] = {
+        {-1, 1000, "request time-out -1 s is outside 1-300 s; using 1 s"},
+        {0, 15000, nullptr},
+        {30, 30000, nullptr},
+        {3000000, 300000, "request time-out 3000000 s is outside 1-300 s; using 300 s"},
+        {2147483647, 300000, "request time-out 2147483647 s is outside 1-300 s; using 300 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeout);
+        m_manager->SetDefaultRequestTimeout(15);
+        m_logs.clear();
+        m_answer.reset();
+        Run();
+        Answer(engine::json::Dump(engine::json::Json{{"server", SERVER}, {"timeout", c.timeout}}));
+        ASSERT_NE(m_answer, nullptr);
+        m_manager->RequestPromise(std::make_shared<GetServerOperation>());
+        EXPECT_EQ(Sent(SentCount() - 1).timeout_ms, c.timeout_ms);
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(LoggedWith(c.warning, engine::LogType::Warning));
+        } else {
+            EXPECT_FALSE(Logged("request time-out"));
+        }
+        Answer("{}");
+    }
+}
+
 TEST_F(BackendServerStepTest, RedirectAsksTheNewServerOnceNumberedFromOne) {
     Run();
     Answer(R"({"server":"https://game.example/v2/"})");

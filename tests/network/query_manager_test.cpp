@@ -240,6 +240,49 @@ TEST_F(QueryManagerTest, ErrorAnswerOfTheOnlyRequestRejectsAndShowsNoWindow) {
     EXPECT_EQ(m_loader.hides, 1);
 }
 
+// {"responses":[ ... {} ... ]} with `levels` answers inside each other: 2 * levels + 1 levels of nesting.
+std::string NestedAnswers(std::size_t levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i) {
+        text += R"({"responses":[)";
+    }
+    text += "{}";
+    for (std::size_t i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
+TEST_F(QueryManagerTest, AnswersNestedPastTheBoundAreRejectedWithoutACrash) {
+    const struct {
+        std::size_t levels;
+        bool accepted;
+    } cases[] = {{127, true}, {128, false}, {30000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        const std::string body = NestedAnswers(c.levels);
+        m_updater.updates.clear();
+
+        auto plain = Upgrade(1);
+        Answer(body);
+        EXPECT_EQ(plain->resolved, c.accepted);
+        m_manager->MultiRequest(std::make_shared<LogOperation>("a"));
+        ASSERT_TRUE(m_manager->IsMultiRequestProcessing());
+        Answer(body);
+        EXPECT_FALSE(m_manager->IsMultiRequestProcessing());
+        EXPECT_EQ(m_updater.updates.size(), c.accepted ? 1u : 0u) << "the batch's entries are applied";
+        if (c.accepted) {
+            continue;
+        }
+        ASSERT_TRUE(plain->Rejected());
+        const ServerLogicException* detail = ServerLogicException::From(*plain->error);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_NE(detail->Message().find("nesting deeper than 256 levels"), std::string::npos) << detail->Message();
+        EXPECT_TRUE(LoggedWith("Batch request failed", engine::LogType::Warning));
+    }
+    EXPECT_EQ(RequestLocks(), 0);
+}
+
 TEST_F(QueryManagerTest, BodiesFromTheLogLimitOnAreReplacedByAMarker) {
     for (std::size_t length : {std::size_t{8095}, std::size_t{8096}}) {
         SCOPED_TRACE(length);

@@ -6,13 +6,19 @@
 #include "server/game_server.h"
 #include "server/test_client.h"
 
+#include <arpa/inet.h>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <random>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,52 @@ constexpr int64_t START_MS = int64_t{1700000000} * 1000;
 // A line feed and a semicolon inside the content, and one character of two bytes: 22 characters, 23 bytes.
 constexpr const char* LANG_EN = "{\"lang\":\n{\"a\":\"x;y\xC3\xA9\"}}";
 
+// A plain TCP connection to the server, for clients that misbehave below HTTP.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawConnection() { close(m_fd); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Send(const std::string& bytes) { return send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    // Waits up to `timeout` for the server to write or close; true when it did.
+    bool WaitForServer(std::chrono::milliseconds timeout) {
+        pollfd descriptor{m_fd, POLLIN, 0};
+        return poll(&descriptor, 1, static_cast<int>(timeout.count())) > 0;
+    }
+    // What the server sent before it closed the connection; empty when it did not within `timeout`.
+    std::string ReadToClose(std::chrono::milliseconds timeout) {
+        std::string text;
+        char buffer[4096];
+        while (WaitForServer(timeout)) {
+            const ssize_t got = recv(m_fd, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                return text;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return {};
+    }
+
+    bool connected = false;
+
+private:
+    int m_fd;
+};
+
+// The headers of a POST whose body is far longer than what follows them.
+std::string StalledPost(int port) {
+    return "POST /api.php?rnd=1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+           "\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n0123456789abcdef";
+}
+
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +89,7 @@ protected:
         Write("grp_0/files_crc.json", R"({"items":3,"units":2,"lang_en":5})");
         Write("grp_0/model_data.json", R"({"ver":12,"time":500})");
         Write("grp_0/items.json", R"({"1":{"id":1,"#id":"Money1"},"2":{"id":2,"#id":"Money2"},)"
-                                  R"("201":{"id":201,"#id":"card_1","type":"unit","unit":1}})");
+                                  R"("4":{"id":4,"#id":"scroll"},"201":{"id":201,"#id":"card_1","type":"unit","unit":1}})");
         Write("grp_0/units.json",
               R"({"1":{"id":1},"2":{"id":2},"3":{"id":3},"4":{"id":4,"price":{"id":1,"cnt":500}}})");
         Write("grp_0/unit_level_cost.json",
@@ -66,6 +118,7 @@ protected:
     std::unique_ptr<TestClient> Client() { return std::make_unique<TestClient>(m_server->Port(), server::TEST_SALT); }
 
     int64_t Money1(const std::string& uid) { return (*m_server->PlayerState(uid))["items"].value("1", int64_t{0}); }
+    int64_t Scrolls(const std::string& uid) { return (*m_server->PlayerState(uid))["items"].value("4", int64_t{0}); }
 
     engine::ManualClock m_clock{START_MS};
     fs::path m_folder;
@@ -190,6 +243,43 @@ TEST_F(GameServerTest, LowerOrReusedSequenceGetsErrSeqAndOneStartsANewEpoch) {
     client->next_seq = 1;
     EXPECT_EQ(client->Api(client->ApiRequest("server")).Error(), "");
     EXPECT_EQ(client->Api(client->ApiRequest("bank_show")).Error(), "");
+}
+
+TEST_F(GameServerTest, ARequestIsAppliedOnceWhateverItsNumberAndAnUnnumberedOneIsRefused) {
+    Start();
+    auto client = Client();
+    client->StartUp();
+    ASSERT_EQ(Scrolls(client->uid), 3);
+
+    Json unnumbered = client->ApiRequest("unit_recruit");
+    unnumbered.erase("seq");
+    unnumbered["cnt"] = 1;
+    EXPECT_EQ(client->Api(unnumbered).Error(), "Malformed request: no seq");
+    EXPECT_EQ(client->Resend().Error(), "Malformed request: no seq");
+    EXPECT_EQ(Scrolls(client->uid), 3);
+
+    Json recruit = client->ApiRequest("unit_recruit");
+    recruit["cnt"] = 1;
+    const Reply applied = client->Api(recruit);
+    ASSERT_EQ(applied.Error(), "") << applied.body;
+    const TestClient::SentRequest sent = client->LastSent();
+    EXPECT_EQ(Scrolls(client->uid), 2);
+    // The client's service was reset: it numbers from 1 again, then its kept request goes out unchanged.
+    client->next_seq = 1;
+    ASSERT_EQ(client->Api(client->ApiRequest("bank_show")).Error(), "");
+    const Reply replayed = client->Resend(sent);
+    EXPECT_EQ(replayed.body, applied.body) << "the cached answer";
+    EXPECT_EQ(Scrolls(client->uid), 2);
+
+    // The same body under a fresh "rnd" is another request, and so is a request numbered 1 at another entry point.
+    EXPECT_EQ(client->PostBody(client->ApiTarget(), sent.body, "application/json").Error(), "");
+    EXPECT_EQ(Scrolls(client->uid), 1);
+    client->next_seq = 1;
+    ASSERT_EQ(client->Api(client->ApiRequest("server"), "/v2/").Error(), "");
+    Json at_v2 = client->ApiRequest("unit_recruit");
+    at_v2["cnt"] = 1;
+    EXPECT_EQ(client->Api(at_v2, "/v2/").Error(), "");
+    EXPECT_EQ(Scrolls(client->uid), 0);
 }
 
 TEST_F(GameServerTest, SecondCopysInfoChangesTheSessionKeyTheFirstIsAnswered) {
@@ -384,6 +474,97 @@ TEST_F(GameServerTest, BadRequestsGetErrorAnswersAndTheServerKeepsServing) {
     unknown["auth_key"] = "0123";
     EXPECT_EQ(client->Api(unknown).Error(), "Wrong auth key");
     EXPECT_EQ(client->Api(client->ApiRequest("fly_to_moon")).Error(), "Unknown action fly_to_moon");
+}
+
+TEST_F(GameServerTest, ABusyPortIsRefusedAndFreeAgainOnceItsServerStops) {
+    auto& first = Start();
+    server::ServerOptions options;
+    options.port = first.Port();
+    options.data_dir = m_folder.string();
+    options.clock = &m_clock;
+    {
+        GameServer second(options);
+        EXPECT_FALSE(second.Start());
+        EXPECT_NE(second.Error().find("the address is in use"), std::string::npos) << second.Error();
+    }
+    // Every fresh connection reaches the one server that knows the player.
+    auto client = Client();
+    client->StartUp();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(client->Api(client->ApiRequest("bank_show")).Error(), "");
+    }
+    first.Stop();
+    GameServer after(options);
+    EXPECT_TRUE(after.Start()) << after.Error();
+}
+
+TEST_F(GameServerTest, StalledAndIdleConnectionsDoNotHoldBackAGoodRequest) {
+    server::ServerOptions options;
+    options.read_timeout_seconds = 30;
+    Start(options);
+    auto client = Client();
+    client->StartUp();
+    std::vector<std::unique_ptr<RawConnection>> others;
+    for (int i = 0; i < 8; ++i) {
+        others.push_back(std::make_unique<RawConnection>(m_server->Port()));
+        ASSERT_TRUE(others.back()->connected);
+        ASSERT_TRUE(others.back()->Send(StalledPost(m_server->Port())));
+    }
+    for (int i = 0; i < 100; ++i) {
+        others.push_back(std::make_unique<RawConnection>(m_server->Port()));
+        ASSERT_TRUE(others.back()->connected);
+    }
+    client->SetReadTimeout(std::chrono::seconds(5));
+    const Reply reply = client->Api(client->ApiRequest("bank_show"));
+    ASSERT_TRUE(reply.transport_ok) << "no answer within the client's time-out";
+    EXPECT_EQ(reply.Error(), "");
+}
+
+TEST_F(GameServerTest, ARequestStillIncompleteAtItsDeadlineIsClosed) {
+    server::ServerOptions options;
+    options.read_timeout_seconds = 30;
+    options.request_deadline_seconds = 1;
+    Start(options);
+    for (const bool trickles : {false, true}) {
+        SCOPED_TRACE(trickles ? "a byte now and then" : "nothing more");
+        RawConnection connection(m_server->Port());
+        ASSERT_TRUE(connection.connected);
+        ASSERT_TRUE(connection.Send(StalledPost(m_server->Port())));
+        // Each byte comes well within the read time-out; the server answers (and closes) long before that.
+        bool answered = false;
+        for (int i = 0; i < 100 && !answered; ++i) {
+            answered = connection.WaitForServer(std::chrono::milliseconds(200));
+            if (!answered && trickles) {
+                connection.Send("0");
+            }
+        }
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(connection.ReadToClose(std::chrono::seconds(10)).rfind("HTTP/1.1 400", 0), 0u);
+    }
+}
+
+TEST_F(GameServerTest, KeptLogTextsShareAByteBudgetAndTheNewestStaysWhole) {
+    constexpr std::size_t MEGABYTE = 1024 * 1024;
+    server::ServerOptions options;
+    options.kept_log_bytes = 3 * MEGABYTE + MEGABYTE / 2;
+    Start(options);
+    auto client = Client();
+    std::string last;
+    for (int i = 0; i < 40; ++i) {
+        last = "upload " + std::to_string(i) + "\n" + std::string(MEGABYTE, static_cast<char>('a' + i % 26));
+        ASSERT_EQ(client->PostBody("/gamelog.php?rnd=" + std::to_string(i), engine::GzipCompress(last),
+                                   "application/octet-stream")
+                      .status,
+                  200);
+    }
+    const auto uploads = m_server->LogUploads();
+    std::size_t kept = 0;
+    for (const auto& upload : uploads) {
+        kept += upload.text.size();
+    }
+    EXPECT_LE(kept, options.kept_log_bytes);
+    ASSERT_EQ(uploads.size(), 3u);
+    EXPECT_EQ(uploads.back().text, last);
 }
 
 TEST_F(GameServerTest, GzipLogUploadsArriveWhole) {

@@ -32,7 +32,7 @@ TEST(SequenceWindowTest, NumbersGrowWithinAnEpochAndGapsAreAccepted) {
     EXPECT_EQ(window.LastSequence(), 6u);
 }
 
-TEST(SequenceWindowTest, ANewOneOpensANewEpochButAResentOneIsAReplay) {
+TEST(SequenceWindowTest, ANewOneOpensANewEpochAndAnswersOfEarlierEpochsStillReplay) {
     SequenceWindow window;
     window.Check(1, "start");
     window.Record(1, "start", "first");
@@ -44,16 +44,21 @@ TEST(SequenceWindowTest, ANewOneOpensANewEpochButAResentOneIsAReplay) {
     EXPECT_EQ(window.Check(1, "after reset").verdict, SequenceVerdict::Fresh);
     window.Record(1, "after reset", "third");
     EXPECT_EQ(window.Epoch(), epoch + 1);
-    EXPECT_EQ(window.Check(2, "next").verdict, SequenceVerdict::Fresh) << "the old epoch's answers are gone";
+    const auto resent = window.Check(2, "next");
+    EXPECT_EQ(resent.verdict, SequenceVerdict::Replay) << "a request of the old epoch sent again is not applied again";
+    EXPECT_EQ(resent.cached_answer, "second");
+    EXPECT_EQ(window.Check(1, "start").cached_answer, "first");
+    EXPECT_EQ(window.Epoch(), epoch + 1) << "a replayed 1 opens no epoch";
+    EXPECT_EQ(window.Check(2, "new").verdict, SequenceVerdict::Fresh);
 }
 
-TEST(SequenceWindowTest, UnnumberedRequestsAreNeverCachedOrRefused) {
+TEST(SequenceWindowTest, UnnumberedRequestsAreRefusedAndNeverCached) {
     SequenceWindow window;
     window.Check(3, "x");
     window.Record(3, "x", "answer");
-    EXPECT_EQ(window.Check(0, "x").verdict, SequenceVerdict::Fresh);
+    EXPECT_EQ(window.Check(0, "y").verdict, SequenceVerdict::Unnumbered);
     window.Record(0, "y", "ignored");
-    EXPECT_EQ(window.Check(0, "y").verdict, SequenceVerdict::Fresh);
+    EXPECT_EQ(window.Check(0, "y").verdict, SequenceVerdict::Unnumbered);
     EXPECT_EQ(window.LastSequence(), 3u);
 }
 

@@ -56,7 +56,11 @@ Reply TestClient::PostSigned(const std::string& target, const Json& request) {
 }
 
 Reply TestClient::Resend() {
-    return PostBody(m_last_target, m_last_body, "application/json");
+    return Resend(LastSent());
+}
+
+Reply TestClient::Resend(const SentRequest& request) {
+    return PostBody(request.target, request.body, "application/json");
 }
 
 std::string TestClient::ApiTarget(const std::string& path_prefix) {

@@ -35,8 +35,15 @@ public:
 
     Reply PostSigned(const std::string& target, const engine::json::Json& request);
     Reply PostBody(const std::string& target, const std::string& body, const std::string& content_type);
-    // The last request again, byte for byte, to the same address.
+    // A request as it went out: the same bytes to the same address make a re-send.
+    struct SentRequest {
+        std::string target;
+        std::string body;
+    };
+    SentRequest LastSent() const { return {m_last_target, m_last_body}; }
+    // The last request again, byte for byte, to the same address; or an earlier one.
     Reply Resend();
+    Reply Resend(const SentRequest& request);
 
     // A game action with the common keys of this player and the next "seq".
     Reply Api(engine::json::Json request, const std::string& path_prefix = "/");
