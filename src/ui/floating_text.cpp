@@ -183,12 +183,15 @@ void FloatingText::Start() {
     engine::CanvasGroup* group = m_canvas_group.Get();
     if (m_fade_in && group != nullptr) {
         group->SetAlpha(0.0f);
-        m_sequence.Insert(0.0f, engine::DoFade(*group, 1.0f, FADE_IN_DURATION));
+        m_sequence.Insert(0.0f, engine::DoFade(*group, 1.0f, FADE_IN_DURATION).SetEase(engine::Ease::Linear));
     }
     engine::Transform& transform = GetTransform();
-    m_sequence.Insert(0.0f, engine::DoLocalMove(transform, transform.LocalPosition() + moveTargetVector, TWEEN_DURATION));
+    // The steps are linear: the sequence's ease shapes the whole animation.
+    m_sequence.Insert(0.0f, engine::DoLocalMove(transform, transform.LocalPosition() + moveTargetVector, TWEEN_DURATION)
+                                .SetEase(engine::Ease::Linear));
     if (group != nullptr) {
-        m_sequence.Insert(m_fade_in ? FADE_IN_DURATION : 0.0f, engine::DoFade(*group, 0.0f, TWEEN_DURATION));
+        m_sequence.Insert(m_fade_in ? FADE_IN_DURATION : 0.0f,
+                          engine::DoFade(*group, 0.0f, TWEEN_DURATION).SetEase(engine::Ease::Linear));
     }
     if (m_need_fix_position) {
         FixPosition();
