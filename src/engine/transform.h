@@ -18,19 +18,19 @@ public:
     Vector3 LocalPosition() const { return m_local_position; }
     void SetLocalPosition(Vector3 p) {
         m_local_position = p;
-        m_has_changed = true;
+        Touch();
     }
     Quaternion LocalRotation() const { return m_local_rotation; }
     void SetLocalRotation(Quaternion q) {
         m_local_rotation = q;
-        m_has_changed = true;
+        Touch();
     }
     Vector3 LocalEulerAngles() const { return m_local_rotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return m_local_scale; }
     void SetLocalScale(Vector3 s) {
         m_local_scale = s;
-        m_has_changed = true;
+        Touch();
     }
 
     Vector3 Position() const;
@@ -49,17 +49,23 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
-    // Set by every write of this transform's own position, rotation or scale (not by its parents' moves); cleared
-    // only by whoever watches it.
-    bool HasChanged() const { return m_has_changed; }
-    void SetHasChanged(bool changed) { m_has_changed = changed; }
+    // Whether this transform or one of its parents was written (position, rotation or scale) since the flag was
+    // last cleared; true for a new transform. Cleared only by whoever watches it. Reading walks up the parents;
+    // writing costs nothing more.
+    bool HasChanged() const;
+    void SetHasChanged(bool changed);
 
 private:
     GameObject& m_owner;
     Vector3 m_local_position;
     Quaternion m_local_rotation;
     Vector3 m_local_scale = Vector3::One();
-    bool m_has_changed = true;
+    void Touch() { m_changed_at = ++s_change_counter; }
+
+    static inline unsigned long long s_change_counter = 0;
+    unsigned long long m_changed_at = 0;
+    unsigned long long m_cleared_at = 0;
+    bool m_forced_changed = true;
 };
 
 } // namespace engine

@@ -63,8 +63,11 @@ float Resolve(const RectTransform& rect, RectAxis axis, Kind kind, float fallbac
             offer(element->LayoutPriority(), FromElement(*element, axis, kind));
         }
     }
-    if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
-        offer(0, FromGroup(*group, axis, kind));
+    for (const LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        if (group->IsEnabled()) {
+            offer(0, FromGroup(*group, axis, kind));
+            break;
+        }
     }
     if (const RichText* text = object.GetComponent<RichText>(); text && text->IsEnabled()) {
         offer(0, FromText(*text, axis, kind));

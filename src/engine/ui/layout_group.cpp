@@ -253,6 +253,23 @@ namespace LayoutRebuilder {
 
 namespace {
 
+template <class T> T* FirstEnabled(const GameObject& object) {
+    T* first = object.GetComponent<T>();
+    if (first == nullptr || first->IsEnabled()) {
+        return first;
+    }
+    // Rare: a disabled one first. The buffer is reused, so rebuilding a long list allocates nothing per child.
+    static thread_local std::vector<T*> found;
+    found.clear();
+    object.GetComponents(found);
+    for (T* component : found) {
+        if (component->IsEnabled()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
 void Rebuild(GameObject& object) {
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.Child(i);
@@ -260,15 +277,14 @@ void Rebuild(GameObject& object) {
             Rebuild(*child);
         }
     }
-    LayoutGroup* group = object.GetComponent<LayoutGroup>();
-    const bool group_on = group != nullptr && group->IsEnabled();
-    if (group_on) {
+    LayoutGroup* group = FirstEnabled<LayoutGroup>(object);
+    if (group != nullptr) {
         group->CalculateLayout();
     }
-    if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled()) {
+    if (ContentSizeFitter* fitter = FirstEnabled<ContentSizeFitter>(object)) {
         fitter->Apply();
     }
-    if (group_on) {
+    if (group != nullptr) {
         group->SetLayout();
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -41,32 +40,42 @@ public:
 
     void Invoke(Args... args) const {
         // The state and each callback are held for the whole call, so neither the list's owner
-        // going away nor a listener removing itself frees what is running.
+        // going away nor a listener removing itself frees what is running. The outermost call copies
+        // the listeners into a buffer the list keeps, so a tap or a scroll step allocates nothing;
+        // a call from inside a listener copies into a buffer of its own.
         std::shared_ptr<State> state = m_state;
-        const size_t count = state->listeners.size();
-        if (count <= SMALL_SNAPSHOT) {
-            // The usual few listeners are copied onto the stack: a tap allocates nothing.
-            std::array<Entry, SMALL_SNAPSHOT> snapshot;
-            std::copy(state->listeners.begin(), state->listeners.end(), snapshot.begin());
-            Run(*state, snapshot.data(), count, args...);
+        if (state->invoking) {
+            std::vector<Entry> snapshot = state->listeners;
+            Run(*state, snapshot.data(), snapshot.size(), args...);
             return;
         }
-        std::vector<Entry> snapshot = state->listeners;
-        Run(*state, snapshot.data(), count, args...);
+        struct Depth {
+            State& state;
+            explicit Depth(State& s) : state(s) { state.invoking = true; }
+            ~Depth() {
+                state.invoking = false;
+                state.scratch.clear();
+            }
+        } depth(*state);
+        state->scratch.assign(state->listeners.begin(), state->listeners.end());
+        Run(*state, state->scratch.data(), state->scratch.size(), args...);
     }
 
 private:
-    static constexpr size_t SMALL_SNAPSHOT = 8;
-
     struct Entry {
         int id = 0;
         std::shared_ptr<Callback> callback;
     };
     struct State {
         std::vector<Entry> listeners;
+        std::vector<Entry> scratch;
+        bool invoking = false;
         int next_id = 1;
+        // Ids only grow and removals keep the order, so the listeners are sorted by id.
         bool Contains(int id) const {
-            return std::any_of(listeners.begin(), listeners.end(), [id](const Entry& e) { return e.id == id; });
+            auto it = std::lower_bound(listeners.begin(), listeners.end(), id,
+                                       [](const Entry& e, int value) { return e.id < value; });
+            return it != listeners.end() && it->id == id;
         }
     };
     static void Run(const State& state, const Entry* snapshot, size_t count, Args... args) {

@@ -164,11 +164,17 @@ TEST_F(LayoutTest, SizeChangedCallbackFiresForOwnAndParentResizesOnly) {
     EXPECT_EQ(childs, 1);
 }
 
-TEST_F(LayoutTest, TransformChangedFlagIsSetByOwnWritesOnly) {
+TEST_F(LayoutTest, TransformChangedFlagFollowsOwnAndParentWritesUntilCleared) {
     GameObject& panel = MakeBox("Panel", canvas, {0, 0}, {400, 300});
     GameObject& child = MakeBox("Child", panel, {0, 0}, {10, 10});
+    GameObject& sibling = MakeBox("Sibling", panel, {0, 0}, {10, 10});
+    EXPECT_TRUE(child.GetTransform().HasChanged());
     child.GetTransform().SetHasChanged(false);
+    sibling.GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_FALSE(child.GetTransform().HasChanged());
     panel.GetTransform().SetLocalPosition({5, 5, 0});
+    EXPECT_TRUE(child.GetTransform().HasChanged());
+    child.GetTransform().SetHasChanged(false);
     EXPECT_FALSE(child.GetTransform().HasChanged());
     child.GetTransform().SetLocalScale({2, 2, 1});
     EXPECT_TRUE(child.GetTransform().HasChanged());
