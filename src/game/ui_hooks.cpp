@@ -10,6 +10,7 @@
 #include "foundation/game_hooks.h"
 #include "game/game.h"
 #include "ui/floating_text.h"
+#include "ui/text_effects.h"
 
 #include <string>
 
@@ -64,6 +65,11 @@ void InstallUiHooks(foundation::GameHooks& hooks) {
             skeleton->SetMaterial(std::move(material));
         }
     };
+    hooks.add_text_gradient = [](engine::RichText& text) -> foundation::TextGradientEffect* {
+        auto& effect = text.GetGameObject().AddComponent<ui::TextColorEvalute>();
+        effect.SetTarget(&text);
+        return &effect;
+    };
     ui::FloatingText::SetDefaultTemplate([] {
         const core::BasePrefabs* prefabs = Game::BasePrefabs();
         return prefabs != nullptr ? prefabs->PrefabFloatingText : std::string();
@@ -89,6 +95,7 @@ void UninstallUiHooks(foundation::GameHooks& hooks) {
     hooks.rebuild_layout = nullptr;
     hooks.set_look_material = nullptr;
     hooks.make_floating_text = nullptr;
+    hooks.add_text_gradient = nullptr;
     ui::FloatingText::SetDefaultTemplate(nullptr);
 }
 

@@ -3,14 +3,13 @@
 #include "engine/object.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/widgets/callback_list.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rich_text.h"
 #include "engine/widgets/selectable.h"
 
 #include <string>
 
 namespace engine {
-
-class Graphic;
-class RichText;
 
 // A one-line text entry. A tap on it selects it (it takes the keyboard); while selected it reads the characters
 // typed each frame (Input::InputString(): "\b" erases the last character, "\n" submits) and the Return key.
