@@ -134,6 +134,7 @@ void BasicButton::OnDestroy() {
 void BasicButton::OnButtonDestroyed() {
     m_select_tween.Kill();
     m_select_tween = engine::Sequence();
+    m_squash_tween.Kill();
     m_press_tween.Kill();
     m_double_click_tween.Kill();
     m_double_click_subscription.Dispose();
@@ -255,21 +256,30 @@ void BasicButton::OnSelectAnimation() {
     if (!IsAlive() || RectTransform() == nullptr) {
         return;
     }
-    m_select_tween.Kill();
-    m_select_tween = ScaleSequence({{0.95f, 1.01f}, {1.05f, 0.9f}, {0.95f, 1.01f}, {1.0f, 1.0f}}, 0.05f);
-    engine::Handle<BasicButton> self(this);
-    m_select_tween.OnComplete([self] {
-        if (BasicButton* button = self.Get()) {
-            button->m_select_tween = engine::Sequence();
-        }
-    });
+    // The squash is built once and replayed, like the press: a tap allocates nothing.
+    if (!(m_select_tween == m_squash_tween)) {
+        m_select_tween.Kill();
+    }
+    if (!m_squash_tween.IsActive()) {
+        m_squash_tween = ScaleSequence({{0.95f, 1.01f}, {1.05f, 0.9f}, {0.95f, 1.01f}, {1.0f, 1.0f}}, 0.05f);
+        m_squash_tween.SetAutoKill(false);
+        engine::Handle<BasicButton> self(this);
+        m_squash_tween.OnComplete([self] {
+            if (BasicButton* button = self.Get()) {
+                button->m_select_tween = engine::Sequence();
+            }
+        });
+    } else {
+        m_squash_tween.Restart();
+    }
+    m_select_tween = m_squash_tween;
 }
 
 void BasicButton::StartBlinkAnimation(float duration) {
     if (!IsAlive() || RectTransform() == nullptr) {
         return;
     }
-    m_select_tween.Kill();
+    KillSelectTween();
     const float step = duration / 4.0f;
     m_select_tween = ScaleSequence({{0.95f, 1.01f}, {1.0f, 1.0f}, {1.05f, 0.9f}, {1.0f, 1.0f}}, step);
     m_select_tween.SetLoops(-1).SetAutoKill(false);
@@ -279,13 +289,22 @@ void BasicButton::StartGrowAnimation() {
     if (!IsAlive() || RectTransform() == nullptr) {
         return;
     }
-    m_select_tween.Kill();
+    KillSelectTween();
     m_select_tween = ScaleSequence({{1.05f, 1.05f}, {1.0f, 1.0f}}, 0.5f);
     m_select_tween.SetLoops(-1);
 }
 
 void BasicButton::StopAnim() {
-    m_select_tween.Kill();
+    KillSelectTween();
+}
+
+void BasicButton::KillSelectTween() {
+    if (m_select_tween == m_squash_tween) {
+        // The kept squash is paused where it is rather than killed, to be replayed.
+        m_squash_tween.Pause();
+    } else {
+        m_select_tween.Kill();
+    }
     m_select_tween = engine::Sequence();
 }
 

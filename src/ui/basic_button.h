@@ -138,6 +138,7 @@ private:
     engine::Sequence ScaleSequence(const std::vector<std::pair<float, float>>& factors, float step);
     void ReplaceHandler(engine::CallbackList<>& list, std::function<void()> callback);
     FloatingText* SpawnHint(const std::string* text);
+    void KillSelectTween();
 
     engine::Handle<engine::Button> m_button;
     engine::Handle<engine::ParticleSystem> m_effect;
@@ -162,6 +163,8 @@ private:
     engine::Tween m_appear_tween;
     engine::Sequence m_select_tween;
     engine::Sequence m_press_tween;
+    // The select squash, kept and replayed.
+    engine::Sequence m_squash_tween;
     bool m_is_visible = true;
     std::function<void()> m_sound_click;
     bool m_was_pointer_down = false;

@@ -51,6 +51,10 @@ void VisibilityController::Check(engine::Vector2 position) {
         return;
     }
     if (m_scroll) {
+        // This check covers every move so far: the fixed step need not check again for it.
+        if (engine::RectTransform* transform = m_target->Transform()) {
+            transform->GetTransform().SetHasChanged(false);
+        }
         if (CheckIsVisible()) {
             m_target->OnVisible();
         } else {

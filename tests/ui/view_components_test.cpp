@@ -119,6 +119,20 @@ TEST_F(ViewComponentsTest, FitScalesARectIntoItsConstraintsLessTheBorder) {
     EXPECT_EQ(ui::RectFitter::FitRectTransformScale(nullptr, nullptr, 5), nullptr);
 }
 
+TEST_F(ViewComponentsTest, ClicksLandOnAButtonInsideAFittedRectFlattenedInZ) {
+    GameObject& frame = Box("Frame", {0, 0}, {200, 100});
+    GameObject& art = Box("Art", frame, {0, 0}, {400, 100});
+    GameObject& button = Box("Press", art, {100, 0}, {100, 100});
+    int clicks = 0;
+    button.AddComponent<engine::Button>().OnClick().AddListener([&] { ++clicks; });
+    ui::RectFitter::FitRectTransformScale(art.GetComponent<RectTransform>(), frame.GetComponent<RectTransform>(), 0);
+    driver.Frames(1);
+    EXPECT_EQ(art.GetTransform().LocalScale(), Vector3(0.5f, 0.5f, 0.0f));
+    EXPECT_NEAR(driver.ScreenCenter(button)->x, 540.0f + 50.0f, 1e-3f);
+    ASSERT_TRUE(driver.Click(button));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ViewComponentsTest, AnchorsScalerTurnsPlacementsIntoAnchorsInPlace) {
     GameObject& root = Box("Root", {0, 0}, {400, 400});
     GameObject& fill = Box("Fill", root, {0, 0}, {400, 400});

@@ -207,8 +207,30 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
         return;
     }
     const Handle<GameObject> target(over);
-    std::vector<Handle<GameObject>> kept;
-    std::vector<Handle<GameObject>> left;
+    // Buffers kept between calls (taken out while in use, should a handler come back here).
+    static thread_local std::vector<Handle<GameObject>> kept_buffer;
+    static thread_local std::vector<Handle<GameObject>> left_buffer;
+    static thread_local std::vector<Handle<GameObject>> entered_buffer;
+    struct Borrowed {
+        std::vector<Handle<GameObject>>& home;
+        std::vector<Handle<GameObject>> list;
+        explicit Borrowed(std::vector<Handle<GameObject>>& h) : home(h) {
+            list.swap(home);
+            list.clear();
+        }
+        ~Borrowed() {
+            list.clear();
+            if (list.capacity() > home.capacity()) {
+                home.swap(list);
+            }
+        }
+    };
+    Borrowed kept_list(kept_buffer);
+    Borrowed left_list(left_buffer);
+    Borrowed entered_list(entered_buffer);
+    std::vector<Handle<GameObject>>& kept = kept_list.list;
+    std::vector<Handle<GameObject>>& left = left_list.list;
+    std::vector<Handle<GameObject>>& entered = entered_list.list;
     for (const Handle<GameObject>& handle : data.hovered) {
         GameObject* o = handle.Get();
         if (!o) {
@@ -221,7 +243,6 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
     for (const Handle<GameObject>& handle : left) {
         UiEvents::Execute<IPointerExitHandler>(handle.Get(), data, &IPointerExitHandler::OnPointerExit);
     }
-    std::vector<Handle<GameObject>> entered;
     for (GameObject* o = target.Get(); o && !Contains(kept, o); o = o->Parent()) {
         entered.emplace_back(o);
     }

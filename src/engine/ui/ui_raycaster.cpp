@@ -93,6 +93,8 @@ private:
     Vector2 m_point;
 };
 
+constexpr size_t SMALL_SORT = 32;
+
 bool Masked(const GameObject& object, Vector2 point) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         const RectMask* mask = o->GetComponent<RectMask>();
@@ -176,7 +178,7 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         result.screen_position = screen_point;
         out.push_back(std::move(result));
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    auto in_front = [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sorting_layer != b.sorting_layer) {
             return a.sorting_layer > b.sorting_layer;
         }
@@ -185,7 +187,17 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         }
         return std::lexicographical_compare(b.draw_path.begin(), b.draw_path.end(), a.draw_path.begin(),
                                             a.draw_path.end());
-    });
+    };
+    // A tap hits a handful of graphics: a stable insertion sort needs no buffer, unlike std::stable_sort.
+    if (out.size() <= SMALL_SORT) {
+        for (size_t i = 1; i < out.size(); ++i) {
+            for (size_t j = i; j > 0 && in_front(out[j], out[j - 1]); --j) {
+                std::swap(out[j], out[j - 1]);
+            }
+        }
+    } else {
+        std::stable_sort(out.begin(), out.end(), in_front);
+    }
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].index = static_cast<int>(i);
     }
