@@ -94,7 +94,7 @@ bool GameServer::Start() {
     m_http->set_socket_options(ReuseAddressOnly);
     m_http->set_read_timeout(m_options.read_timeout_seconds, 0);
     m_http->set_write_timeout(m_options.write_timeout_seconds, 0);
-    m_http->set_keep_alive_timeout(1);
+    m_http->set_keep_alive_timeout(std::max(m_options.keep_alive_seconds, 1));
     // A client sends its requests one after another over one connection; the library's default of five
     // requests per connection would make every fifth one pay for a new connection.
     m_http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);

@@ -37,6 +37,8 @@ struct ServerOptions {
     int write_timeout_seconds = 5;
     // A whole request (line, headers and body) must arrive within this of its first byte, however it trickles in.
     int request_deadline_seconds = 15;
+    // How long an idle connection is kept open for the client's next request.
+    int keep_alive_seconds = 1;
     // A "get_profile.php" for a device the server never registered creates it, so a client whose stored
     // registration outlived a restart of this in-memory server can still start.
     bool adopt_unknown_devices = false;

@@ -18,7 +18,12 @@
 #include "static_data/player_level.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -35,8 +41,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_NOT_DONE = 2;
+// A bad command line, as command-line tools do.
+constexpr int EXIT_USAGE = 2;
+// The frames allowed ran out before the start-up or the level end completed.
+constexpr int EXIT_NOT_DONE = 3;
 constexpr const char* SALT_VARIABLE = "BRANTHOLM_REQUEST_SALT";
+constexpr const char* WRITE_PROBE = ".brantholm-write-probe";
 
 fs::path ExecutableFolder(const char* argv0) {
     std::error_code ec;
@@ -68,6 +78,65 @@ std::optional<fs::path> FindDataFolder(const std::string& given, const fs::path&
     return std::nullopt;
 }
 
+// A whole number written in decimal digits only (no sign), within T's range.
+template <class T> std::optional<T> ParseDigits(const std::string& text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return std::nullopt;
+    }
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A finite number above 0.
+std::optional<double> ParsePositiveSeconds(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value) || value <= 0.0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "http://host..." or "https://host...", with a host.
+bool IsHttpAddress(const std::string& text) {
+    for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (text.size() > scheme.size() && text.compare(0, scheme.size(), scheme) == 0) {
+            const char first = text[scheme.size()];
+            return first != '/' && first != ':' && first != '?' && first != '#' &&
+                   text.find_first_of(" \t\r\n") == std::string::npos;
+        }
+    }
+    return false;
+}
+
+// Creates the folder and writes and removes a file in it; the reason when that fails.
+std::optional<std::string> WritableFolderProblem(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        return ec.message();
+    }
+    if (!fs::is_directory(folder, ec)) {
+        return "it is not a folder";
+    }
+    const fs::path probe = folder / WRITE_PROBE;
+    {
+        std::ofstream out(probe, std::ios::out | std::ios::trunc);
+        if (!out || !(out << "probe") || !out.flush()) {
+            return "a file cannot be written in it";
+        }
+    }
+    if (!fs::remove(probe, ec) || ec) {
+        return "a file cannot be removed from it" + (ec ? ": " + ec.message() : std::string());
+    }
+    return std::nullopt;
+}
+
 const char* LevelName(engine::LogType type) {
     switch (type) {
     case engine::LogType::Error:
@@ -92,18 +161,19 @@ struct BattleRun {
     std::vector<std::string> lines;
 };
 
-BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& starter, double max_game_seconds,
-                    const std::string& replay_path) {
+BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::PlayfieldBattleStarter& starter,
+                    double max_game_seconds, const std::string& replay_path) {
     BattleRun run;
     bool failed = false;
-    if (starter.Holder().Get() == nullptr) {
+    battle::PlayfieldHolder& holder = root.Playfiled();
+    if (holder.Get() == nullptr) {
         starter.StartGame(0).Catch([&failed](const engine::Error& error) {
             failed = true;
             fmt::print("brantholm: the battle did not start: {}\n", error.IsEmpty() ? "cancelled" : error.ToString());
         });
     }
-    runner.RunUntil([&] { return failed || starter.Holder().Get() != nullptr; }, BATTLE_START_FRAMES);
-    battle::PlayfieldView* playfield = starter.Holder().Get();
+    runner.RunUntil([&] { return failed || holder.Get() != nullptr; }, BATTLE_START_FRAMES);
+    battle::PlayfieldView* playfield = holder.Get();
     if (playfield == nullptr) {
         if (!failed) {
             fmt::print("brantholm: the battle did not start within {} frames\n", BATTLE_START_FRAMES);
@@ -122,8 +192,8 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& 
     }
     match::BotBattleRunner bots(*playfield, &starter.EventLog(), replay.is_open() ? &replay : nullptr);
     if (battle::StandInBattleWindows* windows = starter.Windows()) {
-        windows->OnBossRewardChoice = [&starter](const static_data::Wave::BonusType& bonus) {
-            battle::PlayfieldView* field = starter.Holder().Get();
+        windows->OnBossRewardChoice = [&holder](const static_data::Wave::BonusType& bonus) {
+            battle::PlayfieldView* field = holder.Get();
             auto* bot =
                 field != nullptr ? field->Player().GetGameObject().GetComponent<match::BotController>() : nullptr;
             if (bot != nullptr) {
@@ -154,7 +224,7 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& 
     if (starter.Windows() != nullptr) {
         starter.Windows()->OnBossRewardChoice = nullptr;
     }
-    const bool ended = runner.RunUntil([&] { return starter.Holder().Get() == nullptr; }, BATTLE_END_FRAMES);
+    const bool ended = runner.RunUntil([&] { return holder.Get() == nullptr; }, BATTLE_END_FRAMES);
     run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
     run.lines.push_back(
         fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
@@ -173,25 +243,55 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::PlayfieldBattleStarter& 
 
 int main(int argc, char** argv) {
     CLI::App app{"brantholm: the game client, headless"};
-    long long ticks = 7200;
-    uint64_t seed = 1;
+    std::string ticks_text = "7200";
+    std::string seed_text = "1";
     std::string server_url;
     std::string data_folder;
     std::string data_dir;
     bool verbose = false;
-    double max_game_seconds = 30.0 * 60.0;
+    std::string max_game_seconds_text = "1800";
     std::string replay_log;
-    app.add_option("--ticks", ticks, "most frames to run (1/60 s of game time each) before giving up")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "seed of the random source");
-    app.add_option("--server", server_url, "entry point of another game server instead of the embedded stand-in");
+    app.add_option("--ticks", ticks_text, "most frames to run (1/60 s of game time each) before giving up (at least 1)");
+    app.add_option("--seed", seed_text, "seed of the random source (0 to 18446744073709551615)");
+    app.add_option("--server", server_url,
+                   "http or https entry point of another game server instead of the embedded stand-in");
     app.add_option("--data", data_folder, "the game data folder (default: the repository's data/)");
     app.add_option("--data-dir", data_dir, "the player's persistent folder (default: a fresh one in the build tree)");
-    app.add_option("--max-game-seconds", max_game_seconds, "cap on the battle's game time (the battle has no won end)")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--max-game-seconds", max_game_seconds_text,
+                   "cap on the battle's game time, a number above 0 (the battle has no won end)");
     app.add_option("--replay-log", replay_log, "write the battle's events as JSON lines to this file");
     app.add_flag("--verbose", verbose, "print the game's log lines (secrets masked)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "brantholm: {}; see --help\n", error.what());
+        return EXIT_USAGE;
+    }
+    std::optional<long long> ticks_value = ParseDigits<long long>(ticks_text);
+    if (ticks_value && *ticks_value < 1) {
+        ticks_value.reset();
+    }
+    const std::optional<uint64_t> seed_value = ParseDigits<uint64_t>(seed_text);
+    const std::optional<double> seconds_value = ParsePositiveSeconds(max_game_seconds_text);
+    std::string usage;
+    if (!ticks_value) {
+        usage = "--ticks " + ticks_text + " is not a whole number of at least 1";
+    } else if (!seed_value) {
+        usage = "--seed " + seed_text + " is not a whole number from 0 to 18446744073709551615";
+    } else if (!seconds_value) {
+        usage = "--max-game-seconds " + max_game_seconds_text + " is not a finite number above 0";
+    } else if (!server_url.empty() && !IsHttpAddress(server_url)) {
+        usage = "--server " + server_url + " is not an http:// or https:// address";
+    }
+    if (!usage.empty()) {
+        fmt::print(stderr, "brantholm: {}\n", usage);
+        return EXIT_USAGE;
+    }
+    const long long ticks = *ticks_value;
+    const uint64_t seed = *seed_value;
+    const double max_game_seconds = *seconds_value;
 
     const fs::path exe_dir = ExecutableFolder(argv[0]);
     const std::optional<fs::path> data = FindDataFolder(data_folder, exe_dir);
@@ -206,10 +306,12 @@ int main(int argc, char** argv) {
     if (data_dir.empty()) {
         fs::remove_all(persistent, ec);
     }
-    fs::create_directories(persistent, ec);
-    if (ec) {
-        fmt::print(stderr, "brantholm: cannot create the persistent folder {}: {}\n", persistent.string(),
-                   ec.message());
+    // The engine keeps the player's files in this folder; a game that cannot save them would start as a new guest
+    // every time and lose what it played.
+    const fs::path player_folder = engine::FileSystem(persistent).FolderPathNoCreate(engine::Folder::Persistent);
+    if (std::optional<std::string> problem = WritableFolderProblem(player_folder)) {
+        fmt::print(stderr, "brantholm: the persistent folder {} cannot be used: {}\n", player_folder.string(),
+                   *problem);
         return EXIT_FAILED;
     }
 
@@ -300,7 +402,7 @@ int main(int argc, char** argv) {
     fmt::print("brantholm: start-up in {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
                engine.Time().time, elapsed_ms);
     if (code == 0) {
-        const BattleRun battle_run = RunBattle(runner, starter, max_game_seconds, replay_log);
+        const BattleRun battle_run = RunBattle(runner, the_game, starter, max_game_seconds, replay_log);
         for (const std::string& line : battle_run.lines) {
             fmt::print("{}\n", line);
         }
@@ -309,6 +411,8 @@ int main(int argc, char** argv) {
     engine.Quit();
     engine.Destroy(root);
     engine.Tick(0.0);
+    // The game's connection goes first, so the stand-in has no idle connection to wait out.
+    engine.SetHttpClient(nullptr);
     if (stand_in) {
         stand_in->Stop();
     }

@@ -169,6 +169,7 @@ void AssetsLoader::RememberResource(const std::string& path, const engine::Loade
 }
 
 void AssetsLoader::UnloadCatalogAsset(const std::string& path) {
+    ++m_unloads;
     m_cache.Remove(path);
     auto it = m_loaded_catalog_handles.find(path);
     if (it != m_loaded_catalog_handles.end()) {
@@ -183,6 +184,7 @@ void AssetsLoader::UnloadCatalogAsset(const std::vector<std::string>& paths) {
 }
 
 engine::Promise<void> AssetsLoader::UnloadAll() {
+    ++m_unloads;
     m_cache.Clear();
     m_loaded_resources.clear();
     return engine::Promise<void>::Resolved();

@@ -165,6 +165,8 @@ public:
     void UnloadCatalogAsset(const std::vector<std::string>& paths);
     // Empties the cache and the list of built-in assets; loads in flight go on.
     engine::Promise<void> UnloadAll();
+    // Counts the unloads (all or one path), so a holder of its own view of the loaded assets knows when to forget it.
+    uint64_t Unloads() const { return m_unloads; }
 
     // Takes the catalog's keys and registers the window and screen templates among them by the
     // last part of their key, then calls on_done.
@@ -254,6 +256,7 @@ private:
     std::shared_ptr<char> m_alive = std::make_shared<char>();
     std::map<std::string, InFlight, std::less<>> m_now_loading;
     uint64_t m_next_load_id = 0;
+    uint64_t m_unloads = 0;
     AssetManagerCache m_cache;
     std::map<std::string, std::vector<std::string>, std::less<>> m_loaded_catalog_handles;
     std::map<std::string, engine::LoadedAsset, std::less<>> m_loaded_resources;

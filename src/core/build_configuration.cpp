@@ -15,8 +15,18 @@ namespace core {
 
 namespace {
 
-static_assert(BuildConfiguration::DEV_LOCAL_AUTH_KEY.size() == 32);
-static_assert(BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY.size() == 22);
+#ifdef NDEBUG
+// Release binaries carry no development identity or key.
+constexpr std::string_view DEV_LOCAL_UID;
+constexpr std::string_view DEV_LOCAL_AUTH_KEY;
+constexpr std::string_view DEV_ATTRIBUTION_DEV_KEY;
+#else
+constexpr std::string_view DEV_LOCAL_UID = BuildConfiguration::DEV_LOCAL_UID;
+constexpr std::string_view DEV_LOCAL_AUTH_KEY = BuildConfiguration::DEV_LOCAL_AUTH_KEY;
+constexpr std::string_view DEV_ATTRIBUTION_DEV_KEY = BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY;
+static_assert(DEV_LOCAL_AUTH_KEY.size() == 32);
+static_assert(DEV_ATTRIBUTION_DEV_KEY.size() == 22);
+#endif
 
 constexpr std::string_view SERVER_TYPE = "BRANTHOLM_SERVER_TYPE";
 constexpr std::string_view GAME_TYPE = "BRANTHOLM_GAME_TYPE";
@@ -77,9 +87,15 @@ public:
         m_out.Problems.push_back(std::move(text));
     }
 
+    // How a release build takes a secret it was not given.
+    enum class WhenMissing {
+        Normal,  // nothing to say: the release has none
+        Warning, // a service goes without it
+    };
+
     // A secret: valid configured value, else the development default, else (release) empty. Never logged.
     std::string Secret(std::string_view name, bool (*valid)(std::string_view), std::string_view dev_default,
-                       std::string_view what) {
+                       std::string_view what, WhenMissing missing) {
         std::optional<std::string> value = Get(name);
         if (value && valid(*value)) {
             return *value;
@@ -90,9 +106,9 @@ public:
         if (m_out.Kind == BuildKind::Development) {
             return std::string(dev_default);
         }
-        if (!value) {
-            Problem(std::string(name) + " is not configured for this release build; the " + std::string(what) +
-                    " is empty");
+        if (!value && missing == WhenMissing::Warning) {
+            GameLogger::warning("[BuildConfiguration] " + std::string(name) +
+                                " is not configured for this release build; the " + std::string(what) + " is empty");
         }
         return {};
     }
@@ -235,10 +251,13 @@ BuildConfiguration BuildConfiguration::Resolve(BuildKind kind, const Lookup& com
         (name == RELEASE_SERVER ? out.ReleaseServerEntryPoint : out.TestServerEntryPoint) = std::move(address);
     }
 
-    out.LocalUid = resolver.Secret(LOCAL_UID, IsDecimal, DEV_LOCAL_UID, "local profile user id");
-    out.LocalAuthKey = resolver.Secret(LOCAL_AUTH_KEY, IsLowerHex32, DEV_LOCAL_AUTH_KEY, "local profile auth key");
-    out.AttributionDevKey =
-        resolver.Secret(ATTRIBUTION_DEV_KEY, IsDevKey, DEV_ATTRIBUTION_DEV_KEY, "attribution developer key");
+    // The local profile is configuration of development builds: a release without one is as it should be.
+    out.LocalUid =
+        resolver.Secret(LOCAL_UID, IsDecimal, DEV_LOCAL_UID, "local profile user id", Resolver::WhenMissing::Normal);
+    out.LocalAuthKey = resolver.Secret(LOCAL_AUTH_KEY, IsLowerHex32, DEV_LOCAL_AUTH_KEY, "local profile auth key",
+                                       Resolver::WhenMissing::Normal);
+    out.AttributionDevKey = resolver.Secret(ATTRIBUTION_DEV_KEY, IsDevKey, DEV_ATTRIBUTION_DEV_KEY,
+                                            "attribution developer key", Resolver::WhenMissing::Warning);
     return out;
 }
 

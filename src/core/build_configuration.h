@@ -39,8 +39,9 @@ enum class BuildKind {
 //   BRANTHOLM_LOCAL_AUTH_KEY       auth key of the local profile (32 lower-case hexadecimal digits)
 //   BRANTHOLM_ATTRIBUTION_DEV_KEY  developer key of the attribution service (22 letters and digits)
 //
-// The identity and the key are secrets of the build: they are never logged, and a release build without them
-// gets empty values and an error in the log instead of the development defaults.
+// The identity and the key are secrets of the build: they are never logged. The development defaults exist in
+// development binaries only (a release binary does not hold them); a release build without configured values gets
+// empty ones: no local profile is the normal state of a release, a missing attribution key is logged as a warning.
 struct BuildConfiguration {
     BuildKind Kind = BuildKind::Development;
     ServerTypeEnum ServerType = ServerTypeEnum::Test;
@@ -54,9 +55,11 @@ struct BuildConfiguration {
     // What was wrong with the configuration (names only, never the secret values); each was logged as an error.
     std::vector<std::string> Problems;
 
+#ifndef NDEBUG
     static constexpr std::string_view DEV_LOCAL_UID = "23";
     static constexpr std::string_view DEV_LOCAL_AUTH_KEY = "5f0c2a9e71d84b36a0e9c4d2b7f13a68";
     static constexpr std::string_view DEV_ATTRIBUTION_DEV_KEY = "DevKeyBrantholm0000000";
+#endif
     static constexpr std::string_view DEFAULT_RELEASE_SERVER = "https://game.brantholm.example/mobile/";
     static constexpr std::string_view DEFAULT_TEST_SERVER = "https://test.brantholm.example/mobile/";
 

@@ -69,16 +69,41 @@ void SoundManager::Init(const engine::Observable<bool>& has_playfield) {
 }
 
 engine::Promise<std::shared_ptr<engine::AudioClip>> SoundManager::LoadClip(const std::string& path) {
+    using Result = engine::Promise<std::shared_ptr<engine::AudioClip>>;
+    if (m_missing_unloads != m_assets.Unloads()) {
+        m_missing_unloads = m_assets.Unloads();
+        m_missing_clips.clear();
+    }
+    if (m_missing_clips.count(path) != 0) {
+        // Warned and loaded once; tried again once the assets have been unloaded.
+        return Result::Rejected(MissingClip(path));
+    }
+    engine::Handle<SoundManager> self(this);
     return m_assets.LoadAndCache<engine::AudioClip>(path).Then(
-        [path](const std::shared_ptr<engine::AudioClip>& clip) -> engine::Promise<std::shared_ptr<engine::AudioClip>> {
-            if (!clip) {
-                return engine::Promise<std::shared_ptr<engine::AudioClip>>::Rejected(
-                    engine::Error(NULL_CLIP_ERROR, "Audio clip at " + path +
-                                                       " is null. Does the file exist and is it part of the "
-                                                       "content catalogs?"));
+        [self, path](const std::shared_ptr<engine::AudioClip>& clip) -> Result {
+            if (clip) {
+                return Result::Resolved(clip);
             }
-            return engine::Promise<std::shared_ptr<engine::AudioClip>>::Resolved(clip);
+            SoundManager* manager = self.Get();
+            const bool first = manager == nullptr || manager->m_missing_clips.insert(path).second;
+            const engine::Error error = MissingClip(path);
+            if (first) {
+                GameLogger::warning(error.Message());
+            }
+            return Result::Rejected(error);
         });
+}
+
+engine::Error SoundManager::MissingClip(const std::string& path) {
+    return engine::Error(NULL_CLIP_ERROR, "Audio clip at " + path +
+                                              " is null. Does the file exist and is it part of the content catalogs?");
+}
+
+void SoundManager::WarnLoadFailure(const engine::Error& error) {
+    // A missing clip was warned about by LoadClip, once.
+    if (error.Kind() != NULL_CLIP_ERROR) {
+        GameLogger::warning(error.Message());
+    }
 }
 
 void SoundManager::PlayMusic(const std::string& key) {
@@ -119,7 +144,7 @@ void SoundManager::SwapMusic(const std::string& path, float volume) {
             }
         },
         [self, generation](const engine::Error& error) {
-            GameLogger::warning(error.Message());
+            WarnLoadFailure(error);
             // Forget the track so that the next request tries it again instead of keeping silence.
             SoundManager* manager = self.Get();
             if (manager && generation == manager->m_music_switch) {
@@ -162,7 +187,7 @@ void SoundManager::PlaySound(const std::string& key, int repeats, float volume_s
                     manager->PlayLoaded(key, clip, repeats, volume_scale);
                 }
             },
-            [](const engine::Error& error) { GameLogger::warning(error.Message()); });
+            [](const engine::Error& error) { WarnLoadFailure(error); });
 }
 
 void SoundManager::PlayLoaded(const std::string& key, const std::shared_ptr<engine::AudioClip>& clip, int repeats,
@@ -214,7 +239,7 @@ void SoundManager::PlayLoopSound(const std::string& key) {
             }
         },
         [self, key](const engine::Error& error) {
-            GameLogger::warning(error.Message());
+            WarnLoadFailure(error);
             // A key left as loading could never be started again.
             if (SoundManager* manager = self.Get()) {
                 manager->ForgetLoopLoading(key);

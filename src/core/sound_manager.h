@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,8 @@ public:
     bool IsPlaying(const std::string& key) const;
     bool IsLoopLoading(const std::string& key) const;
 
-    // Loads a clip through the assets service's cache; a load that gives nothing rejects.
+    // Loads a clip through the assets service's cache; a load that gives nothing rejects. A missing clip is warned
+    // about and loaded once per path: later requests reject at once, silently, until the assets are unloaded.
     engine::Promise<std::shared_ptr<engine::AudioClip>> LoadClip(const std::string& path);
 
 protected:
@@ -113,6 +115,8 @@ private:
     bool ForgetLoopLoading(const std::string& key);
     engine::Routine Repeat(std::shared_ptr<engine::AudioClip> clip, int repeats, float gap, float volume_scale);
     double Now() const;
+    static engine::Error MissingClip(const std::string& path);
+    static void WarnLoadFailure(const engine::Error& error);
 
     AssetsLoader& m_assets;
     const SoundSettingsSource& m_settings;
@@ -126,6 +130,9 @@ private:
     std::map<std::string, double> m_playing_sounds_end_time;
     std::vector<std::string> m_looped_sound_loading;
     std::map<std::string, engine::Handle<engine::AudioSource>> m_looped_sound_audio_sources;
+    // Clips that did not load, since the assets' unload count was m_missing_unloads.
+    std::set<std::string> m_missing_clips;
+    uint64_t m_missing_unloads = 0;
 };
 
 } // namespace core

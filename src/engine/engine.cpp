@@ -29,17 +29,26 @@ Engine::Engine() : m_clock(std::make_unique<SystemClock>()), m_catalog(std::make
 Engine::~Engine() {
     // Before the scene goes: no tween callback may reach into a destroyed object.
     m_tweens->Shutdown();
+    // From here no routine starts: a frame's destructor that starts one would only add to what goes.
     m_shutting_down = true;
-    // Routines first: their frames may hold promises and handles into the scene.
-    for (auto& entry : m_routines) {
-        if (entry.handle) {
-            entry.handle.destroy();
+    // Routines first: their frames may hold promises and handles into the scene. Indices: a destructor may
+    // still stop routines.
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        if (Routine::Handle h = std::exchange(m_routines[i].handle, {})) {
+            h.destroy();
         }
     }
     m_routines.clear();
-    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it) {
-        if ((*it)->IsAlive()) {
-            DestroySubtree(**it);
+    // Newest roots first; callbacks may move objects in or out of the roots, so a second pass takes whatever
+    // is still alive.
+    for (size_t i = m_roots.size(); i > 0; --i) {
+        if (i - 1 < m_roots.size() && m_roots[i - 1]->IsAlive()) {
+            DestroySubtree(*m_roots[i - 1]);
+        }
+    }
+    for (size_t i = 0; i < m_roots.size(); ++i) {
+        if (m_roots[i]->IsAlive()) {
+            DestroySubtree(*m_roots[i]);
         }
     }
     m_components.clear();
@@ -114,6 +123,16 @@ void Engine::SyncComponent(Component& component) {
     }
 }
 
+void Engine::CollectSubtree(GameObject& object, std::vector<Handle<GameObject>>& out) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    out.emplace_back(&object);
+    for (const auto& child : object.m_children) {
+        CollectSubtree(*child, out);
+    }
+}
+
 void Engine::SyncSubtree(GameObject& object) {
     if (!object.IsAlive()) {
         return;
@@ -129,19 +148,26 @@ void Engine::SyncSubtree(GameObject& object) {
             return host && (&host->GetGameObject() == &object || host->GetGameObject().IsChildOf(object));
         });
     }
-    // Indices, not iterators: callbacks may add components or children.
-    for (size_t i = 0; i < object.m_components.size(); ++i) {
-        SyncComponent(*object.m_components[i]);
-        if (!object.IsAlive()) {
-            return;
+    if (object.m_children.empty()) {
+        // Indices, not iterators: callbacks may add components.
+        for (size_t i = 0; i < object.m_components.size() && object.IsAlive(); ++i) {
+            SyncComponent(*object.m_components[i]);
+        }
+        return;
+    }
+    // A snapshot of the subtree, on a stack that nested walks share: a callback may move an object anywhere (a
+    // pooled child leaving its deactivated parent), and every object that was in the subtree is synced wherever
+    // it went. Objects moved in meanwhile were synced by the move itself.
+    const size_t base = m_sync_walk.size();
+    CollectSubtree(object, m_sync_walk);
+    const size_t end = m_sync_walk.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject* current = m_sync_walk[i].Get();
+        for (size_t c = 0; current != nullptr && c < current->m_components.size() && current->IsAlive(); ++c) {
+            SyncComponent(*current->m_components[c]);
         }
     }
-    for (size_t i = 0; i < object.m_children.size(); ++i) {
-        SyncSubtree(*object.m_children[i]);
-        if (!object.IsAlive()) {
-            return;
-        }
-    }
+    m_sync_walk.resize(base);
 }
 
 void Engine::Destroy(GameObject& object) {
@@ -158,18 +184,55 @@ void Engine::Destroy(GameObject& object) {
     }
 }
 
-void Engine::DestroySubtree(GameObject& object) {
-    object.m_destroy_queued = true;
-    for (size_t i = 0; i < object.m_components.size(); ++i) {
-        DestroyComponentNow(*object.m_components[i]);
+void Engine::CollectForDestroy(GameObject& object) {
+    if (!object.IsAlive()) {
+        return;
     }
-    for (size_t i = 0; i < object.m_children.size(); ++i) {
-        GameObject& child = *object.m_children[i];
-        if (child.IsAlive()) {
-            DestroySubtree(child);
+    // Marked now, so that nothing is moved under it or added to it while the walk runs.
+    object.m_destroy_queued = true;
+    const size_t index = m_destroy_walk.size();
+    m_destroy_walk.push_back({&object, 0});
+    for (const auto& child : object.m_children) {
+        CollectForDestroy(*child);
+    }
+    m_destroy_walk[index].end = m_destroy_walk.size();
+}
+
+void Engine::DestroySubtree(GameObject& object) {
+    // A snapshot, as in SyncSubtree: a child that moves itself elsewhere while it is disabled (back to a pool)
+    // is destroyed all the same, and freed where it went. The memory of every object stays until the end of the
+    // frame, so the raw pointers hold for the walk.
+    const size_t base = m_destroy_walk.size();
+    object.m_destroy_queued = true;
+    CollectForDestroy(object);
+    const size_t end = m_destroy_walk.size();
+    // Components in tree order; each object is invalidated once everything under it is done.
+    const size_t open_base = m_destroy_open.size();
+    for (size_t i = base; i < end; ++i) {
+        GameObject& current = *m_destroy_walk[i].object;
+        for (size_t c = 0; c < current.m_components.size(); ++c) {
+            DestroyComponentNow(*current.m_components[c]);
+        }
+        m_destroy_open.push_back(i);
+        while (m_destroy_open.size() > open_base && m_destroy_walk[m_destroy_open.back()].end == i + 1) {
+            m_destroy_walk[m_destroy_open.back()].object->Invalidate();
+            m_destroy_open.pop_back();
         }
     }
-    object.Invalidate();
+    m_destroy_open.resize(open_base);
+    if (!m_shutting_down) {
+        for (size_t i = base + 1; i < end; ++i) {
+            GameObject* moved = m_destroy_walk[i].object;
+            // Still under a destroyed object: it goes with that one. Moved out: freed on its own.
+            if (moved->m_parent == nullptr || !moved->m_parent->m_destroy_queued) {
+                m_destroyed_objects.push_back(moved);
+            }
+        }
+    }
+    m_destroy_walk.resize(base);
+    if (object.IsAlive()) {
+        object.Invalidate();
+    }
 }
 
 void Engine::DestroyComponentNow(Component& component) {
@@ -556,7 +619,7 @@ Routine::Handle Leaf(Routine::Handle h) {
 } // namespace
 
 RoutineId Engine::StartRoutine(Component& host, Routine routine) {
-    if (!routine.IsValid()) {
+    if (!routine.IsValid() || m_shutting_down) {
         return 0;
     }
     if (!host.IsAlive() || !host.GetGameObject().ActiveInHierarchy()) {
@@ -605,19 +668,22 @@ void Engine::ReportRoutineFailure(Routine::Handle handle) {
 }
 
 void Engine::StopRoutinesWhere(const std::function<bool(const RoutineEntry&)>& predicate) {
-    for (auto& entry : m_routines) {
-        if (entry.handle && predicate(entry)) {
-            if (std::find(m_running.begin(), m_running.end(), entry.id) != m_running.end()) {
-                // It is running right now (it stopped itself): its frame goes once it suspends.
-                if (std::find(m_deferred_stops.begin(), m_deferred_stops.end(), entry.id) == m_deferred_stops.end()) {
-                    m_deferred_stops.push_back(entry.id);
-                }
-                continue;
-            }
-            // Blank first: destroying the frame may run destructors that start or stop routines.
-            Routine::Handle h = std::exchange(entry.handle, {});
-            h.destroy();
+    // Indices, not references: destroying a frame may run destructors that start routines, which grows the list.
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        if (!m_routines[i].handle || !predicate(m_routines[i])) {
+            continue;
         }
+        const RoutineId id = m_routines[i].id;
+        if (std::find(m_running.begin(), m_running.end(), id) != m_running.end()) {
+            // It is running right now (it stopped itself): its frame goes once it suspends.
+            if (std::find(m_deferred_stops.begin(), m_deferred_stops.end(), id) == m_deferred_stops.end()) {
+                m_deferred_stops.push_back(id);
+            }
+            continue;
+        }
+        // Blank first: destroying the frame may run destructors that start or stop routines.
+        Routine::Handle h = std::exchange(m_routines[i].handle, {});
+        h.destroy();
     }
 }
 

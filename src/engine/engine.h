@@ -64,6 +64,7 @@ public:
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Tweens linked to the object or its descendants are killed first, while all of it is still whole; then
     // handles read null at once, OnDisable and OnDestroy run now, and memory goes at the end of the frame.
+    // Every object in the subtree at the call is destroyed, also one that a callback moves elsewhere.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);
@@ -177,7 +178,9 @@ private:
     void RegisterComponent(Component& component);
     void SyncComponent(Component& component);
     void SyncSubtree(GameObject& object);
+    static void CollectSubtree(GameObject& object, std::vector<Handle<GameObject>>& out);
     void DestroySubtree(GameObject& object);
+    void CollectForDestroy(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RunPendingStarts();
     void RunFixedSteps();
@@ -204,6 +207,15 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> m_templates;
     int m_activation_suspended = 0;
     std::vector<Handle<GameObject>> m_pending_sync;
+    // The snapshots of the tree walks that run now, nested walks above the outer ones.
+    std::vector<Handle<GameObject>> m_sync_walk;
+    struct DestroyEntry {
+        GameObject* object = nullptr;
+        // One past the last entry of the object's subtree.
+        size_t end = 0;
+    };
+    std::vector<DestroyEntry> m_destroy_walk;
+    std::vector<size_t> m_destroy_open;
 
     std::vector<RoutineEntry> m_routines;
     RoutineId m_next_routine_id = 1;

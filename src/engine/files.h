@@ -108,8 +108,10 @@ public:
     FileResult<uint64_t> FreeBytes(Folder folder) const;
     void SetFreeBytesOverride(std::optional<uint64_t> bytes) { m_free_bytes_override = bytes; }
 
-private:
+    // The folder's path, without creating it.
     std::filesystem::path FolderPathNoCreate(Folder folder) const;
+
+private:
     FileResult<std::filesystem::path> Resolve(Folder folder, std::string_view path) const;
 
     std::filesystem::path m_root;

@@ -48,6 +48,12 @@ GameObject& GameObject::Root() {
 }
 
 bool GameObject::SetParent(GameObject* parent, bool world_position_stays) {
+    if (parent != nullptr && (!parent->IsAlive() || parent->m_destroy_queued)) {
+        // It would be freed with that object at the end of the frame while it still lives.
+        m_engine.LogError("[Engine] SetParent refused: \"" + m_name + "\" cannot move under \"" + parent->m_name +
+                          "\", which is destroyed");
+        return false;
+    }
     if (parent == m_parent) {
         return true;
     }
@@ -136,6 +142,13 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_game_object = this;
     m_components.push_back(std::move(component));
+    if (!IsAlive() || m_destroy_queued) {
+        // The object goes at the end of the frame; the caller gets a component that is destroyed already, which
+        // no callback reaches and every handle reads as null.
+        m_engine.LogError("[Engine] AddComponent refused: \"" + m_name + "\" is destroyed");
+        ref.Invalidate();
+        return;
+    }
     m_engine.RegisterComponent(ref);
 }
 

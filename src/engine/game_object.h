@@ -39,7 +39,8 @@ public:
 
     GameObject* Parent() const { return m_parent; }
     // Moves the object under another parent (null: the scene root). Keeps the world position
-    // unless world_position_stays is false. Refuses to make an object its own ancestor.
+    // unless world_position_stays is false. Refuses (with a logged error) to make an object its own
+    // ancestor and to move one under a destroyed object. A destroyed object may still leave its parent.
     bool SetParent(GameObject* parent, bool world_position_stays = true);
     // Children in order, including ones destroyed this frame (they leave at the end of it).
     size_t ChildCount() const { return m_children.size(); }
@@ -55,6 +56,8 @@ public:
 
     bool IsDontDestroyOnLoad() const { return m_dont_destroy_on_load; }
 
+    // On a destroyed object the component is refused with a logged error: it is destroyed at once (no callback
+    // runs, handles read null) and freed with the object.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;

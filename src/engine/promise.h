@@ -51,18 +51,68 @@ template <class F> struct ResolveHandlerResult<void, F> { using Type = std::invo
 template <class T> struct AllResult { using Type = std::vector<T>; };
 template <> struct AllResult<void> { using Type = void; };
 
+// A settled promise whose continuations have not all run yet. Settles from inside a continuation do not run the
+// next promise's continuations in a nested call: the core goes on a per-thread stack (linked through the cores
+// themselves) that the loop of the outermost settle drains, top first. The order stays depth-first, and a chain
+// of any length runs at one stack depth.
+class SettledCore {
+public:
+    SettledCore() = default;
+    SettledCore(const SettledCore&) = delete;
+    SettledCore& operator=(const SettledCore&) = delete;
+    virtual ~SettledCore() = default;
+
+    virtual bool HasNext() const = 0;
+    virtual bool IsLastNext() const = 0;
+    // Runs the next continuation not run yet.
+    virtual void RunNext() = 0;
+
+private:
+    friend void RunSettled(std::shared_ptr<SettledCore> core, bool from_continuation);
+    friend std::shared_ptr<SettledCore> PopSettled();
+
+    // Held while the core is on the stack.
+    std::shared_ptr<SettledCore> m_hold;
+    SettledCore* m_below = nullptr;
+};
+
+// Runs the core's continuations, and those of every promise they settle, before it returns; a settle from inside
+// a continuation (from_continuation) only pushes the core when a loop runs already.
+void RunSettled(std::shared_ptr<SettledCore> core, bool from_continuation);
+
+// The continuations of a promise dropped while pending. They own the promises further down the chain, so freeing
+// them in place would recurse once per link; they are queued per thread and freed one after another instead.
+class DiscardedContinuations {
+public:
+    DiscardedContinuations() = default;
+    DiscardedContinuations(const DiscardedContinuations&) = delete;
+    DiscardedContinuations& operator=(const DiscardedContinuations&) = delete;
+    virtual ~DiscardedContinuations() = default;
+
+private:
+    friend void Discard(std::unique_ptr<DiscardedContinuations> discarded);
+    DiscardedContinuations* m_next = nullptr;
+};
+
+void Discard(std::unique_ptr<DiscardedContinuations> discarded);
+
 // The shared state behind Promise handles. Continuations are owned here and own the promises they settle, never
 // the other way round, so an abandoned chain frees itself.
-template <class T> class PromiseCore {
+template <class T> class PromiseCore final : public SettledCore, public std::enable_shared_from_this<PromiseCore<T>> {
 public:
     using Continuation = std::function<void(const PromiseCore&)>;
 
     PromiseCore() = default;
     PromiseCore(const PromiseCore&) = delete;
     PromiseCore& operator=(const PromiseCore&) = delete;
-    ~PromiseCore() {
+    ~PromiseCore() override {
         if (m_state == PromiseState::Rejected && !m_handled) {
             ReportUnhandledRejection(m_error);
+        }
+        if (m_next < m_continuations.size()) {
+            auto discarded = std::make_unique<Discarded>();
+            discarded->continuations = std::move(m_continuations);
+            Discard(std::move(discarded));
         }
     }
 
@@ -70,24 +120,25 @@ public:
     const PromiseValue<T>& Value() const { return *m_value; }
     const Error& GetError() const { return m_error; }
 
-    // The caller keeps a shared_ptr to this core for the duration: continuations may drop every other handle.
-    bool Resolve(PromiseValue<T> value) {
+    // Settles from a continuation unless from_continuation is false (a caller's own Resolve or Reject, whose
+    // continuations have all run when it returns).
+    bool Resolve(PromiseValue<T> value, bool from_continuation = true) {
         if (m_state != PromiseState::Pending) {
             return false;
         }
         m_value.emplace(std::move(value));
         m_state = PromiseState::Resolved;
-        RunContinuations();
+        Settled(from_continuation);
         return true;
     }
 
-    bool Reject(Error error) {
+    bool Reject(Error error, bool from_continuation = true) {
         if (m_state != PromiseState::Pending) {
             return false;
         }
         m_error = std::move(error);
         m_state = PromiseState::Rejected;
-        RunContinuations();
+        Settled(from_continuation);
         return true;
     }
 
@@ -99,17 +150,30 @@ public:
             m_continuations.push_back(std::move(continuation));
             return;
         }
+        // The handler may drop every other handle to this promise while it reads the value.
+        const std::shared_ptr<PromiseCore> self = this->shared_from_this();
+        continuation(*this);
+    }
+
+    bool HasNext() const override { return m_next < m_continuations.size(); }
+    bool IsLastNext() const override { return m_next + 1 == m_continuations.size(); }
+    void RunNext() override {
+        // Taken out, so that what it captured goes as soon as it ran.
+        Continuation continuation = std::move(m_continuations[m_next++]);
         continuation(*this);
     }
 
 private:
-    void RunContinuations() {
-        // Taken out first, so that a continuation attaching to this promise runs at once instead of being queued.
-        std::vector<Continuation> continuations = std::move(m_continuations);
-        m_continuations.clear();
-        for (Continuation& continuation : continuations) {
-            continuation(*this);
+    struct Discarded final : DiscardedContinuations {
+        std::vector<Continuation> continuations;
+    };
+
+    void Settled(bool from_continuation) {
+        // A continuation attaching to this promise from now on runs at once instead of being queued.
+        if (m_continuations.empty()) {
+            return;
         }
+        RunSettled(this->shared_from_this(), from_continuation);
     }
 
     PromiseState m_state = PromiseState::Pending;
@@ -117,13 +181,15 @@ private:
     Error m_error;
     bool m_handled = false;
     std::vector<Continuation> m_continuations;
+    std::size_t m_next = 0;
 };
 
 } // namespace detail
 
 // A handle to the eventual result of an asynchronous operation. Copies share one state. Continuations run
 // synchronously: inside the Resolve/Reject call that settles the promise, in the order they were attached, or at
-// once inside Then/Catch/Done/Finally when the promise is already settled. An exception thrown by a handler rejects
+// once inside Then/Catch/Done/Finally when the promise is already settled. A chain runs depth-first: the promise a
+// handler's result settles runs its own continuations before the next handler of the first promise. An exception thrown by a handler rejects
 // the promise that handler's call returned, with Error("Exception", what()).
 template <class T> class Promise {
 public:
@@ -154,15 +220,15 @@ public:
     // True when this call settled the promise; settling a promise twice is ignored.
     bool Resolve(detail::PromiseValue<T> value) const requires(!std::is_void_v<T>) {
         const CorePtr core = m_core;
-        return core->Resolve(std::move(value));
+        return core->Resolve(std::move(value), false);
     }
     bool Resolve() const requires std::is_void_v<T> {
         const CorePtr core = m_core;
-        return core->Resolve({});
+        return core->Resolve({}, false);
     }
     bool Reject(Error error) const {
         const CorePtr core = m_core;
-        return core->Reject(std::move(error));
+        return core->Reject(std::move(error), false);
     }
 
     PromiseState State() const { return m_core->State(); }

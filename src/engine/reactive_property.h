@@ -65,6 +65,13 @@ protected:
         const detail::PropertyCore<T>& state = *core;
         core->observers.Notify(value, [&state, version] { return state.version == version; });
     }
+    // Every subscriber hears this value, even after a nested change.
+    void PublishToAll(T value) {
+        const std::shared_ptr<detail::PropertyCore<T>> core = m_core;
+        core->value = value;
+        ++core->version;
+        core->observers.Notify(value, [] { return true; });
+    }
 
     std::shared_ptr<detail::PropertyCore<T>> m_core;
 
@@ -90,6 +97,10 @@ public:
         }
     }
     void SetValueAndForceNotify(T value) { this->Publish(std::move(value)); }
+    // Like SetValueAndForceNotify, but a value set by a subscriber during the delivery does not cut it short: the
+    // subscribers not reached yet hear the nested value first and then this one, as a Subject delivers. For events,
+    // where each notification counts, not only the latest value.
+    void SetValueAndNotifyAll(T value) { this->PublishToAll(std::move(value)); }
 
     // Drops every subscription; the value can still be read and set, but nobody is told any more.
     void Dispose() { this->m_core->observers.Close(); }

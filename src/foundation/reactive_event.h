@@ -96,7 +96,9 @@ public:
         return m_property.Subscribe(std::move(entry));
     }
 
-    void Notify(Args... args) { m_property.SetValueAndForceNotify(Storage::Make(std::move(args)...)); }
+    // Every live subscriber hears every notification: a Notify from inside a subscriber reaches everybody first,
+    // then the outer one goes on to those it has not reached yet.
+    void Notify(Args... args) { m_property.SetValueAndNotifyAll(Storage::Make(std::move(args)...)); }
     void Dispose() override { m_property.Dispose(); }
 
     const Entry& Current() const { return m_property.Value(); }

@@ -1,11 +1,13 @@
 #include "game/game.h"
 
+#include "battle/playfield_view.h"
 #include "core/assets_manager.h"
 #include "core/base_prefabs.h"
 #include "core/event_controller.h"
 #include "core/game_consts.h"
 #include "core/game_logger.h"
 #include "core/locker.h"
+#include "core/log_file_limit.h"
 #include "core/settings.h"
 #include "core/sound_manager.h"
 #include "core/sound_settings_source.h"
@@ -15,9 +17,12 @@
 #include "engine/widgets/audio_listener.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/canvas.h"
+#include "foundation/available_space_checker.h"
 #include "foundation/device_type_checker.h"
+#include "foundation/free_space_host.h"
 #include "foundation/game_hooks.h"
 #include "foundation/game_time.h"
+#include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
 #include "game/advertising_controller.h"
 #include "game/answer_application.h"
@@ -27,12 +32,12 @@
 #include "game/debug_console.h"
 #include "game/defaults/default_hud.h"
 #include "game/defaults/granted_consent.h"
+#include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_advertising.h"
 #include "game/defaults/local_mobile_platform.h"
 #include "game/defaults/local_social_network.h"
 #include "game/defaults/no_game_windows.h"
 #include "game/defaults/no_tutorials.h"
-#include "game/defaults/recorded_battle_starter.h"
 #include "game/defaults/recorded_push_channels.h"
 #include "game/game_backend_settings.h"
 #include "game/game_reloader.h"
@@ -40,6 +45,7 @@
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "game/mobile_platform.h"
+#include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
 #include "game/push_channels.h"
 #include "game/server_logs.h"
@@ -47,6 +53,7 @@
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
 #include "network/game_network.h"
+#include "network/no_internet_exception.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
@@ -82,6 +89,37 @@ private:
         return user != nullptr ? user->Settings() : nullptr;
     }
 };
+
+// The free-space check's view of the root: the settings' switch, the load state and the game's window.
+class RootFreeSpaceHost : public foundation::FreeSpaceHost {
+public:
+    explicit RootFreeSpaceHost(Game& game) : m_game(game) {}
+    bool ShouldCheckFreeSpace() const override {
+        const core::Settings* settings = Game::Settings();
+        return settings != nullptr && settings->CheckFreeSpace;
+    }
+    bool IsGameLoaded() const override { return m_game.IsLoaded(); }
+    void OpenNoFreeSpaceWindow() override {
+        if (IGameWindows* windows = Game::GameWindows()) {
+            windows->ShowNoFreeSpace();
+        }
+    }
+
+private:
+    Game& m_game;
+};
+
+// "max_local_logs" of the settings, read into the logger's count of kept files.
+class LoggerFileLimit : public core::ILogFileLimit {
+public:
+    std::int32_t GetMaxLogs() const override { return core::GameLogger::MaxLogs(); }
+    void SetMaxLogs(std::int32_t max_logs) override { core::GameLogger::SetMaxLogs(max_logs); }
+};
+
+LoggerFileLimit& LogFileLimit() {
+    static LoggerFileLimit limit;
+    return limit;
+}
 
 struct Statics {
     engine::Handle<Game> instance;
@@ -163,7 +201,7 @@ Game::Game(GameOptions options, GameServices services)
         m_services.tutorials = std::make_unique<NoTutorials>();
     }
     if (!m_services.battle) {
-        m_services.battle = std::make_unique<RecordedBattleStarter>();
+        m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
     if (!m_services.push) {
         m_services.push = std::make_unique<RecordedPushChannels>();
@@ -246,6 +284,7 @@ void Game::Start() {
     };
     m_logger = std::make_unique<core::GameLogger>(engine, std::move(hooks));
     m_player_context->SetLogger(m_logger.get());
+    core::Settings::ConnectLogFileLimit(&LogFileLimit());
 
     engine.DontDestroyOnLoad(GetGameObject());
     SetupQualitySettings();
@@ -253,8 +292,8 @@ void Game::Start() {
     S().queue.SetMainThread(std::this_thread::get_id());
     foundation::Utils::SetMainThread(std::this_thread::get_id());
     if (core::SoundManager* sound = m_sound.Get()) {
-        sound->Init(m_playfield.AsObservable().Select(
-            [](const engine::Handle<engine::GameObject>& playfield) { return playfield.Get() != nullptr; }));
+        sound->Init(m_playfield.Current().AsObservable().Select(
+            [](const engine::Handle<battle::PlayfieldView>& playfield) { return playfield.Get() != nullptr; }));
     }
 }
 
@@ -303,6 +342,9 @@ void Game::Init() {
     m_player_context->SetGameTime(m_game_time.get());
     if (engine.Files() != nullptr) {
         m_file_loader = std::make_unique<static_data::FileResourcesLoader>(*engine.Files(), engine.GetResources());
+        m_space_host = std::make_unique<RootFreeSpaceHost>(*this);
+        m_space_checker = std::make_unique<foundation::AvailableSpaceChecker>(*engine.Files(), *m_space_host);
+        foundation::Utils::SetAvailableSpaceChecker(m_space_checker.get());
     } else {
         engine.LogError(std::string(TAG) + "no file root: the game data and the player's files cannot be kept");
     }
@@ -356,6 +398,8 @@ void Game::LogGameStarted() {
 
 void Game::InstallHooks() {
     foundation::GameHooks& hooks = foundation::Hooks();
+    HeadlessDisplayHooks::RegisterFontMaterials(GetEngine());
+    HeadlessDisplayHooks::Install(hooks);
     hooks.localize = [](std::string_view key, const std::vector<std::string>& parameters) {
         return Game::Localize(key, parameters);
     };
@@ -391,15 +435,10 @@ void Game::InstallHooks() {
 }
 
 void Game::UninstallHooks() {
-    foundation::GameHooks& hooks = foundation::Hooks();
-    hooks.localize = nullptr;
-    hooks.has_localize = nullptr;
-    hooks.text_red_color = nullptr;
-    hooks.screen_size = nullptr;
-    hooks.main_camera = nullptr;
-    hooks.user_item_amount = nullptr;
-    hooks.hud_top_layer = nullptr;
-    UninstallUiHooks(hooks);
+    // Every hook, also those a test or a later service put there: none may reach into the root once it is gone.
+    foundation::Hooks() = foundation::GameHooks{};
+    // The interface framework's own link to the root's templates goes too.
+    UninstallUiHooks(foundation::Hooks());
 }
 
 // --- per frame ---
@@ -478,9 +517,15 @@ void Game::OnDestroy() {
         m_logger->StopLogging();
     }
     UninstallHooks();
+    if (m_space_checker) {
+        foundation::Utils::SetAvailableSpaceChecker(nullptr);
+        m_space_checker.reset();
+    }
+    core::Settings::ConnectLogFileLimit(nullptr);
     if (foundation::Utils::MainContainer() == this) {
         foundation::Utils::SetMainContainer(nullptr);
     }
+    DestroyPlayfield();
     FreeUser();
     m_data_loader.reset();
     m_alive_token.reset();
@@ -569,8 +614,11 @@ network::IRequestContext& Game::RequestContext() {
     return *m_request_context;
 }
 
-void Game::SetPlayfield(engine::GameObject* playfield) {
-    m_playfield.SetValue(engine::Handle<engine::GameObject>(playfield));
+void Game::DestroyPlayfield() {
+    if (battle::PlayfieldView* playfield = m_playfield.Get()) {
+        GetEngine().Destroy(playfield->GetGameObject());
+    }
+    m_playfield.Set(nullptr);
 }
 
 // --- start-up ---
@@ -626,7 +674,8 @@ void Game::StartLoad(bool is_reload, bool need_change_ssk, bool need_show_preloa
                       return;
                   }
                   const std::string& step = loader->RunningStep();
-                  (*alive)->FailLoad(step.empty() ? error.ToString() : step + ": " + error.ToString());
+                  const std::string what = network::NoInternetException::Describe(error);
+                  (*alive)->FailLoad(step.empty() ? what : step + ": " + what);
               });
     created.Resolve(loader);
 }
@@ -883,10 +932,7 @@ void Game::EndGame() {
     if (ui::WindowsController* windows = m_windows_controller.Get()) {
         windows->CloseAllScreensPromise("", false).Done([] {}, [](const engine::Error&) {});
     }
-    if (engine::GameObject* playfield = m_playfield.Value().Get()) {
-        GetEngine().Destroy(*playfield);
-    }
-    SetPlayfield(nullptr);
+    DestroyPlayfield();
 }
 
 void Game::SetIsDebugConsole(bool value) {

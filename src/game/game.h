@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/playfield_holder.h"
 #include "engine/component.h"
 #include "engine/disposable.h"
 #include "engine/math_types.h"
@@ -49,8 +50,10 @@ class GameObject;
 } // namespace engine
 
 namespace foundation {
+class AvailableSpaceChecker;
+class FreeSpaceHost;
 class GameTime;
-}
+} // namespace foundation
 
 namespace network {
 class GameNetwork;
@@ -239,10 +242,10 @@ public:
     engine::Promise<void>& LoadNativeLibrariesPromise() { return m_native_libraries; }
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
     const engine::ReadOnlyReactiveProperty<player::UserData*>& UserData() const { return m_user_holder; }
-    const engine::ReadOnlyReactiveProperty<engine::Handle<engine::GameObject>>& Playfiled() const {
-        return m_playfield;
-    }
-    void SetPlayfield(engine::GameObject* playfield);
+    // The current battle's playfield, empty between battles: the battle publishes it here and the root ends it
+    // (EndGame, the reload).
+    battle::PlayfieldHolder& Playfiled() { return m_playfield; }
+    const battle::PlayfieldHolder& Playfiled() const { return m_playfield; }
     player::PlayerContext& PlayerContext() { return *m_player_context; }
     network::IRequestContext& RequestContext();
     engine::Promise<void> ConsentPromise() const { return m_consent_promise; }
@@ -306,6 +309,8 @@ private:
     void Dispose();
     // The per-load records: the player first, then the data it was built from.
     void FreeUser();
+    // Destroys the current playfield's object, when there is one, and empties Playfiled.
+    void DestroyPlayfield();
     void ReplacePerLoadServices();
     void CreateNetworkIfNeeded();
     void WireQueryManager();
@@ -326,6 +331,9 @@ private:
     std::unique_ptr<core::SoundSettingsSource> m_sound_settings;
     std::unique_ptr<foundation::GameTime> m_game_time;
     std::unique_ptr<static_data::FileResourcesLoader> m_file_loader;
+    // Installed for Utils.CheckAvailableSpace while the root lives.
+    std::unique_ptr<foundation::FreeSpaceHost> m_space_host;
+    std::unique_ptr<foundation::AvailableSpaceChecker> m_space_checker;
     std::unique_ptr<network::GameNetwork> m_network;
     std::unique_ptr<core::GameConsts> m_consts;
     std::unique_ptr<static_data::GameLocalization> m_localization;
@@ -340,7 +348,7 @@ private:
     engine::Promise<void> m_consent_promise = engine::Promise<void>::Resolved();
     engine::ReactiveProperty<bool> m_is_loaded{false};
     engine::ReactiveProperty<player::UserData*> m_user_holder{nullptr};
-    engine::ReactiveProperty<engine::Handle<engine::GameObject>> m_playfield;
+    battle::PlayfieldHolder m_playfield;
     engine::ReactiveProperty<LoadState> m_state{LoadState::NotStarted};
     engine::Subject<LoadStep> m_load_steps;
     std::string m_failure_reason;

@@ -216,8 +216,9 @@ engine::Promise<void> GameReloader::RunReload(bool need_change_ssk, bool force_r
             })
             .Then([game] {
                 core::EventController::TriggerEvent(core::GameEvents::DeleteDataOnGameReload{});
+                // The battle goes first: it runs on the player and the static data freed next.
+                game->DestroyPlayfield();
                 game->FreeUser();
-                game->SetPlayfield(nullptr);
                 if (ISocialNetwork* social = Game::Social()) {
                     social->Free();
                 }

@@ -23,6 +23,8 @@ public:
                                                           const std::string& button) = 0;
     // The offline-earnings window; its close promise.
     virtual engine::Promise<void> ShowOfflineEarnings() = 0;
+    // The window that tells the player the device has no room left for the game's files.
+    virtual void ShowNoFreeSpace() = 0;
     // The data-protection consent check: resolves at once, or once the consent window closed with an accept.
     virtual engine::Promise<void> GDPRCheck() = 0;
     // The windows of the request service; null when the game has none, and failed requests then reject at once.

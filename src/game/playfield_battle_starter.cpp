@@ -14,9 +14,7 @@ namespace game {
 
 PlayfieldBattleStarter::PlayfieldBattleStarter(std::uint64_t seed) : m_random(seed) {}
 
-PlayfieldBattleStarter::~PlayfieldBattleStarter() {
-    m_holder.Set(nullptr);
-}
+PlayfieldBattleStarter::~PlayfieldBattleStarter() = default;
 
 engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     (void)tutor_step;
@@ -37,7 +35,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         m_server = std::make_unique<battle::QueryBattleServer>(*Game::QueryManager());
     }
     if (!m_windows && Game::Windows() != nullptr) {
-        m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &m_holder);
+        m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
     }
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
@@ -48,7 +46,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     context.windows = m_windows.get();
     context.sound = Game::Sound();
     context.prefabs = Game::BasePrefabs();
-    context.holder = &m_holder;
+    context.holder = &root->Playfiled();
     context.event_log = &m_log;
     m_rules.Install(context.hooks);
     if (ConfigureContext) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/battle_event_log.h"
-#include "battle/playfield_holder.h"
 #include "engine/random.h"
 #include "game/battle_starter.h"
 #include "match/match_rules.h"
@@ -20,8 +19,9 @@ namespace game {
 
 // Starts the battles of the game on the playfield with the match rules: the services come from the root object at
 // each start (the request service for "level_start" and "level_end", the answer updater, the window service, the
-// sound and the player), the battle's own windows are the headless stand-ins on the root's window service, and the
-// battle's random source is seeded so a seed replays a battle.
+// sound, the player and the root's Playfiled, where the battle publishes its playfield), the battle's own windows
+// are the headless stand-ins on the root's window service, and the battle's random source is seeded so a seed
+// replays a battle. The root's default battle service.
 class PlayfieldBattleStarter : public IBattleStarter {
 public:
     explicit PlayfieldBattleStarter(std::uint64_t seed = 1);
@@ -29,7 +29,6 @@ public:
 
     engine::Promise<void> StartGame(int32_t tutor_step) override;
 
-    battle::PlayfieldHolder& Holder() { return m_holder; }
     // The battle's event lines; recording is on while this is set.
     battle::BattleEventLog& EventLog() { return m_log; }
     battle::StandInBattleWindows* Windows() const { return m_windows.get(); }
@@ -40,7 +39,6 @@ public:
 private:
     engine::Random m_random;
     match::MatchRules m_rules;
-    battle::PlayfieldHolder m_holder;
     battle::BattleEventLog m_log;
     std::unique_ptr<battle::IBattleServer> m_server;
     std::unique_ptr<battle::StandInBattleWindows> m_windows;

@@ -368,7 +368,7 @@ void QueryManager::OnTransferComplete(const BundlePtr& bundle, const engine::Htt
             return;
         }
         RemoveFromQueue(bundle);
-        Reject(bundle, NoInternetException::Make());
+        Reject(bundle, NoInternetException::Make(NoInternetException::OutcomeOf(response, m_default_request_timeout)));
     } else {
         RemoveFromQueue(bundle);
         Reject(bundle, GeneralError(ResultName(response.kind) + " code=" + std::to_string(response.status)));
@@ -462,8 +462,10 @@ bool QueryManager::HandleConnectionFailure(const engine::HttpResponse* transfer)
     }
     std::deque<BundlePtr> rejected = std::move(m_queue);
     m_queue.clear();
+    const std::string outcome =
+        transfer != nullptr ? NoInternetException::OutcomeOf(*transfer, m_default_request_timeout) : std::string();
     for (const BundlePtr& bundle : rejected) {
-        Reject(bundle, NoInternetException::Make());
+        Reject(bundle, NoInternetException::Make(outcome));
     }
     return true;
 }

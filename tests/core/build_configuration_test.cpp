@@ -47,6 +47,8 @@ protected:
             m_log.push_back(message);
             if (type == engine::LogType::Error) {
                 ++m_errors;
+            } else if (type == engine::LogType::Warning) {
+                ++m_warnings;
             }
         });
     }
@@ -66,6 +68,7 @@ protected:
     engine::Engine m_engine;
     std::vector<std::string> m_log;
     int m_errors = 0;
+    int m_warnings = 0;
 };
 
 TEST_F(BuildConfigurationTest, DevelopmentBuildFallsBackToTheDevelopmentProfile) {
@@ -82,17 +85,18 @@ TEST_F(BuildConfigurationTest, DevelopmentBuildFallsBackToTheDevelopmentProfile)
     EXPECT_EQ(m_errors, 0);
 }
 
-TEST_F(BuildConfigurationTest, ReleaseBuildWithoutSecretsGetsEmptyValuesAndLoggedErrors) {
+TEST_F(BuildConfigurationTest, ReleaseBuildWithoutSecretsGetsEmptyValuesWithoutErrors) {
     BuildConfiguration c = Resolve(BuildKind::Release, {});
     EXPECT_EQ(c.LocalUid, "");
     EXPECT_EQ(c.LocalAuthKey, "");
     EXPECT_EQ(c.AttributionDevKey, "");
     EXPECT_EQ(c.ServerType, ServerTypeEnum::Release);
-    EXPECT_THAT(c.Problems, SizeIs(3));
-    EXPECT_EQ(m_errors, 3);
-    EXPECT_THAT(AllLog(), HasSubstr("BRANTHOLM_LOCAL_UID is not configured for this release build"));
-    EXPECT_THAT(AllLog(), HasSubstr("BRANTHOLM_LOCAL_AUTH_KEY"));
-    EXPECT_THAT(AllLog(), HasSubstr("BRANTHOLM_ATTRIBUTION_DEV_KEY"));
+    EXPECT_THAT(c.Problems, IsEmpty());
+    EXPECT_EQ(m_errors, 0) << "errors count toward the crash uploads of the session";
+    EXPECT_EQ(m_warnings, 1);
+    EXPECT_THAT(AllLog(), HasSubstr("BRANTHOLM_ATTRIBUTION_DEV_KEY is not configured for this release build"));
+    EXPECT_THAT(AllLog(), Not(HasSubstr("BRANTHOLM_LOCAL_UID"))) << "a release has no local profile";
+    EXPECT_THAT(AllLog(), Not(HasSubstr("BRANTHOLM_LOCAL_AUTH_KEY")));
 }
 
 TEST_F(BuildConfigurationTest, ConfiguredSecretsAreUsedAndEnvironmentWins) {

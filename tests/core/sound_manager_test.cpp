@@ -199,21 +199,38 @@ TEST_F(SoundManagerTest, LoopStoppedWhileLoadingNeverStarts) {
     EXPECT_EQ(sound.LoopSource("engine"), nullptr);
 }
 
-TEST_F(SoundManagerTest, MissingClipWarnsAndIsTriedAgainOnceItExists) {
-    sound.PlaySound("late");
-    sound.PlayLoopSound("late_loop");
-    Frames(2);
-    EXPECT_TRUE(LoggedPart("sound/sfx/late"));
-    EXPECT_TRUE(LoggedPart("sound/sfx/late_loop"));
+TEST_F(SoundManagerTest, AMissingClipIsWarnedAndLoadedOnceUntilTheAssetsAreUnloaded) {
+    auto warnings = [this](const std::string& path) {
+        return std::count_if(log.begin(), log.end(),
+                             [&](const std::string& l) { return l.rfind("Audio clip at " + path + " is null", 0) == 0; });
+    };
+    int loads = 0;
+    for (int i = 0; i < 50; ++i) {
+        sound.PlaySound("late");
+        loads += assets.IsLoading("sound/sfx/late") ? 1 : 0;
+        if (i % 10 == 0) {
+            sound.PlayLoopSound("late_loop");
+        }
+        Frames(2);
+    }
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(warnings("sound/sfx/late"), 1);
+    EXPECT_EQ(warnings("sound/sfx/late_loop"), 1);
     EXPECT_FALSE(sound.IsLoopLoading("late_loop"));
 
     AddClip("sound/sfx/late", 0.3f);
     AddClip("sound/sfx/late_loop", 0.3f);
     sound.PlaySound("late");
+    Frames(2);
+    EXPECT_TRUE(OneShots().empty()) << "not tried again per request";
+
+    assets.UnloadAll();
+    sound.PlaySound("late");
     sound.PlayLoopSound("late_loop");
     Frames(2);
     EXPECT_EQ(OneShots().size(), 1u);
     EXPECT_NE(sound.LoopSource("late_loop"), nullptr);
+    EXPECT_EQ(warnings("sound/sfx/late"), 1);
 }
 
 class SoundMusicTest : public SoundManagerTest {
@@ -293,12 +310,13 @@ TEST_F(SoundMusicTest, AnEarlierSlowerSwitchEndsUnheard) {
     EXPECT_EQ(sound.MusicSource()->Clip()->Name(), "vbj_lvl_music");
 }
 
-TEST_F(SoundMusicTest, FailedTrackIsTriedAgainOnTheNextRequest) {
+TEST_F(SoundMusicTest, FailedTrackIsTriedAgainAfterTheAssetsAreUnloaded) {
     sound.PlayMusic("absent");
     Frames(2);
     EXPECT_TRUE(LoggedPart("sound/absent"));
     EXPECT_EQ(sound.CurrentMusic(), "");
     AddClip("sound/absent", 30.0f);
+    assets.UnloadAll();
     sound.PlayMusic("absent");
     Frames(2);
     ASSERT_NE(sound.MusicSource()->Clip(), nullptr);

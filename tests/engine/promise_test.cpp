@@ -1,5 +1,6 @@
 #include "engine/promise.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -429,6 +430,107 @@ TEST_F(PromiseTest, AbandonedPendingChainFreesItsHandlers) {
         EXPECT_FALSE(watch.expired());
     }
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(PromiseTest, AHandlerOnASettledPromiseMayDropTheLastHandleAndStillReadIt) {
+    using Holder = std::unique_ptr<Promise<std::string>>;
+    const std::string text(64, 'x');
+    struct Case {
+        const char* name;
+        bool rejected;
+        std::function<void(Holder&, std::string&)> attach;
+    };
+    const Case cases[] = {
+        {"Then", false,
+         [](Holder& h, std::string& seen) {
+             h->Then([&h, &seen](const std::string& value) {
+                 h.reset();
+                 seen = value;
+             });
+         }},
+        {"Catch", true,
+         [](Holder& h, std::string& seen) {
+             h->Catch([&h, &seen](const Error& error) {
+                 h.reset();
+                 seen = error.Message();
+             });
+         }},
+        {"Done", false,
+         [](Holder& h, std::string& seen) {
+             h->Done([&h, &seen](const std::string& value) {
+                 h.reset();
+                 seen = value;
+             });
+         }},
+        {"Done with a rejection handler", true,
+         [](Holder& h, std::string& seen) {
+             h->Done([](const std::string&) {},
+                     [&h, &seen](const Error& error) {
+                         h.reset();
+                         seen = error.Message();
+                     });
+         }},
+        {"Finally", false,
+         [](Holder& h, std::string& seen) {
+             Promise<std::string>* raw = h.get();
+             raw->Finally([&h, &seen, raw] {
+                 const std::string& value = raw->Value();
+                 h.reset();
+                 seen = value;
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Holder holder = std::make_unique<Promise<std::string>>(c.rejected ? Promise<std::string>::Rejected(Error("E", text))
+                                                                          : Promise<std::string>::Resolved(text));
+        std::string seen;
+        c.attach(holder, seen);
+        EXPECT_EQ(holder, nullptr);
+        EXPECT_EQ(seen, text);
+    }
+}
+
+TEST_F(PromiseTest, AHundredThousandLinkChainResolvesAndIsDroppedWithoutDeepening) {
+    constexpr int LINKS = 100000;
+    Promise<int> head;
+    Promise<int> tail = head;
+    for (int i = 0; i < LINKS; ++i) {
+        tail = tail.Then([](int value) { return value + 1; });
+    }
+    int result = -1;
+    tail.Done([&result](int value) { result = value; });
+    head.Resolve(0);
+    EXPECT_EQ(result, LINKS);
+
+    // Links that hand back promises, settled later from the outside.
+    Promise<void> start;
+    Promise<void> last = start;
+    std::vector<Promise<void>> inner(1000);
+    for (Promise<void>& step : inner) {
+        last = last.Then([step] { return step; });
+    }
+    bool finished = false;
+    last.Done([&finished] { finished = true; });
+    start.Resolve();
+    for (Promise<void>& step : inner) {
+        step.Resolve();
+    }
+    EXPECT_TRUE(finished);
+
+    auto sentinel = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = sentinel;
+    {
+        Promise<int> pending;
+        Promise<int> link = pending;
+        for (int i = 0; i < LINKS; ++i) {
+            link = link.Then([sentinel](int value) { return value; });
+        }
+        sentinel.reset();
+        EXPECT_FALSE(watch.expired());
+    }
+    EXPECT_TRUE(watch.expired()) << "the abandoned chain freed every handler";
+    EXPECT_TRUE(m_unhandled.empty());
 }
 
 TEST_F(PromiseTest, ValueOfUnresolvedPromiseIsAClearError) {

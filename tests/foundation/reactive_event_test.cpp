@@ -1,5 +1,6 @@
 #include "foundation/reactive_event.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,6 +38,37 @@ TEST(ReactiveEventTest, OnceWithSkipRunsForTheNextNotifyOnly) {
     event.Notify("a");
     event.Notify("b");
     EXPECT_EQ(seen, (std::vector<std::string>{"a"}));
+}
+
+TEST(ReactiveEventTest, ANotifyFromASubscriberReachesEverySubscriberAndTheOuterOneGoesOn) {
+    struct Case {
+        const char* name;
+        bool with_skip;
+    };
+    for (const Case c : {Case{"Subscribe", false}, Case{"SubscribeWithSkip", true}}) {
+        SCOPED_TRACE(c.name);
+        ReactiveEvent<int> event;
+        std::vector<std::string> heard;
+        auto listen = [&](const std::string& who, std::function<void(int)> also) {
+            auto action = [&heard, who, also](int value) {
+                heard.push_back(who + std::to_string(value));
+                if (also) {
+                    also(value);
+                }
+            };
+            return c.with_skip ? event.SubscribeWithSkip(action) : event.Subscribe(action);
+        };
+        engine::Disposable a = listen("A", [&event](int value) {
+            if (value == 1) {
+                event.Notify(2);
+            }
+        });
+        engine::Disposable b = listen("B", nullptr);
+        heard.clear();
+        event.Notify(1);
+        EXPECT_EQ(heard, (std::vector<std::string>{"A1", "A2", "B2", "B1"}));
+        EXPECT_EQ(event.Current(), 2) << "the last stored value is the nested one";
+    }
 }
 
 TEST(ReactiveEventTest, MultiArgumentEventsUnpackTheirEntry) {

@@ -70,6 +70,7 @@ public:
         calls.emplace_back("OfflineEarnings");
         return engine::Promise<void>::Resolved();
     }
+    void ShowNoFreeSpace() override { calls.emplace_back("NoFreeSpace"); }
     engine::Promise<void> GDPRCheck() override {
         calls.emplace_back("GDPRCheck");
         return gdpr_check ? *gdpr_check : engine::Promise<void>::Resolved();

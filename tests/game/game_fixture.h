@@ -44,6 +44,7 @@ inline void ResetProcessState() {
     static_data::GameLocalization::ResetStatics();
     static_data::GameLocalization::DEBUG_LOCALE_KEY().reset();
     core::GameLogger::SetCrashlogDelay(core::GameLogger::CRASHLOG_DELAY_DEFAULT);
+    core::GameLogger::SetMaxLogs(core::GameLogger::MAX_LOGS_DEFAULT);
 }
 
 // A temporary copy of the repository's game data (so a test may change a table), the stand-in server on a

@@ -3,7 +3,7 @@
 #include "core/locker.h"
 #include "engine/curl_http_client.h"
 #include "engine/json.h"
-#include "game/defaults/recorded_battle_starter.h"
+#include "battle/playfield_view.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
 #include "game_fakes.h"
@@ -54,9 +54,9 @@ TEST_F(LoadCompletionTest, APlayerInTheBattleTutorialsGetsTheTutorialBattleAndNo
     StartServer(options);
     CreateGame(Services());
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
-    auto* battle = dynamic_cast<game::RecordedBattleStarter*>(Game::Battle());
-    ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(battle->Started(), std::vector<int32_t>({2}));
+    battle::PlayfieldView* playfield = game->Playfiled().Get();
+    ASSERT_NE(playfield, nullptr) << "the tutorial battle runs on the root's playfield";
+    EXPECT_TRUE(playfield->IsTutor());
     EXPECT_EQ(tutorials_ptr->checks, 0);
     EXPECT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), 0);
 }
@@ -65,7 +65,7 @@ TEST_F(LoadCompletionTest, ALobbyPlayerChecksTheLobbyTutorialsAndHasNoBattle) {
     StartServer();
     CreateGame(Services());
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
-    EXPECT_TRUE(dynamic_cast<game::RecordedBattleStarter*>(Game::Battle())->Started().empty());
+    EXPECT_EQ(game->Playfiled().Get(), nullptr);
     EXPECT_EQ(tutorials_ptr->checks, 1);
     EXPECT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), 0) << "a new player has nothing to claim";
     EXPECT_TRUE(game->ShowSequentialWindows().IsResolved());

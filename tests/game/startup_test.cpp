@@ -292,8 +292,10 @@ TEST_P(StartUpFaultTest, EndsWithAClearOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartUpFaultTest,
     ::testing::Values(FaultCase{"timeout", Fault{FaultKind::HoldAnswer, "reg_guest.php", "", 1},
-                                "RegisterUser: NoInternet"},
-                      FaultCase{"status500", Fault{FaultKind::Status500, "info", "", 1}, "GetUserInfo: NoInternet"},
+                                "RegisterUser: NoInternetException: InternetReachability NotReachable "
+                                "(no answer within 1 s)"},
+                      FaultCase{"status500", Fault{FaultKind::Status500, "info", "", 1},
+                                "GetUserInfo: NoInternetException: InternetReachability NotReachable (HTTP 500)"},
                       FaultCase{"non_json", Fault{FaultKind::NonJsonBody, "server", "", 1}, "GetBackendServer: "},
                       FaultCase{"error_text", Fault{FaultKind::ErrorText, "get_profile.php", "Unknown device", 1},
                                 "GetProfile: ServerLogicException: Unknown device"}),
@@ -305,7 +307,10 @@ TEST_F(StartUpTest, ServerDownEndsTheStartUp) {
     server->Stop();
     Game& root = CreateGame({}, std::move(options));
     ASSERT_EQ(RunToOutcome(), LoadState::Failed);
-    EXPECT_NE(root.FailureReason().find("RegisterUser: NoInternet"), std::string::npos) << root.FailureReason();
+    EXPECT_NE(root.FailureReason().find("RegisterUser: NoInternetException: InternetReachability NotReachable "
+                                        "(no connection"),
+              std::string::npos)
+        << root.FailureReason();
 }
 
 TEST_F(StartUpTest, TheNoConnectionWindowHoldsTheStepUntilItClosesThenTheRequestIsSentAgain) {

@@ -31,6 +31,9 @@ public:
     void SetMaterial(engine::Material material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
+    // The material it is drawn with; none (the UI default) until set.
+    const engine::Material& SharedMaterial() const { return m_shared_material; }
+    void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
 
     // The RectTransform on this object, if any (looked up once and kept while it lives).
     RectTransform* GetRectTransform() const;
@@ -49,6 +52,7 @@ private:
     engine::Color m_color = engine::Color::White();
     engine::Material m_material;
     bool m_raycast_target = true;
+    engine::Material m_shared_material;
 
     size_t m_registry_index = 0;
     bool m_registered = false;

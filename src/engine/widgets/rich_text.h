@@ -88,6 +88,9 @@ public:
     void SetRichTextEnabled(bool enabled) { m_rich_text = enabled; }
     bool IsRightToLeft() const { return m_right_to_left; }
     void SetIsRightToLeft(bool right_to_left) { m_right_to_left = right_to_left; }
+    // The material its font is drawn with; none (the font's own) until set.
+    const engine::Material& FontSharedMaterial() const { return m_font_material; }
+    void SetFontSharedMaterial(engine::Material material) { m_font_material = std::move(material); }
 
     // The text as shown: tags removed, <br> as a line break and each sprite tag as one U+FFFC.
     std::string PlainText() const;
@@ -123,6 +126,7 @@ private:
     int m_max_visible_characters = DEFAULT_MAX_VISIBLE_CHARACTERS;
     bool m_rich_text = true;
     bool m_right_to_left = false;
+    engine::Material m_font_material;
     int m_mesh_updates = 0;
     int m_vertex_pushes = 0;
     bool m_properties_changed = true;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// How a world sprite meets sprite masks.
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
 // Shows a sprite in the world at its object's transform.
 class SpriteRenderer : public Component {
 public:
@@ -30,6 +33,8 @@ public:
     // The material the sprite is drawn with; none until set.
     const engine::Material& SharedMaterial() const { return m_shared_material; }
     void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
+    engine::SpriteMaskInteraction MaskInteraction() const { return m_mask_interaction; }
+    void SetMaskInteraction(engine::SpriteMaskInteraction interaction) { m_mask_interaction = interaction; }
 
     // The world box: the sprite's size times the lossy scale (absolute), placed so the sprite's
     // pivot sits at the object's position; a flip mirrors the box about the pivot. Without a
@@ -44,6 +49,7 @@ private:
     std::string m_sorting_layer_name = "Default";
     int m_sorting_order = 0;
     engine::Material m_shared_material;
+    engine::SpriteMaskInteraction m_mask_interaction = engine::SpriteMaskInteraction::None;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ public:
     std::optional<engine::Promise<void>> ShowInfo(const std::string& title, const std::string& text,
                                                   const std::string& button) override;
     engine::Promise<void> ShowOfflineEarnings() override;
+    void ShowNoFreeSpace() override { m_calls.emplace_back("NoFreeSpace"); }
     engine::Promise<void> GDPRCheck() override;
     network::IErrorWindows* ErrorWindows() override { return nullptr; }
 

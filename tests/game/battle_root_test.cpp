@@ -1,0 +1,115 @@
+// A battle under the root object: the root's playfield, the battle track, and every way of leaving a running
+// battle (its end from outside, the reloads) without touching what the battle ran on.
+#include "battle/playfield_view.h"
+#include "engine/clock.h"
+#include "game/debug_console.h"
+#include "game/game.h"
+#include "game/game_reloader.h"
+#include "game_fixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using game::Game;
+using game::LoadState;
+using game_test::GameFixture;
+
+constexpr int64_t START_MS = int64_t{1800000000} * 1000;
+constexpr const char* LOBBY_TRACK = "Play music sound/vbj_menu_music";
+
+class BattleRootTest : public GameFixture {
+protected:
+    // Start-up to the lobby, then a normal battle until its playfield runs some waves; null when it did not.
+    battle::PlayfieldView* StartBattle() {
+        auto clock = std::make_unique<engine::ManualClock>(START_MS);
+        manual = clock.get();
+        engine.SetClock(std::move(clock));
+        StartServer();
+        CreateGame();
+        EXPECT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+        EXPECT_EQ(game->Playfiled().Get(), nullptr);
+        Game::Battle()->StartGame(0).Done([] {}, [](const engine::Error& error) {
+            ADD_FAILURE() << "the battle did not start: " << error.ToString();
+        });
+        RunUntil([this] {
+            battle::PlayfieldView* view = game->Playfiled().Get();
+            return view != nullptr && view->Inited();
+        });
+        if (game->Playfiled().Get() == nullptr) {
+            return nullptr;
+        }
+        // Some seconds in, so that monsters walk and units fight.
+        RunFrames(600);
+        return game->Playfiled().Get();
+    }
+
+    engine::ManualClock* manual = nullptr;
+};
+
+TEST_F(BattleRootTest, TheBattlePublishesItsPlayfieldOnTheRootAndPlaysTheBattleTrack) {
+    battle::PlayfieldView* view = StartBattle();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(game->Playfiled().Get(), view);
+    // The sample data has no sound files: the track is asked for, and warned about once.
+    EXPECT_EQ(CountLogs("Play music sound/vbj_lvl_music"), 1);
+}
+
+TEST_F(BattleRootTest, EndGameLeavesTheBattleAndTheLobbyTrackReturns) {
+    battle::PlayfieldView* view = StartBattle();
+    ASSERT_NE(view, nullptr);
+    engine::Handle<battle::PlayfieldView> handle(view);
+    const int lobby_tracks = CountLogs(LOBBY_TRACK);
+    game->EndGame();
+    EXPECT_EQ(game->Playfiled().Get(), nullptr);
+    EXPECT_FALSE(handle) << "the battle's object is destroyed";
+    EXPECT_EQ(CountLogs(LOBBY_TRACK), lobby_tracks + 1);
+    RunFrames(120);
+    EXPECT_EQ(game->State(), LoadState::FirstScreen);
+}
+
+struct ReloadCase {
+    const char* name;
+    std::function<void(BattleRootTest&)> reload;
+};
+
+class MidBattleReloadTest : public BattleRootTest, public ::testing::WithParamInterface<ReloadCase> {
+public:
+    void PauseLongerThanTheSetting() {
+        engine.SetApplicationPaused(true);
+        engine.Tick(1.0 / 60.0);
+        // The shipped "inactive_reload_menu" is 300.
+        manual->AdvanceMs(int64_t{301} * 1000);
+        engine.SetApplicationPaused(false);
+    }
+};
+
+TEST_P(MidBattleReloadTest, AReloadDuringABattleEndsItFirstAndReachesTheFirstScreen) {
+    battle::PlayfieldView* view = StartBattle();
+    ASSERT_NE(view, nullptr);
+    engine::Handle<battle::PlayfieldView> handle(view);
+    const int lobby_tracks = CountLogs(LOBBY_TRACK);
+    GetParam().reload(*this);
+    ASSERT_TRUE(RunUntil([this] { return CountLogs("Start Reload Game") == 1; }, 60));
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_FALSE(handle) << "the reload destroyed the running battle";
+    EXPECT_EQ(game->Playfiled().Get(), nullptr);
+    EXPECT_GT(CountLogs(LOBBY_TRACK), lobby_tracks);
+    RunFrames(120);
+    EXPECT_EQ(game->State(), LoadState::FirstScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reloads, MidBattleReloadTest,
+    ::testing::Values(ReloadCase{"automatic", [](BattleRootTest& test) {
+                                     static_cast<MidBattleReloadTest&>(test).PauseLongerThanTheSetting();
+                                 }},
+                      ReloadCase{"keep_session", [](BattleRootTest&) { Game::Instance()->Reload(false, false); }},
+                      ReloadCase{"new_session_forced", [](BattleRootTest&) { Game::Instance()->Reload(true, true); }},
+                      ReloadCase{"lang_command", [](BattleRootTest&) { Game::Console()->Run("lang", {"en"}); }}),
+    [](const ::testing::TestParamInfo<ReloadCase>& param_info) { return std::string(param_info.param.name); });
+
+} // namespace
