@@ -7,6 +7,7 @@
 #include "engine/tween_shortcuts.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_tweens.h"
 #include "foundation/utils_timing.h"
 
 #include <algorithm>
@@ -103,19 +104,7 @@ void MoveRollEffect::OnEnable() {
     };
     m_seq = GetEngine().Tweens().CreateSequence();
     m_seq.AppendInterval(_delay);
-    m_seq.Append(GetEngine()
-                     .Tweens()
-                     .To(
-                         [handle] {
-                             engine::RectTransform* alive = handle.Get();
-                             return alive != nullptr ? alive->AnchoredPosition() : engine::Vector2{};
-                         },
-                         [handle](engine::Vector2 p) {
-                             if (engine::RectTransform* alive = handle.Get()) {
-                                 alive->SetAnchoredPosition(p);
-                             }
-                         },
-                         rest, _duration)
+    m_seq.Append(engine::DoAnchorPos(*rect, rest, _duration)
                      .SetEase(_ease));
     m_seq.SetLink(GetGameObject()).OnComplete(settle).OnKill(settle);
 }
@@ -136,19 +125,7 @@ void SizeRollEffect::Start() {
         if (effect == nullptr || !handle) {
             return;
         }
-        effect->GetEngine()
-            .Tweens()
-            .To(
-                [handle] {
-                    engine::RectTransform* alive = handle.Get();
-                    return alive != nullptr ? alive->SizeDelta() : engine::Vector2{};
-                },
-                [handle](engine::Vector2 value) {
-                    if (engine::RectTransform* alive = handle.Get()) {
-                        alive->SetSizeDelta(value);
-                    }
-                },
-                size, effect->_duration)
+        engine::DoSizeDelta(*handle, size, effect->_duration)
             .SetEase(effect->_ease)
             .SetLink(effect->GetGameObject());
     });

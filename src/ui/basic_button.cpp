@@ -409,6 +409,18 @@ void BasicButton::ResetDoubleClick() {
     m_double_click_tween = engine::Tween();
 }
 
+void BasicButton::OpenDoubleClickWindow() {
+    engine::Handle<BasicButton> self(this);
+    m_double_click_tween = GetEngine().Tweens().DelayedCall(
+        DOUBLE_CLICK_DELAY,
+        [self] {
+            if (BasicButton* alive = self.Get()) {
+                alive->ResetDoubleClick();
+            }
+        },
+        true);
+}
+
 FloatingText* BasicButton::SpawnHint(const std::string* text) {
     engine::GameObject* object = foundation::Utils::ShowFloatingText(GetGameObject(), text ? *text : std::string());
     return object != nullptr ? object->GetComponent<FloatingText>() : nullptr;
@@ -417,36 +429,18 @@ FloatingText* BasicButton::SpawnHint(const std::string* text) {
 void BasicButton::SetOnDoubleClick(std::function<void()> callback, std::string text) {
     onClick().RemoveAllListeners();
     m_double_click_subscription.Dispose();
-    engine::Handle<BasicButton> self(this);
-    m_double_click_subscription = RXBasicButtonExtension::OnClickAsObservable(*this).Subscribe(
-        [self, callback = std::move(callback), text = std::move(text)](const engine::Unit&) {
-            BasicButton* button = self.Get();
-            if (button == nullptr) {
-                return;
-            }
-            if (button->IsDoubleClickWindowOpen()) {
-                button->ResetDoubleClick();
-                if (callback) {
-                    callback();
-                }
-                button->m_on_double_click.Invoke();
-                return;
-            }
-            button->PlaySoundClick();
-            button->SpawnHint(&text);
-            button->m_double_click_tween = button->GetEngine().Tweens().DelayedCall(
-                DOUBLE_CLICK_DELAY, [self] {
-                    if (BasicButton* alive = self.Get()) {
-                        alive->ResetDoubleClick();
-                    }
-                },
-                true);
-        });
+    SubscribeDoubleClick(nullptr, std::move(callback), std::move(text));
 }
 
 void BasicButton::SetOnClickAndDoubleClick(std::function<void(FloatingText*)> on_first_click,
                                            std::function<void()> on_double_click, std::string text) {
+    // The old subscription is not disposed first: removing every listener has already cut it off.
     onClick().RemoveAllListeners();
+    SubscribeDoubleClick(std::move(on_first_click), std::move(on_double_click), std::move(text));
+}
+
+void BasicButton::SubscribeDoubleClick(std::function<void(FloatingText*)> on_first_click,
+                                       std::function<void()> on_double_click, std::string text) {
     engine::Handle<BasicButton> self(this);
     m_double_click_subscription = RXBasicButtonExtension::OnClickAsObservable(*this).Subscribe(
         [self, on_first_click = std::move(on_first_click), on_double_click = std::move(on_double_click),
@@ -463,15 +457,10 @@ void BasicButton::SetOnClickAndDoubleClick(std::function<void(FloatingText*)> on
                 button->m_on_double_click.Invoke();
                 return;
             }
+            // The release already played the click; the first click of the pair sounds twice.
             button->PlaySoundClick();
             FloatingText* hint = button->SpawnHint(&text);
-            button->m_double_click_tween = button->GetEngine().Tweens().DelayedCall(
-                DOUBLE_CLICK_DELAY, [self] {
-                    if (BasicButton* alive = self.Get()) {
-                        alive->ResetDoubleClick();
-                    }
-                },
-                true);
+            button->OpenDoubleClickWindow();
             if (on_first_click) {
                 on_first_click(hint);
             }
@@ -494,13 +483,7 @@ void BasicButton::SetOnDoubleDownCallback(std::function<void()> callback) {
             }
             button->PlaySoundClick();
             button->SpawnHint(nullptr);
-            button->m_double_click_tween = button->GetEngine().Tweens().DelayedCall(
-                DOUBLE_CLICK_DELAY, [self] {
-                    if (BasicButton* alive = self.Get()) {
-                        alive->ResetDoubleClick();
-                    }
-                },
-                true);
+            button->OpenDoubleClickWindow();
         });
 }
 

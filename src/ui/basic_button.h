@@ -139,6 +139,9 @@ private:
     void ReplaceHandler(engine::CallbackList<>& list, std::function<void()> callback);
     FloatingText* SpawnHint(const std::string* text);
     void KillSelectTween();
+    void OpenDoubleClickWindow();
+    void SubscribeDoubleClick(std::function<void(FloatingText*)> on_first_click, std::function<void()> on_double_click,
+                              std::string text);
 
     engine::Handle<engine::Button> m_button;
     engine::Handle<engine::ParticleSystem> m_effect;

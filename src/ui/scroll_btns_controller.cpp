@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/tween_manager.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,20 +96,7 @@ void ScrollBtnsController::MoveTo(float x) {
     if (content == nullptr) {
         return;
     }
-    engine::Handle<engine::RectTransform> handle(content);
-    m_tween = GetEngine()
-                  .Tweens()
-                  .To(
-                      [handle] {
-                          engine::RectTransform* rect = handle.Get();
-                          return rect != nullptr ? rect->AnchoredPosition().x : 0.0f;
-                      },
-                      [handle](float value) {
-                          if (engine::RectTransform* rect = handle.Get()) {
-                              rect->SetAnchoredPosition({value, rect->AnchoredPosition().y});
-                          }
-                      },
-                      x, MOVE_DURATION)
+    m_tween = engine::DoAnchorPosX(*content, x, MOVE_DURATION)
                   .SetLink(GetGameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tween_manager.h"
 #include "engine/ui/layout_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_tweens.h"
 #include "foundation/utils_timing.h"
 
 #include <algorithm>
@@ -244,26 +245,10 @@ engine::Promise<void> ScrollRectController::MoveContentTo(float position, bool i
     }
     engine::RectTransform* content = Content();
     const bool vertical = m_type == ScrollType::Vertical;
-    engine::Handle<engine::RectTransform> handle(content);
     engine::Handle<ScrollRectController> self(this);
-    m_tween = GetEngine()
-                  .Tweens()
-                  .To(
-                      [handle, vertical] {
-                          engine::RectTransform* rect = handle.Get();
-                          if (rect == nullptr) {
-                              return 0.0f;
-                          }
-                          return vertical ? rect->AnchoredPosition().y : rect->AnchoredPosition().x;
-                      },
-                      [handle, vertical](float value) {
-                          if (engine::RectTransform* rect = handle.Get()) {
-                              engine::Vector2 p = rect->AnchoredPosition();
-                              (vertical ? p.y : p.x) = value;
-                              rect->SetAnchoredPosition(p);
-                          }
-                      },
-                      position, immediately ? 0.0f : duration)
+    const float duration_now = immediately ? 0.0f : duration;
+    m_tween = (vertical ? engine::DoAnchorPosY(*content, position, duration_now)
+                        : engine::DoAnchorPosX(*content, position, duration_now))
                   .OnComplete([self, need_events, promise] {
                       if (ScrollRectController* controller = self.Get(); controller != nullptr && need_events &&
                                                                           controller->onScrollComplete) {

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/tween_manager.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,20 +112,7 @@ void SnapScrollView::GoToPanel(int index, bool instant) {
         content->SetAnchoredPosition(target);
         return;
     }
-    engine::Handle<engine::RectTransform> handle(content);
-    m_snap = GetEngine()
-                 .Tweens()
-                 .To(
-                     [handle] {
-                         engine::RectTransform* rect = handle.Get();
-                         return rect != nullptr ? rect->AnchoredPosition() : engine::Vector2{};
-                     },
-                     [handle](engine::Vector2 p) {
-                         if (engine::RectTransform* rect = handle.Get()) {
-                             rect->SetAnchoredPosition(p);
-                         }
-                     },
-                     target, SNAP_DURATION)
+    m_snap = engine::DoAnchorPos(*content, target, SNAP_DURATION)
                  .SetLink(GetGameObject());
 }
 
