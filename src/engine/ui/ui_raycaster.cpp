@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -124,7 +125,8 @@ struct Candidate {
 } // namespace
 
 void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<RaycastResult>& out) {
-    out.clear();
+    // The results already in out are written over, so their draw paths keep their storage.
+    size_t used = 0;
     static std::vector<CanvasInfo> infos;
     static std::vector<Candidate> candidates;
     static RayMemo rays;
@@ -167,17 +169,23 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         if (!CanvasGroup::BlocksRaycastsAt(object) || Masked(object, screen_point)) {
             continue;
         }
-        DrawKey key = DrawOrder::KeyOf(object, *candidate.canvas);
-        RaycastResult result;
+        if (used == out.size()) {
+            out.emplace_back();
+        }
+        RaycastResult& result = out[used++];
+        std::vector<int> path = std::move(result.draw_path);
+        result = RaycastResult{};
+        const Canvas& sorting = candidate.canvas->SortingCanvas();
         result.game_object = &object;
         result.graphic = candidate.graphic;
         result.canvas = candidate.canvas;
-        result.sorting_layer = key.sorting_layer;
-        result.sorting_order = key.sorting_order;
-        result.draw_path = std::move(key.path);
+        result.sorting_layer = SortingLayers::IndexOf(sorting.SortingLayerName());
+        result.sorting_order = sorting.SortingOrder();
+        DrawOrder::HierarchyPath(object, path);
+        result.draw_path = std::move(path);
         result.screen_position = screen_point;
-        out.push_back(std::move(result));
     }
+    out.resize(used);
     auto in_front = [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sorting_layer != b.sorting_layer) {
             return a.sorting_layer > b.sorting_layer;
