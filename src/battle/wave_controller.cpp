@@ -53,6 +53,7 @@ void WaveController::Init(PlayfieldView& playfield) {
     }
     m_monsters.reserve(512);
     m_current_wave_index.SetValue(-1);
+    m_cleared_wave_index = -1;
     m_inited = true;
     NextWave();
 }
@@ -245,7 +246,20 @@ bool WaveController::RemoveFromLiving(MonsterView& monster) {
 void WaveController::OnMonsterEscaped(MonsterView& monster) {
     if (RemoveFromLiving(monster) && m_playfield != nullptr) {
         m_playfield->Record("escape " + (monster.Data() ? monster.Data()->Prefab : std::string()));
+        // An escaped hunt monster of a boss wave no longer holds the wave up.
+        CheckBossWaveCleared(monster);
     }
+}
+
+void WaveController::CheckBossWaveCleared(const MonsterView& gone) {
+    const static_data::Wave* current = m_current_wave.Value();
+    const int index = m_current_wave_index.Value();
+    if (m_playfield == nullptr || m_playfield->IsFinished() || !gone.IsBoss() || current == nullptr ||
+        current->BossId == 0 || index == m_cleared_wave_index || AnyLivingBoss()) {
+        return;
+    }
+    m_cleared_wave_index = index;
+    OnBossWaveCleared();
 }
 
 void WaveController::OnMonsterDead(MonsterView& monster) {
@@ -256,10 +270,7 @@ void WaveController::OnMonsterDead(MonsterView& monster) {
     if (playfield != nullptr) {
         playfield->Record("death " + (monster.Data() ? monster.Data()->Prefab : std::string()));
     }
-    const static_data::Wave* current = m_current_wave.Value();
-    if (playfield != nullptr && monster.IsBoss() && current != nullptr && current->BossId != 0 && !AnyLivingBoss()) {
-        OnBossWaveCleared();
-    }
+    CheckBossWaveCleared(monster);
     if (playfield != nullptr) {
         if (PlayfieldTutorControllerBase* tutor = playfield->TutorController()) {
             tutor->OnMonsterDied(monster);
@@ -291,12 +302,14 @@ void WaveController::OnBossWaveCleared() {
         engine::Handle<WaveController> self(this);
         playfield.Windows()->WhenAllClosed().Then([self, cleared, cleared_index, fast_clear] {
             WaveController* loop = self.Get();
-            if (loop == nullptr || loop->m_playfield == nullptr || loop->m_playfield->Windows() == nullptr) {
+            if (loop == nullptr || loop->m_playfield == nullptr || loop->m_playfield->Windows() == nullptr ||
+                loop->m_playfield->IsFinished()) {
                 return;
             }
             loop->m_playfield->Windows()->RibbonBossClear(*cleared, fast_clear).Then([self, cleared, cleared_index] {
                 WaveController* after = self.Get();
-                if (after == nullptr || after->m_playfield == nullptr) {
+                // A battle lost while the ribbon was up ends there: no next wave, no reward.
+                if (after == nullptr || after->m_playfield == nullptr || after->m_playfield->IsFinished()) {
                     return;
                 }
                 // The wave's time may have run out while the ribbon was up; then the loop has already moved on and

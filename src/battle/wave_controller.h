@@ -59,6 +59,8 @@ private:
     void OnMonsterDead(MonsterView& monster);
     void OnMonsterEscaped(MonsterView& monster);
     bool RemoveFromLiving(MonsterView& monster);
+    // Clears the current boss wave once when `gone` (dead or escaped) was its last living boss monster.
+    void CheckBossWaveCleared(const MonsterView& gone);
     void OnBossWaveCleared();
     void OnBossOutlivedWave(const static_data::Wave& wave);
     bool AnyLivingBoss() const;
@@ -77,6 +79,8 @@ private:
     engine::Subject<MonsterView*> m_on_monster_died;
     engine::Subject<std::size_t> m_count_changed;
     const static_data::Wave* m_last_hurry_up_wave = nullptr;
+    // The index of the last boss wave cleared: a wave is cleared once.
+    int m_cleared_wave_index = -1;
     std::optional<double> m_last_many_monsters_time;
 };
 
