@@ -236,6 +236,10 @@ void BotController::GetBossReward(const std::vector<static_data::Wave::BonusType
         core::GameLogger::warning("[BotController] The boss wave has no bonus units");
         return;
     }
+    // The side may have filled up since the reward was offered (the ribbon and the choice take time).
+    if (!m_summon->CanSummonByMaxCount()) {
+        return;
+    }
     battle::PlayfieldView& playfield = *m_player->Playfield();
     const static_data::Wave::BonusType& bonus =
         bonuses[static_cast<std::size_t>(playfield.Random().Range(0, static_cast<int>(bonuses.size())))];
