@@ -298,6 +298,7 @@ void WaveController::OnBossWaveCleared() {
         }
     }
     playfield.Record(std::string("boss wave cleared ") + std::to_string(cleared->Id) + (fast_clear ? " fast" : ""));
+    m_on_boss_wave_cleared.OnNext({cleared, fast_clear});
     if (playfield.Player().CanSummonByMaxCount() && playfield.Windows() != nullptr) {
         engine::Handle<WaveController> self(this);
         playfield.Windows()->WhenAllClosed().Then([self, cleared, cleared_index, fast_clear] {

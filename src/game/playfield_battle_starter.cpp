@@ -29,6 +29,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     if (!m_registered) {
         battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(Game::BasePrefabs()), *data);
         battle::StandInBattleWindows::Register(engine);
+        match::StandInMatchWindows::Register(engine);
         m_registered = true;
     }
     if (!m_server) {
@@ -37,6 +38,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     if (!m_windows && Game::Windows() != nullptr) {
         m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
     }
+    m_match_windows.Bind(m_windows.get());
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();

@@ -8,8 +8,11 @@
 #include "battle/unit_view_base.h"
 #include "battle/wave_controller.h"
 #include "engine/game_object.h"
+#include "match/abilities_controller.h"
 #include "match/bot_controller.h"
+#include "match/player_unit_upgrades.h"
 #include "static_data/unit.h"
+#include "static_data/unit_type.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -34,20 +37,34 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 } // namespace
 
-BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay)
-    : m_playfield(&playfield), m_log(log), m_replay(replay) {
+BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay,
+                                 battle::BotControllerBase* player_bot)
+    : m_playfield(&playfield), m_log(log), m_replay(replay), m_player_bot(player_bot) {
     m_line.reserve(256);
     m_text.reserve(64);
     battle::PlayerComponent& player = playfield.Player();
-    m_player_bot = player.GetGameObject().GetComponent<BotController>();
     if (m_player_bot == nullptr) {
-        m_player_bot = &player.GetGameObject().AddComponent<BotController>();
+        auto* bot = player.GetGameObject().GetComponent<BotController>();
+        if (bot == nullptr) {
+            bot = &player.GetGameObject().AddComponent<BotController>();
+        }
+        bot->Init(player);
+        m_player_bot = bot;
     }
-    m_player_bot->Init(player);
     m_player.summary = &m_summary.player;
     m_partner.summary = &m_summary.partner;
     Watch(player, m_player, "p1");
     Watch(playfield.Bot(), m_partner, "p2");
+    m_subscriptions.Add(
+        playfield.Wave().OnBossWaveClearedEvent().Subscribe([this](const battle::WaveController::BossWaveClear& clear) {
+            ++m_summary.boss_waves_cleared;
+            m_summary.fast_boss_clears += clear.fast ? 1 : 0;
+        }));
+    if (auto* abilities = dynamic_cast<AbilitiesController*>(&playfield.Abilities())) {
+        m_subscriptions.Add(abilities->OnArtifactAdded().Subscribe([this](const AbilitiesController::ArtifactAdded& added) {
+            ++(added.is_current_player ? m_summary.player : m_summary.partner).artifacts;
+        }));
+    }
 }
 
 BotBattleRunner::~BotBattleRunner() {
@@ -65,6 +82,10 @@ void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const c
         ++tally.summoned;
         ++tally.summary->summons;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
+        const static_data::UnitType* type = data != nullptr ? data->GetUnitType() : nullptr;
+        if (type != nullptr && type->ModelId == static_data::UnitType::MYTHICAL) {
+            ++tally.summary->mythic_summons;
+        }
         Write(m_playfield->Now(), name, "summon",
               data != nullptr ? std::string_view(data->ModelId) : std::string_view());
     }));
@@ -154,6 +175,12 @@ void BotBattleRunner::Snapshot() {
         summary->wave_coins = side->WaveCoin();
         summary->special_coins = side->WaveSpecialCoin();
         summary->units = side->UnitsCount().Value();
+        if (const auto* upgrades = side->GetGameObject().GetComponent<PlayerUnitUpgrades>()) {
+            summary->upgrades = 0;
+            for (const PlayerUnitUpgrades::Type type : PlayerUnitUpgrades::TYPES) {
+                summary->upgrades += upgrades->Level(type).Value() - 1;
+            }
+        }
     }
 }
 
@@ -202,10 +229,13 @@ std::vector<std::string> BotBattleRunner::SummaryLines() const {
                                 s.lost ? "lost" : "stopped at the cap", s.game_seconds, s.frames));
     lines.push_back(fmt::format("waves reached: {}", s.wave));
     lines.push_back(fmt::format("kills: {} monsters, {} bosses", s.monsters_killed, s.bosses_killed));
+    lines.push_back(fmt::format("boss waves cleared: {} ({} fast)", s.boss_waves_cleared, s.fast_boss_clears));
     for (const auto& [name, side] : {std::pair{"player", &s.player}, std::pair{"partner", &s.partner}}) {
-        lines.push_back(fmt::format("{}: {} summons, {} merges, {} sold, damage {:.0f}, {} units, {} coins, {} special",
-                                    name, side->summons, side->merges, side->sold, side->damage, side->units,
-                                    side->wave_coins, side->special_coins));
+        lines.push_back(fmt::format("{}: {} summons ({} mythic), {} merges, {} sold, {} upgrades, {} artifacts, damage "
+                                    "{:.0f}, {} units, {} coins, {} special",
+                                    name, side->summons, side->mythic_summons, side->merges, side->sold,
+                                    side->upgrades, side->artifacts, side->damage, side->units, side->wave_coins,
+                                    side->special_coins));
     }
     lines.push_back(fmt::format("event log: {} lines, hash {:016x}", m_lines, m_hash));
     return lines;

@@ -398,4 +398,38 @@ battle::UnitView* SummonController::SummonMythic(const static_data::Unit& unit) 
     return view;
 }
 
+battle::UnitView* SummonController::SummonBossReward(const std::vector<static_data::Wave::BonusType>& bonuses) {
+    if (m_player == nullptr || m_player->Playfield() == nullptr) {
+        return nullptr;
+    }
+    if (bonuses.empty()) {
+        core::GameLogger::warning("[SummonController] The boss wave has no bonus units");
+        return nullptr;
+    }
+    // The side may have filled up since the reward was offered (the ribbon and the choice take time).
+    if (!CanSummonByMaxCount()) {
+        return nullptr;
+    }
+    battle::PlayfieldView& playfield = *m_player->Playfield();
+    const static_data::Wave::BonusType& bonus =
+        bonuses[static_cast<std::size_t>(playfield.Random().Range(0, static_cast<int>(bonuses.size())))];
+    const static_data::UnitType* type = bonus.GetType(playfield.Static());
+    if (type == nullptr || type == playfield.Static().UnitTypes().UnknownItem()) {
+        core::GameLogger::error("[SummonController] A bonus unit names the unknown unit type " +
+                                std::to_string(bonus.UnitTypeId));
+        return nullptr;
+    }
+    if (bonus.Random) {
+        const core::Settings& settings = playfield.Settings();
+        const float chance = type->ModelId == static_data::UnitType::EPIC ? settings.BossRewardChanceEpic
+                                                                          : settings.BossRewardChanceLegend;
+        return Summon(*type, chance);
+    }
+    if (const static_data::Unit* unit = RandomUnit(type, false)) {
+        return Summon(*unit);
+    }
+    core::GameLogger::error("[SummonController] No unit of type \"" + type->ModelId + "\" for the boss reward");
+    return nullptr;
+}
+
 } // namespace match
