@@ -233,6 +233,8 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         // A battle has no won end: at the cap the run leaves it as the pause window's home button does, without a
         // level end.
         root.EndGame();
+        // The battle's objects go at the end of the next frame.
+        runner.Step();
         run.lines.push_back("level end: not sent (stopped at the cap)");
     } else {
         ended = runner.RunUntil([&] { return holder.Get() == nullptr; }, BATTLE_END_FRAMES);

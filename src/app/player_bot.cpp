@@ -75,15 +75,29 @@ void PlayerBot::Tick(float dt) {
     if (SummonMythic() || Merge()) {
         return;
     }
-    if (m_summon->CanSummonByMaxCount()) {
-        if (m_summon->CanSummon()) {
-            m_summon->Summon();
-            return;
-        }
+    // In a boss wave one cell stays free for the boss reward: with room at the clear the reward is offered and the
+    // next wave comes at once.
+    const bool keep_room = InBossWave();
+    const auto room = [&] {
+        return m_summon->CanSummonByMaxCount() &&
+               (!keep_room || m_player->UnitsCount().Value() + 1 < m_player->Playfield()->UnitsMaxCount().Value());
+    };
+    if (keep_room && !m_summon->CanSummonByMaxCount()) {
+        SellWeakestLoneUnit();
+        return;
+    }
+    if (room() && m_summon->CanSummon()) {
+        m_summon->Summon();
+    }
+    if (room()) {
         Gamble();
         return;
     }
-    if (!UpgradeWithWaveCoins() && m_summon->CanSummon()) {
+    if (m_summon->CanSummonByMaxCount()) {
+        return;
+    }
+    // Full: wave coins go to the upgrades; when none is left to buy, the weakest lone unit makes room for a summon.
+    if (!UpgradeWithWaveCoins() && (m_summon->CanSummon() || CanGamble())) {
         SellWeakestLoneUnit();
     }
 }
@@ -123,14 +137,18 @@ bool PlayerBot::Gamble() {
             }
         }
     }
-    // The Rare gamble gives the most units for its price.
-    const static_data::UnitType* rare = m_player->Playfield()->Static().UnitTypes().Rare();
-    if (rare == nullptr || !m_summon->CanSummonByType(*rare)) {
+    if (!CanGamble()) {
         return false;
     }
     match::SummonStatus status = match::SummonStatus::FailNoUnit;
-    m_summon->Summon(*rare, status);
+    m_summon->Summon(*m_player->Playfield()->Static().UnitTypes().Rare(), status);
     return true;
+}
+
+bool PlayerBot::CanGamble() const {
+    // The Rare gamble gives the most units for its price.
+    const static_data::UnitType* rare = m_player->Playfield()->Static().UnitTypes().Rare();
+    return rare != nullptr && m_summon->CanSummonByType(*rare);
 }
 
 bool PlayerBot::UpgradeWithWaveCoins() {
@@ -184,6 +202,11 @@ bool PlayerBot::SellWeakestLoneUnit() {
     }
     group->SellUnit(*weakest);
     return true;
+}
+
+bool PlayerBot::InBossWave() const {
+    const static_data::Wave* current = m_player->Playfield()->Wave().CurrentWave().Value();
+    return current != nullptr && current->BossId != 0;
 }
 
 void PlayerBot::ConsiderHunt() {

@@ -22,8 +22,9 @@ namespace app {
 // second of battle time: it summons a mythic unit whose recipe is complete; merges equal units, the lowest rarity
 // first; summons while under the unit limit; gambles its special coins for rare units while it has room, or, when
 // it holds Legend or Mythical units, buys their upgrade; when full, upgrades the groups its units belong to with
-// its wave coins, or sells its weakest lone unit to make room when a summon is affordable; accepts a hunt only when
-// the hunt cannot outlast a boss wave; and takes the boss rewards it is offered.
+// its wave coins, or sells its weakest lone unit to make room when a summon is affordable; in a boss wave keeps a cell
+// free for the boss reward; accepts a hunt only when the hunt cannot outlast a boss wave; and takes the boss rewards
+// it is offered.
 class PlayerBot : public battle::BotControllerBase {
 public:
     static constexpr double DELAY = 0.5;
@@ -36,9 +37,11 @@ private:
     bool SummonMythic();
     bool Merge();
     bool Gamble();
+    bool CanGamble() const;
     bool UpgradeWithWaveCoins();
     bool SellWeakestLoneUnit();
     void ConsiderHunt();
+    bool InBossWave() const;
 
     battle::PlayerComponent* m_player = nullptr;
     match::SummonController* m_summon = nullptr;

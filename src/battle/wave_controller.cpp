@@ -233,6 +233,10 @@ MonsterView* WaveController::SpawnMonster(MonstersPath& path, const static_data:
     return view;
 }
 
+const char* WaveController::SideOf(const MonsterView& monster) const {
+    return m_playfield != nullptr && monster.Path() == m_playfield->Player().Path() ? " p1" : " p2";
+}
+
 bool WaveController::RemoveFromLiving(MonsterView& monster) {
     auto found = std::find(m_monsters.begin(), m_monsters.end(), &monster);
     if (found == m_monsters.end()) {
@@ -245,7 +249,7 @@ bool WaveController::RemoveFromLiving(MonsterView& monster) {
 
 void WaveController::OnMonsterEscaped(MonsterView& monster) {
     if (RemoveFromLiving(monster) && m_playfield != nullptr) {
-        m_playfield->Record("escape " + (monster.Data() ? monster.Data()->Prefab : std::string()));
+        m_playfield->Record("escape " + (monster.Data() ? monster.Data()->Prefab : std::string()) + SideOf(monster));
         // An escaped hunt monster of a boss wave no longer holds the wave up.
         CheckBossWaveCleared(monster);
     }
@@ -268,7 +272,7 @@ void WaveController::OnMonsterDead(MonsterView& monster) {
     }
     PlayfieldView* playfield = m_playfield;
     if (playfield != nullptr) {
-        playfield->Record("death " + (monster.Data() ? monster.Data()->Prefab : std::string()));
+        playfield->Record("death " + (monster.Data() ? monster.Data()->Prefab : std::string()) + SideOf(monster));
     }
     CheckBossWaveCleared(monster);
     if (playfield != nullptr) {
