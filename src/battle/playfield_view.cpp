@@ -240,11 +240,16 @@ void PlayfieldView::FixedUpdate() {
 }
 
 void PlayfieldView::Step(float dt) {
-    if (!m_inited || !m_context || IsFinished() || IsPaused()) {
+    if (!m_inited || !m_context || IsFinished()) {
         return;
     }
-    m_now += static_cast<double>(dt);
-    m_timers.Advance(m_now);
+    // The game's clock runs on in a pause: attacks already started land, walks and animations end. The battle itself
+    // (waves, monsters, new attacks, the bots) stands still.
+    m_clock += static_cast<double>(dt);
+    if (!IsPaused()) {
+        m_now += static_cast<double>(dt);
+    }
+    m_timers.Advance(m_clock);
     if (IsFinished() || IsPaused()) {
         return;
     }

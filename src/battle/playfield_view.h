@@ -179,6 +179,8 @@ private:
     std::vector<std::string> m_pause_tags;
     BattleTimers m_timers;
     double m_now = 0.0;
+    // The timers' clock: battle time plus the time spent paused.
+    double m_clock = 0.0;
     std::vector<float> m_shown_damages;
     std::vector<MonsterView*> m_monster_scratch;
     // The living monsters' positions in the playfield's space, taken once per step after the monsters moved; the

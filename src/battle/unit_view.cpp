@@ -71,20 +71,25 @@ void UnitView::Init(std::unique_ptr<UnitDataInGame> data, UnitGroupView& group) 
 
 void UnitView::Tick(float dt) {
     (void)dt;
-    const static_data::Unit* unit = StaticUnit();
-    if (unit == nullptr || m_playfield == nullptr) {
+    if (StaticUnit() == nullptr || m_playfield == nullptr) {
         return;
-    }
-    if (unit->Mana != 0.0f && !m_playfield->IsFinished() && !m_playfield->IsPaused()) {
-        // Per battle step on purpose, without a time factor: the fill rate follows the step rate.
-        const float gain = m_playfield->Settings().ManaRestoreSpeed * m_playfield->Abilities().ManaRecoveryMult.Value();
-        const float mana = std::min(unit->Mana, m_mana.Value() + gain);
-        if (mana != m_mana.Value()) {
-            m_mana.SetValue(mana);
-        }
     }
     if (m_weapon != nullptr) {
         m_weapon->TickAttack();
+    }
+}
+
+void UnitView::RegainMana() {
+    const static_data::Unit* unit = StaticUnit();
+    if (unit == nullptr || unit->Mana == 0.0f || m_playfield == nullptr || !m_playfield->Inited() ||
+        m_playfield->IsFinished() || m_playfield->IsPaused()) {
+        return;
+    }
+    // Per frame on purpose, without a time factor: the fill rate follows the frame rate, not the game speed.
+    const float gain = m_playfield->Settings().ManaRestoreSpeed * m_playfield->Abilities().ManaRecoveryMult.Value();
+    const float mana = std::min(unit->Mana, m_mana.Value() + gain);
+    if (mana != m_mana.Value()) {
+        m_mana.SetValue(mana);
     }
 }
 
@@ -201,6 +206,7 @@ void UnitView::StepMove() {
 }
 
 void UnitView::Update() {
+    RegainMana();
     StepMove();
 }
 

@@ -79,10 +79,13 @@ public:
 
 protected:
     void Awake() override;
+    // Each frame: the mana regain (per frame, see RegainMana) and the walk to the group.
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The frame's mana gain while the battle runs.
+    void RegainMana();
     friend class UnitGroupView;
     void StartMove(engine::Vector3 to, double duration);
     void StepMove();

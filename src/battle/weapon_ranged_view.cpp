@@ -8,8 +8,6 @@
 #include "battle/unit_template.h"
 #include "battle/unit_view.h"
 
-#include <typeinfo>
-
 namespace battle {
 
 void WeaponRangedView::Configure(const UnitTemplate& unit_template) {
@@ -33,29 +31,6 @@ engine::Promise<void> WeaponRangedView::Attack() {
             return engine::Promise<void>::Rejected(engine::Error());
         }
         return weapon->Shoot(weapon->m_bullet_prefab, nullptr);
-    });
-}
-
-void WeaponRangedView::StartAttack() {
-    // As the melee weapon: only the plain weapon itself takes the path without promises.
-    if (typeid(*this) != typeid(WeaponRangedView)) {
-        WeaponAbstractView::StartAttack();
-        return;
-    }
-    const PlayfieldView* playfield = Playfield();
-    UnitView* unit = Unit();
-    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused() || unit == nullptr) {
-        return;
-    }
-    PlayAttackSound();
-    const double half_period = unit->PlayAttackAnimation(UnitView::ATTACK);
-    engine::Handle<WeaponRangedView> self(this);
-    Schedule(half_period, [self] {
-        WeaponRangedView* weapon = self.Get();
-        if (weapon != nullptr && weapon->Unit() != nullptr && weapon->CurrentMonster() != nullptr &&
-            weapon->Playfield() != nullptr) {
-            weapon->Fire(weapon->m_bullet_prefab, nullptr);
-        }
     });
 }
 

@@ -39,9 +39,6 @@ public:
     // A projectile of this weapon has arrived: the impact effect, OnBulletEnd, back to the pool.
     void OnBulletArrived(BulletView& bullet);
 
-protected:
-    void StartAttack() override;
-
 private:
     BulletView* Launch(const std::string& bullet_template, const player::UserUnitSkill* skill, bool with_promise,
                        engine::Promise<void>* done);

@@ -50,7 +50,9 @@ engine::Promise<void> WeaponUnit47::Attack() {
         if (weapon == nullptr || !weapon->IsAttackValid(false)) {
             return;
         }
-        weapon->LineShot(aim);
+        if (shots > 0) {
+            weapon->LineShot(aim);
+        }
         for (int i = 1; i < shots; ++i) {
             weapon->Schedule(SHOT_INTERVAL * i, [self, aim] {
                 WeaponUnit47* shooting = self.Get();
