@@ -137,6 +137,15 @@ void CheckUpgrades(Collector& issues, const StaticData& data) {
 }
 
 void CheckWaves(Collector& issues, const StaticData& data) {
+    if (data.Waves().Empty()) {
+        issues.Add(V::NO_WAVES, "waves", "", "", "the table has no wave, so a battle has nothing to play");
+    }
+    for (const auto& [id, monster] : data.Monsters().All()) {
+        if (monster.MoveSpeed < 0.0f) {
+            issues.Add(V::MONSTER_SPEED, "monsters", std::to_string(id), "ms",
+                       fmt::format("speed {} must not be below 0", monster.MoveSpeed));
+        }
+    }
     for (const auto& [id, wave] : data.Waves().All()) {
         const std::string record = std::to_string(id);
         if (!data.Monsters().Contains(wave.MonsterId) && !(wave.MonsterId == 0 && wave.BossId != 0)) {

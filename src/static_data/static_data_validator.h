@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view UNIT_TYPE = "unit_type";
     static constexpr std::string_view GENERATED_UNIT = "generated_unit";
     static constexpr std::string_view WAVE_MONSTER = "wave_monster";
+    static constexpr std::string_view NO_WAVES = "no_waves";
+    static constexpr std::string_view MONSTER_SPEED = "monster_speed";
 
     // The unit model whose weapon makes another unit, and the code of the unit it makes.
     static constexpr std::string_view GENERATOR_UNIT_CODE = "unit_58";
