@@ -217,8 +217,10 @@ void PlayfieldView::Lose() {
         sound->GameOver();
     }
     m_stats->FinishGame(GameResult::LOSE);
-    Record("lose at wave " + std::to_string(m_stats->Wave) + " with " + std::to_string(m_wave->MonstersCount()) +
-           " monsters");
+    if (Recording()) {
+        Record("-", "lose", fmt::format(R"("wave":{},"monsters":{})", m_stats->Wave, m_wave->MonstersCount()),
+               fmt::format("lose at wave {} with {} monsters", m_stats->Wave, m_wave->MonstersCount()));
+    }
     EndGame(*m_context).Catch([](const engine::Error& error) {
         if (!error.IsEmpty()) {
             core::GameLogger::warning("[PlayfieldView] Level end failed: " + error.ToString());
@@ -231,7 +233,7 @@ void PlayfieldView::Win() {
         return;
     }
     m_stats->FinishGame(GameResult::WIN);
-    Record("win");
+    Record("-", "win", {}, "win");
     EndGame(*m_context).Catch([](const engine::Error&) {});
 }
 
@@ -319,10 +321,25 @@ void PlayfieldView::ReportSkillTry(const player::UserUnitSkill& skill, bool fire
     }
 }
 
-void PlayfieldView::Record(const std::string& text) {
+void PlayfieldView::Record(std::string_view side, std::string_view kind, std::string fields, std::string_view text) {
     if (m_context && m_context->event_log != nullptr) {
-        m_context->event_log->Add(m_now, text);
+        m_context->event_log->Add(m_now, side, kind, std::move(fields), text);
     }
+}
+
+void PlayfieldView::RecordCoins(const PlayerComponent& side, std::string_view item, std::int64_t change,
+                                std::int64_t total) {
+    if (!Recording()) {
+        return;
+    }
+    const char* name = SideName(side);
+    Record(name, "coins",
+           fmt::format(R"("item":{},"change":{},"total":{})", BattleEventLog::Quoted(item), change, total),
+           fmt::format("{} {} {:+} = {}", name, item, change, total));
+}
+
+const char* PlayfieldView::SideName(const PlayerComponent& side) {
+    return side.IsCurrentPlayer() ? "p1" : "p2";
 }
 
 void PlayfieldView::GetUnitsInRange(engine::Vector3 global_position, float range,
@@ -425,7 +442,10 @@ void PlayfieldView::ShowItemCountDrop(const static_data::ItemCount& item_count, 
     if (PlayfieldDropLabel* view = label->GetComponent<PlayfieldDropLabel>()) {
         view->ItemCount = item_count;
     }
-    Record("drop " + std::to_string(item_count.ItemId) + " x" + std::to_string(item_count.Count));
+    if (Recording()) {
+        Record("-", "drop", fmt::format(R"("item":{},"count":{})", item_count.ItemId, item_count.Count),
+               fmt::format("drop {} x{}", item_count.ItemId, item_count.Count));
+    }
     engine::Handle<engine::GameObject> handle(label);
     m_timers.Schedule(DROP_LABEL_TIME, [handle] {
         if (engine::GameObject* object = handle.Get()) {

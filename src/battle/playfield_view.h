@@ -147,7 +147,12 @@ public:
     // False when this damage value was already shown in this step; marks it shown otherwise.
     bool MarkDamageShown(float damage);
     bool Recording() const { return m_context && m_context->event_log != nullptr; }
-    void Record(const std::string& text);
+    // One event of the battle's log (see BattleEventLog::Add); nothing while no log is handed to the battle.
+    void Record(std::string_view side, std::string_view kind, std::string fields, std::string_view text);
+    // A change of a side's coin balance: the item code, the change and the balance after it.
+    void RecordCoins(const PlayerComponent& side, std::string_view item, std::int64_t change, std::int64_t total);
+    // "p1" for the local player's side, "p2" for the partner's.
+    static const char* SideName(const PlayerComponent& side);
 
 protected:
     void Awake() override;

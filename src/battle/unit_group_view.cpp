@@ -2,6 +2,7 @@
 
 #include "battle/abilities_controller.h"
 #include "battle/attack_collider.h"
+#include "battle/battle_event_log.h"
 #include "battle/lock_component.h"
 #include "battle/player_component.h"
 #include "battle/playfield_tutor_controller_base.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace battle {
 
@@ -140,6 +142,8 @@ engine::Promise<void> UnitGroupView::TryMerge() {
         return engine::Promise<void>::Resolved();
     }
     const static_data::UnitType* merge_type = UnitType()->MergeType();
+    const static_data::Unit* merged = m_units.front()->StaticUnit();
+    const std::size_t merged_count = m_units.size();
     while (!m_units.empty()) {
         Remove(*static_cast<UnitView*>(m_units.front()), true);
     }
@@ -169,6 +173,17 @@ engine::Promise<void> UnitGroupView::TryMerge() {
             }
         }
         ShowTypeEffect(true, *created);
+        if (m_playfield->Recording() && m_side != nullptr) {
+            const char* side = PlayfieldView::SideName(*m_side);
+            const std::string from = merged != nullptr ? merged->ModelId : std::string();
+            const std::int32_t cell = Position() != nullptr ? Position()->Id() : 0;
+            m_playfield->Record(side, "merge",
+                                fmt::format(R"("units":{},"count":{},"result":{},"cell":{})",
+                                            BattleEventLog::Quoted(from), merged_count,
+                                            BattleEventLog::Quoted(next->ModelId), cell),
+                                fmt::format("{} merge {} x{} into {} on {}", side, from, merged_count, next->ModelId,
+                                            cell));
+        }
     }
     return engine::Promise<void>::Resolved();
 }

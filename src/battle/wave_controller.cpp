@@ -1,5 +1,6 @@
 #include "battle/wave_controller.h"
 
+#include "battle/battle_event_log.h"
 #include "battle/battle_windows.h"
 #include "battle/bot_controller_base.h"
 #include "battle/game_stats.h"
@@ -19,6 +20,7 @@
 #include "static_data/static_data.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 namespace battle {
@@ -70,7 +72,7 @@ void WaveController::NextWave() {
     m_wave_time = 0.0f;
     m_time_left.SetValue(wave.NextDelay > 0.0f ? wave.NextDelay : 0.0f);
     if (m_playfield != nullptr) {
-        m_playfield->Record("wave " + std::to_string(wave.Id));
+        m_playfield->Record("-", "wave", fmt::format(R"("wave":{})", wave.Id), fmt::format("wave {}", wave.Id));
     }
     m_current_wave.SetValue(&wave);
     if (m_playfield == nullptr || m_playfield->Windows() == nullptr) {
@@ -149,7 +151,8 @@ bool WaveController::AnyLivingBoss() const {
 void WaveController::OnBossOutlivedWave(const static_data::Wave& wave) {
     m_inited = false;
     PlayfieldView* playfield = m_playfield;
-    playfield->Record("boss outlived wave " + std::to_string(wave.Id));
+    playfield->Record("-", "boss_outlived", fmt::format(R"("wave":{})", wave.Id),
+                      fmt::format("boss outlived wave {}", wave.Id));
     IBattleWindows* windows = playfield->Windows();
     engine::Handle<PlayfieldView> field(playfield);
     auto lose = [field] {
@@ -219,8 +222,13 @@ MonsterView* WaveController::SpawnMonster(MonstersPath& path, const static_data:
         }
     });
     m_monsters.push_back(view);
-    m_playfield->Record("spawn " + data.Prefab + " hp " + std::to_string(static_cast<long long>(view->MaxHP())) +
-                        (m_playfield->Player().Path() == &path ? " p1" : " p2"));
+    if (m_playfield->Recording()) {
+        const char* side = SideOf(*view);
+        m_playfield->Record(side, "spawn",
+                            fmt::format(R"("monster":{},"hp":{})", BattleEventLog::Quoted(data.Prefab),
+                                        static_cast<long long>(view->MaxHP())),
+                            fmt::format("spawn {} hp {} {}", data.Prefab, static_cast<long long>(view->MaxHP()), side));
+    }
     m_count_changed.OnNext(m_monsters.size());
     const double now = m_playfield->Now();
     if (static_cast<std::int64_t>(m_monsters.size()) == m_playfield->Settings().MonstersRedCount &&
@@ -234,7 +242,17 @@ MonsterView* WaveController::SpawnMonster(MonstersPath& path, const static_data:
 }
 
 const char* WaveController::SideOf(const MonsterView& monster) const {
-    return m_playfield != nullptr && monster.Path() == m_playfield->Player().Path() ? " p1" : " p2";
+    return m_playfield != nullptr && monster.Path() == m_playfield->Player().Path() ? "p1" : "p2";
+}
+
+void WaveController::RecordGone(const MonsterView& monster, std::string_view kind) const {
+    if (m_playfield == nullptr || !m_playfield->Recording()) {
+        return;
+    }
+    const std::string prefab = monster.Data() != nullptr ? monster.Data()->Prefab : std::string();
+    const char* side = SideOf(monster);
+    m_playfield->Record(side, kind, fmt::format(R"("monster":{})", BattleEventLog::Quoted(prefab)),
+                        fmt::format("{} {} {}", kind, prefab, side));
 }
 
 bool WaveController::RemoveFromLiving(MonsterView& monster) {
@@ -249,7 +267,7 @@ bool WaveController::RemoveFromLiving(MonsterView& monster) {
 
 void WaveController::OnMonsterEscaped(MonsterView& monster) {
     if (RemoveFromLiving(monster) && m_playfield != nullptr) {
-        m_playfield->Record("escape " + (monster.Data() ? monster.Data()->Prefab : std::string()) + SideOf(monster));
+        RecordGone(monster, "escape");
         // An escaped hunt monster of a boss wave no longer holds the wave up.
         CheckBossWaveCleared(monster);
     }
@@ -272,7 +290,7 @@ void WaveController::OnMonsterDead(MonsterView& monster) {
     }
     PlayfieldView* playfield = m_playfield;
     if (playfield != nullptr) {
-        playfield->Record("death " + (monster.Data() ? monster.Data()->Prefab : std::string()) + SideOf(monster));
+        RecordGone(monster, "death");
     }
     CheckBossWaveCleared(monster);
     if (playfield != nullptr) {
@@ -301,7 +319,8 @@ void WaveController::OnBossWaveCleared() {
             }
         }
     }
-    playfield.Record(std::string("boss wave cleared ") + std::to_string(cleared->Id) + (fast_clear ? " fast" : ""));
+    playfield.Record("-", "boss_clear", fmt::format(R"("wave":{},"fast":{})", cleared->Id, fast_clear),
+                     fmt::format("boss wave cleared {}{}", cleared->Id, fast_clear ? " fast" : ""));
     m_on_boss_wave_cleared.OnNext({cleared, fast_clear});
     if (playfield.Player().CanSummonByMaxCount() && playfield.Windows() != nullptr) {
         engine::Handle<WaveController> self(this);

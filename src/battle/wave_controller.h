@@ -65,8 +65,10 @@ private:
     void OnMonsterDead(MonsterView& monster);
     void OnMonsterEscaped(MonsterView& monster);
     bool RemoveFromLiving(MonsterView& monster);
-    // " p1" for a monster on the player's path, " p2" otherwise.
+    // "p1" for a monster on the player's path, "p2" otherwise.
     const char* SideOf(const MonsterView& monster) const;
+    // The log record of a death or an escape.
+    void RecordGone(const MonsterView& monster, std::string_view kind) const;
     // Clears the current boss wave once when `gone` (dead or escaped) was its last living boss monster.
     void CheckBossWaveCleared(const MonsterView& gone);
     void OnBossWaveCleared();

@@ -20,23 +20,6 @@
 
 namespace match {
 
-namespace {
-
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
-} // namespace
-
 BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay,
                                  battle::BotControllerBase* player_bot)
     : m_playfield(&playfield), m_log(log), m_replay(replay), m_player_bot(player_bot) {
@@ -77,30 +60,32 @@ void BotBattleRunner::Detach() {
 }
 
 void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const char* name) {
-    m_subscriptions.Add(side.OnUnitCreatedEvent().Subscribe([&tally](battle::UnitViewBase*) { ++tally.created; }));
-    m_subscriptions.Add(side.OnUnitSummonedEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
-        ++tally.summoned;
+    m_subscriptions.Add(side.OnUnitSummonedEvent().Subscribe([&tally](battle::UnitViewBase* unit) {
         ++tally.summary->summons;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
         const static_data::UnitType* type = data != nullptr ? data->GetUnitType() : nullptr;
         if (type != nullptr && type->ModelId == static_data::UnitType::MYTHICAL) {
             ++tally.summary->mythic_summons;
         }
-        Write(m_playfield->Now(), name, "summon",
-              data != nullptr ? std::string_view(data->ModelId) : std::string_view());
     }));
     m_subscriptions.Add(side.OnUnitSoldEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
         ++tally.summary->sold;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "sell", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+        m_text.clear();
+        m_text.append("\"unit\":");
+        m_text.append(battle::BattleEventLog::Quoted(data != nullptr ? std::string_view(data->ModelId) : ""));
+        Write(m_playfield->Now(), name, "sell", m_text);
     }));
 }
 
-void BotBattleRunner::Write(double time, const char* side, const char* kind, std::string_view text) {
+void BotBattleRunner::Write(double time, std::string_view side, std::string_view kind, std::string_view fields) {
     m_line.clear();
-    fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}","text":")", time, side, kind);
-    AppendEscaped(m_line, text);
-    m_line.append("\"}");
+    fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}")", time, side, kind);
+    if (!fields.empty()) {
+        m_line.push_back(',');
+        m_line.append(fields);
+    }
+    m_line.push_back('}');
     for (const char c : m_line) {
         m_hash ^= static_cast<unsigned char>(c);
         m_hash *= 1099511628211ULL;
@@ -123,20 +108,12 @@ bool BotBattleRunner::AfterFrame() {
     }
     ++m_summary.frames;
     const double now = playfield.Now();
-    for (Tally* tally : {&m_player, &m_partner}) {
-        const char* name = tally == &m_player ? "p1" : "p2";
-        const std::int64_t merges = tally->created - tally->summoned;
-        for (; tally->merges_settled < merges; ++tally->merges_settled) {
-            ++tally->summary->merges;
-            Write(now, name, "merge", {});
-        }
-    }
-    if (m_log != nullptr && !m_log->Lines().empty()) {
-        for (const std::string& line : m_log->Lines()) {
-            const std::size_t space = line.find(' ');
-            const double time = space == std::string::npos ? now : std::strtod(line.c_str(), nullptr);
-            Write(time, "-", "event",
-                  space == std::string::npos ? std::string_view(line) : std::string_view(line).substr(space + 1));
+    if (m_log != nullptr && !m_log->Entries().empty()) {
+        for (const battle::BattleEventLog::Entry& entry : m_log->Entries()) {
+            if (entry.kind == "merge") {
+                ++(entry.side == "p1" ? m_summary.player : m_summary.partner).merges;
+            }
+            Write(entry.time, entry.side, entry.kind, entry.fields);
         }
         m_log->Clear();
     }
@@ -145,7 +122,8 @@ bool BotBattleRunner::AfterFrame() {
         for (Tally* tally : {&m_player, &m_partner}) {
             if (tally->summary->damage != tally->damage_written) {
                 m_text.clear();
-                fmt::format_to(std::back_inserter(m_text), "{:.2f}", tally->summary->damage - tally->damage_written);
+                fmt::format_to(std::back_inserter(m_text), R"("damage":{:.2f})",
+                               tally->summary->damage - tally->damage_written);
                 Write(now, tally == &m_player ? "p1" : "p2", "hit", m_text);
                 tally->damage_written = tally->summary->damage;
             }

@@ -19,8 +19,9 @@ class UnitViewBase;
 namespace match {
 
 // Runs a battle with a bot on both sides: the partner's bot comes with the match rules, the player's side gets the
-// given one (or else the partner's kind of bot) and it is stepped after every battle step. It tallies what each side did, turns the battle's event lines and
-// its own (summons, merges, sales, hits) into JSON lines with a running hash, and checks the battle's invariants.
+// given one (or else the partner's kind of bot) and it is stepped after every battle step. It tallies what each side
+// did, turns the battle's events and its own (sales, the damage dealt per step) into JSON lines with a running hash,
+// and checks the battle's invariants.
 // The playfield must outlive Attach's subscriptions, or Detach must run first.
 class BotBattleRunner {
 public:
@@ -75,15 +76,12 @@ public:
 private:
     struct Tally {
         SideSummary* summary = nullptr;
-        // Units created since the last summon event: a creation that no summon claims is a merge.
-        std::int64_t created = 0;
-        std::int64_t summoned = 0;
-        std::int64_t merges_settled = 0;
         float damage_written = 0.0f;
     };
 
     void Watch(battle::PlayerComponent& side, Tally& tally, const char* name);
-    void Write(double time, const char* side, const char* kind, std::string_view text);
+    // One JSON line: the time, the side, the kind and the given members.
+    void Write(double time, std::string_view side, std::string_view kind, std::string_view fields);
     void Snapshot();
 
     battle::PlayfieldView* m_playfield = nullptr;
