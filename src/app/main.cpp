@@ -165,6 +165,18 @@ struct BattleRun {
 BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::PlayfieldBattleStarter& starter,
                     double max_game_seconds, const std::string& replay_path) {
     BattleRun run;
+    // The replay log opens before the battle starts: a file that cannot be written starts none.
+    std::ofstream replay;
+    if (!replay_path.empty()) {
+        errno = 0;
+        replay.open(replay_path, std::ios::out | std::ios::trunc);
+        if (!replay) {
+            fmt::print("brantholm: cannot write the replay log {}: {}\n", replay_path,
+                       errno != 0 ? std::strerror(errno) : "it cannot be opened");
+            run.code = EXIT_FAILED;
+            return run;
+        }
+    }
     bool failed = false;
     battle::PlayfieldHolder& holder = root.Playfiled();
     if (holder.Get() == nullptr) {
@@ -182,17 +194,6 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         run.code = EXIT_FAILED;
         return run;
     }
-    std::ofstream replay;
-    if (!replay_path.empty()) {
-        errno = 0;
-        replay.open(replay_path, std::ios::out | std::ios::trunc);
-        if (!replay) {
-            fmt::print("brantholm: cannot write the replay log {}: {}\n", replay_path,
-                       errno != 0 ? std::strerror(errno) : "it cannot be opened");
-            run.code = EXIT_FAILED;
-            return run;
-        }
-    }
     // The player's side is played by a bot standing in for a person; the partner's bot comes with the match rules.
     engine::Handle<app::PlayerBot> player_bot(&playfield->Player().GetGameObject().AddComponent<app::PlayerBot>());
     player_bot->Init(playfield->Player());
@@ -206,11 +207,21 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         };
     }
     std::string broken;
+    std::string replay_problem;
     bool capped = false;
     const auto started = std::chrono::steady_clock::now();
+    // The reason of the replay log's first failed write, taken when it happens.
+    auto check_replay = [&] {
+        if (replay.is_open() && !replay && replay_problem.empty()) {
+            replay_problem = errno != 0 ? std::strerror(errno) : "the write failed";
+        }
+    };
+    errno = 0;
     while (true) {
         runner.Step();
-        if (!bots.AfterFrame()) {
+        const bool running = bots.AfterFrame();
+        check_replay();
+        if (!running) {
             break;
         }
         if (broken.empty()) {
@@ -247,9 +258,9 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     if (replay.is_open()) {
         errno = 0;
         replay.flush();
-        if (!replay) {
-            run.lines.push_back(fmt::format("brantholm: cannot write the replay log {}: {}", replay_path,
-                                            errno != 0 ? std::strerror(errno) : "the write failed"));
+        check_replay();
+        if (!replay_problem.empty()) {
+            run.lines.push_back(fmt::format("brantholm: cannot write the replay log {}: {}", replay_path, replay_problem));
             run.code = EXIT_FAILED;
         }
     }
