@@ -26,7 +26,8 @@ class UserData;
 } // namespace player
 namespace static_data {
 class StaticData;
-}
+class Unit;
+} // namespace static_data
 
 namespace battle {
 
@@ -40,6 +41,7 @@ class PlayfieldHolder;
 class PlayfieldTutorControllerBase;
 class PlayfieldView;
 class UnitChance;
+class UnitView;
 
 // Where the match rules plug into a battle. Each may be empty; the battle then uses its neutral default.
 struct BattleHooks {
@@ -53,6 +55,9 @@ struct BattleHooks {
     std::function<PlayfieldTutorControllerBase&(PlayfieldView&, int tutorial_step)> add_tutor;
     // The lobby tutorials asked after a normal battle whether one starts (TutorController.CheckLevelEnd).
     std::function<bool()> check_level_end;
+    // Places a given unit on a side through its summon rules (as a summon: the side's unit-summoned event follows);
+    // without it the unit is placed on the side's first free cell.
+    std::function<UnitView*(PlayerComponent&, const static_data::Unit&)> summon_unit;
 };
 
 // The game services a battle uses, built by the caller (the root object) and handed to StartGame or Init. Nothing

@@ -84,7 +84,10 @@ void WeaponUnit58::SummonOnKill() {
     if (m_generate_unit == nullptr || side == nullptr || side->Positions() == nullptr || !side->CanSummonByMaxCount()) {
         return;
     }
-    if (UnitView* summoned = side->Positions()->PlaceUnit(*m_generate_unit)) {
+    PlayfieldView* playfield = Playfield();
+    const auto& summon = playfield != nullptr ? playfield->Hooks().summon_unit : nullptr;
+    UnitView* summoned = summon ? summon(*side, *m_generate_unit) : side->Positions()->PlaceUnit(*m_generate_unit);
+    if (summoned != nullptr) {
         PlayEffect(m_skill_bullet_expl, summoned->GetTransform().Position());
     }
 }
