@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/subject.h"
 
 #include <functional>
 #include <memory>
@@ -87,6 +88,8 @@ struct BattleContext {
     const core::BasePrefabs* prefabs = nullptr;
     // Game.Playfiled.
     PlayfieldHolder* holder = nullptr;
+    // The game's screen-size changes (Game.OnScreenResize); the playfield fits itself to the screen on each.
+    const engine::Subject<engine::Unit>* screen_resized = nullptr;
     // The units' chance draws (critical and skill rolls); the random source's when null.
     UnitChance* unit_chance = nullptr;
     // Records the battle's events when given.

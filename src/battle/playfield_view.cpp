@@ -12,6 +12,7 @@
 #include "battle/playfield_holder.h"
 #include "battle/playfield_objects.h"
 #include "battle/playfield_pool_manager.h"
+#include "battle/playfield_resize_component.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/unit_chance.h"
 #include "battle/unit_positions_view.h"
@@ -92,6 +93,11 @@ void PlayfieldView::Bind(const BattleContext& context) {
         GetGameObject(), m_monsters_container != nullptr ? *m_monsters_container : GetGameObject(),
         m_paths.life_change_text);
     m_bullets = std::make_unique<BulletPool>(GetGameObject());
+    PlayfieldResizeComponent* resize = GetGameObject().GetComponent<PlayfieldResizeComponent>();
+    if (resize == nullptr) {
+        resize = &GetGameObject().AddComponent<PlayfieldResizeComponent>();
+    }
+    resize->Watch(context.screen_resized);
     if (context.hooks.add_bot && m_bot != nullptr) {
         m_bot_controller = engine::Handle<BotControllerBase>(context.hooks.add_bot(*m_bot));
     }

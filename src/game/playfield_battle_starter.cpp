@@ -50,6 +50,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     context.prefabs = Game::BasePrefabs();
     context.holder = &root->Playfiled();
     context.event_log = &m_log;
+    context.screen_resized = &root->OnScreenResize();
     m_rules.Install(context.hooks);
     if (ConfigureContext) {
         ConfigureContext(context);
