@@ -29,6 +29,7 @@ void Input::BeginFrame() {
     m_keys_down.fill(false);
     m_keys_up.fill(false);
     m_scroll_delta = Vector2{};
+    m_input_string.clear();
     std::erase_if(m_touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });

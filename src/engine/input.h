@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void ReleaseKey(Key key);
     void SetPointerOverUi(bool over_ui) { m_pointer_over_ui = over_ui; }
     void SetMouseScrollDelta(Vector2 delta) { m_scroll_delta = delta; }
+    // The characters typed this frame (UTF-8; "\b" erases one, "\n" submits), read by a focused input field.
+    const std::string& InputString() const { return m_input_string; }
+    void SetInputString(std::string typed) { m_input_string = std::move(typed); }
 
 private:
     static constexpr size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -77,6 +81,7 @@ private:
     std::array<bool, KEY_COUNT> m_keys_up{};
     bool m_pointer_over_ui = false;
     Vector2 m_scroll_delta;
+    std::string m_input_string;
 };
 
 } // namespace engine

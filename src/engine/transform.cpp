@@ -37,6 +37,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = Parent();
     m_local_position = parent ? parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -47,11 +48,31 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
     m_local_rotation = parent ? parent->Rotation().Inverse() * world : world;
+    Touch();
 }
 
 Vector3 Transform::LossyScale() const {
     const Transform* parent = Parent();
     return parent ? Vector3::Scale(parent->LossyScale(), m_local_scale) : m_local_scale;
+}
+
+bool Transform::HasChanged() const {
+    if (m_forced_changed) {
+        return true;
+    }
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        if (t->m_changed_at > m_cleared_at) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::SetHasChanged(bool changed) {
+    m_forced_changed = changed;
+    if (!changed) {
+        m_cleared_at = s_change_counter;
+    }
 }
 
 } // namespace engine

@@ -16,13 +16,22 @@ public:
     Transform* Parent() const;
 
     Vector3 LocalPosition() const { return m_local_position; }
-    void SetLocalPosition(Vector3 p) { m_local_position = p; }
+    void SetLocalPosition(Vector3 p) {
+        m_local_position = p;
+        Touch();
+    }
     Quaternion LocalRotation() const { return m_local_rotation; }
-    void SetLocalRotation(Quaternion q) { m_local_rotation = q; }
+    void SetLocalRotation(Quaternion q) {
+        m_local_rotation = q;
+        Touch();
+    }
     Vector3 LocalEulerAngles() const { return m_local_rotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { m_local_rotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return m_local_scale; }
-    void SetLocalScale(Vector3 s) { m_local_scale = s; }
+    void SetLocalScale(Vector3 s) {
+        m_local_scale = s;
+        Touch();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -40,11 +49,23 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
+    // Whether this transform or one of its parents was written (position, rotation or scale) since the flag was
+    // last cleared; true for a new transform. Cleared only by whoever watches it. Reading walks up the parents;
+    // writing costs nothing more.
+    bool HasChanged() const;
+    void SetHasChanged(bool changed);
+
 private:
     GameObject& m_owner;
     Vector3 m_local_position;
     Quaternion m_local_rotation;
     Vector3 m_local_scale = Vector3::One();
+    void Touch() { m_changed_at = ++s_change_counter; }
+
+    static inline unsigned long long s_change_counter = 0;
+    unsigned long long m_changed_at = 0;
+    unsigned long long m_cleared_at = 0;
+    bool m_forced_changed = true;
 };
 
 } // namespace engine

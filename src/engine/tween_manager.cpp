@@ -594,6 +594,12 @@ int TweenManager::ActiveCount() const {
                                           [](const CorePtr& core) { return !core->IsKilled() && !core->IsNested(); }));
 }
 
+int TweenManager::PlayingCount() const {
+    return static_cast<int>(std::count_if(m_tweens.begin(), m_tweens.end(), [](const CorePtr& core) {
+        return !core->IsKilled() && !core->IsNested() && !core->IsPaused() && !core->IsComplete();
+    }));
+}
+
 void TweenManager::SetCapacity(int tweeners, int sequences) {
     if (tweeners < 0 || sequences < 0) {
         m_engine.LogWarning("[Tween] SetCapacity needs counts >= 0; negative ones count as 0");

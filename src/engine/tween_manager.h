@@ -63,6 +63,8 @@ public:
     int KillLinkedTo(const GameObject& object);
     // Live tweens not inside a sequence (a sequence counts once).
     int ActiveCount() const;
+    // Of those, the ones that play on: neither paused nor complete (a kept tween that ended, or one paused, does not).
+    int PlayingCount() const;
     // Reserves room; more tweens than that still work.
     void SetCapacity(int tweeners, int sequences);
     // Whether a live tween that has not completed animates the target, sequences included.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/observable.h"
 #include "engine/promise.h"
 #include "foundation/font_material.h"
 #include "foundation/look_material.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class Component;
 class GameObject;
 class RectTransform;
@@ -53,12 +55,18 @@ struct GameHooks {
     // Rebuilds the layout of a rectangle and its children at once; nothing to rebuild when empty.
     std::function<void(engine::RectTransform& rect)> rebuild_layout;
 
-    // Instantiates the shared floating-text template under the parent, sets its fade-in flag and then its text, and
-    // returns the new object (null when it could not be made).
+    // Instantiates the shared floating-text template under the parent, sets its fade-in flag and then its text (an
+    // empty text keeps the template's own), and returns the new object (null when it could not be made).
     std::function<engine::GameObject*(engine::GameObject& parent, const std::string& text, bool fade_in)>
         make_floating_text;
     // The topmost layer of the heads-up display; null while there is none.
     std::function<engine::GameObject*()> hud_top_layer;
+    // The root object's main canvas; null while there is none.
+    std::function<engine::Canvas*()> main_canvas;
+    // Raised one frame after the screen's size or orientation changed; never raises while empty.
+    std::function<engine::Observable<engine::Unit>()> screen_resize;
+    // Plays the standard button click of the sound service; silent while empty.
+    std::function<void()> play_button_click;
 
     // Loads a font material by asset path through the assets service, which keeps it cached. Resolves null when the
     // asset did not load.

@@ -142,6 +142,8 @@ struct Layout {
     int max_fraction_digits = 0;
     bool grouping = false;
     int thousands_scale = 0;
+    // Each unquoted "%" multiplies the value by 100 and is written where it stands.
+    int percent_scale = 0;
 };
 
 [[noreturn]] void ThrowBadPattern(std::string_view pattern, std::string_view why) {
@@ -213,8 +215,11 @@ Layout CustomLayout(std::string_view pattern) {
                 ThrowBadPattern(pattern, "a backslash at the end escapes nothing");
             }
             literal(pattern.substr(++i, 1));
-        } else if (c == ';' || c == '%') {
-            ThrowBadPattern(pattern, "sections and percent are not supported");
+        } else if (c == ';') {
+            ThrowBadPattern(pattern, "sections are not supported");
+        } else if (c == '%') {
+            ++layout.percent_scale;
+            literal(pattern.substr(i, 1));
         } else if (c == '0' || c == '#') {
             if (part == Part::Suffix) {
                 ThrowBadPattern(pattern, "digit placeholders must stand together");
@@ -270,6 +275,9 @@ std::string NonFinite(double value) {
 
 std::string Lay(DecimalDigits d, const Layout& layout, const NumberCulture& culture) {
     d.point -= GROUP_SIZE * layout.thousands_scale;
+    if (!d.IsZero()) {
+        d.point += 2 * layout.percent_scale;
+    }
     RoundToDecimals(d, layout.max_fraction_digits);
     std::string integer = IntegerDigits(d);
     if (static_cast<int>(integer.size()) < layout.min_integer_digits) {

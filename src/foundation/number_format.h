@@ -16,7 +16,8 @@ namespace foundation {
 //   "N", "Nn"   the same with thousands grouped;
 //   custom      digit placeholders "0" (always written) and "#" (written when significant), one "."
 //               for the decimal separator, "," between integer placeholders for grouping by thousands
-//               and "," right before the "." or the end of the placeholders for dividing by 1000.
+//               and "," right before the "." or the end of the placeholders for dividing by 1000; each
+//               unquoted "%" multiplies by 100 and is written where it stands ("##0%": 0.75 reads "75%").
 //               Literal text may stand before and after the placeholders ("0.#M"); quote it ('...' or
 //               "...") or escape one character with a backslash to use placeholder characters in it.
 // Rounding is to the nearest at the last shown decimal, a tie away from zero, applied to the shortest

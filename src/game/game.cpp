@@ -51,6 +51,7 @@
 #include "game/server_logs.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
+#include "game/ui_hooks.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
 #include "player/player_context.h"
@@ -61,6 +62,7 @@
 #include "static_data/file_resources_loader.h"
 #include "static_data/game_localization.h"
 #include "static_data/static_data.h"
+#include "ui/floating_text.h"
 #include "ui/windows_controller.h"
 
 #include <exception>
@@ -227,6 +229,11 @@ void Game::Awake() {
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {
         PreloaderScreen::RegisterTemplate(engine, m_base_prefabs->PreloaderScreen);
+    }
+    for (const std::string* path : {&m_base_prefabs->PrefabFloatingText, &m_base_prefabs->PrefabFloatingTextDark}) {
+        if (!engine.HasTemplate(*path)) {
+            ui::FloatingText::RegisterTemplate(engine, *path);
+        }
     }
     m_base_prefabs->RegisterTemplates(engine);
 
@@ -424,11 +431,14 @@ void Game::InstallHooks() {
         IHud* hud = Game::HUD();
         return hud != nullptr ? hud->TopLayer() : nullptr;
     };
+    InstallUiHooks(hooks);
 }
 
 void Game::UninstallHooks() {
     // Every hook, also those a test or a later service put there: none may reach into the root once it is gone.
     foundation::Hooks() = foundation::GameHooks{};
+    // The interface framework's own link to the root's templates goes too.
+    UninstallUiHooks(foundation::Hooks());
 }
 
 // --- per frame ---

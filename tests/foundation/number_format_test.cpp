@@ -87,7 +87,7 @@ TEST_F(NumberFormatTest, CultureSetsSeparatorsAndDefaultDecimals) {
 }
 
 TEST_F(NumberFormatTest, BadPatternsAreRejectedWithTheirText) {
-    for (const char* pattern : {"0.0.0", "0;0", "0%", "'abc", "X", "#K#", "K", "0\\", "0.#,#"}) {
+    for (const char* pattern : {"0.0.0", "0;0", "'abc", "X", "#K#", "K", "0\\", "0.#,#"}) {
         SCOPED_TRACE(pattern);
         try {
             NumberFormat::Format(1.0, pattern);
@@ -96,6 +96,13 @@ TEST_F(NumberFormatTest, BadPatternsAreRejectedWithTheirText) {
             EXPECT_NE(std::string(e.what()).find(pattern), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(NumberFormatTest, PercentMultipliesByAHundredWhereItStands) {
+    EXPECT_EQ(NumberFormat::Format(0.75, "##0%"), "75%");
+    EXPECT_EQ(NumberFormat::Format(0.0, "##0%"), "0%");
+    EXPECT_EQ(NumberFormat::Format(0.1234, "0.#%"), "12.3%");
+    EXPECT_EQ(NumberFormat::Format(0.5, "'%'0"), "%1");
 }
 
 TEST_F(NumberFormatTest, BadCulturesAreRejected) {

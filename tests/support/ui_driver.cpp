@@ -1,5 +1,7 @@
 #include "support/ui_driver.h"
 
+#include "engine/widgets/input_field.h"
+
 #include "engine/tween_manager.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/event_handlers.h"
@@ -162,7 +164,7 @@ const GameObject* ClippingMask(const GameObject& object, const Rect& area) {
         const engine::RectMask* mask = o->GetComponent<engine::RectMask>();
         const RectTransform* rect = o->GetComponent<RectTransform>();
         if (mask && mask->IsEnabled() && rect) {
-            const Rect clip = UiGeometry::ScreenRect(*rect, UiGeometry::CanvasOf(*o));
+            const Rect clip = mask->ScreenClipRect(*rect, UiGeometry::CanvasOf(*o));
             if (!Intersects(area, clip)) {
                 return o;
             }
@@ -420,7 +422,7 @@ void UiDriver::Advance(double seconds) {
 }
 
 std::string UiDriver::Busy() {
-    if (const int tweens = m_engine.Tweens().ActiveCount(); tweens > 0) {
+    if (const int tweens = m_engine.Tweens().PlayingCount(); tweens > 0) {
         return fmt::format("{} tween{} playing", tweens, tweens == 1 ? "" : "s");
     }
     for (const engine::Animator* animator : m_engine.FindObjectsOfType<engine::Animator>()) {
@@ -550,6 +552,47 @@ bool UiDriver::Wheel(GameObject& object, Vector2 delta) {
     engine::Input& input = m_engine.GetInput();
     input.MovePointer(*center);
     input.SetMouseScrollDelta(delta);
+    Frame();
+    return true;
+}
+
+bool UiDriver::Stroke(GameObject& object, const std::vector<Vector2>& offsets) {
+    const std::optional<Vector2> center = ReachableCenter(object, "Stroke");
+    if (!center) {
+        return false;
+    }
+    PressAt(*center);
+    Frame();
+    Vector2 at = *center;
+    for (const Vector2& offset : offsets) {
+        at = *center + offset;
+        MoveTo(at);
+        Frame();
+    }
+    ReleaseAt(at);
+    Frame();
+    return true;
+}
+
+bool UiDriver::Type(GameObject& field, const std::string& text) {
+    auto* input_field = field.GetComponent<engine::InputField>();
+    if (input_field == nullptr) {
+        ADD_FAILURE() << "Type: " << Name(field) << " has no input field\n" << ScreenDump();
+        return false;
+    }
+    if (!input_field->IsFocused() && !Click(field)) {
+        return false;
+    }
+    if (!input_field->IsFocused()) {
+        ADD_FAILURE() << "Type: the tap on " << Name(field) << " did not select it\n" << ScreenDump();
+        return false;
+    }
+    m_engine.GetInput().SetInputString(text);
+    Frame();
+    engine::Input& input = m_engine.GetInput();
+    input.PressKey(engine::Key::Return);
+    Frame();
+    input.ReleaseKey(engine::Key::Return);
     Frame();
     return true;
 }

@@ -68,6 +68,11 @@ public:
     // for one frame.
     bool Wheel(engine::GameObject& object, engine::Vector2 delta);
     bool Wheel(engine::GameObject& object, float delta) { return Wheel(object, {0.0f, delta}); }
+    // Presses at the object's centre, moves through the offsets from it (one frame each) and releases at the last.
+    bool Stroke(engine::GameObject& object, const std::vector<engine::Vector2>& offsets);
+    // Taps the input field (unless it is selected already), types the text in one frame and submits it with the
+    // Return key, which ends the edit. A failure when the object has no input field or the tap does not select it.
+    bool Type(engine::GameObject& field, const std::string& text);
     // The back key (Escape): down for one frame, up in the next.
     void Back();
     // Frames of 1/60 s covering that time (at least one for any positive time).

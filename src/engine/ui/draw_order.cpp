@@ -15,11 +15,16 @@ DrawKey DrawOrder::KeyOf(const GameObject& object, const Canvas& canvas) {
 
 std::vector<int> DrawOrder::HierarchyPath(const GameObject& object) {
     std::vector<int> path;
+    HierarchyPath(object, path);
+    return path;
+}
+
+void DrawOrder::HierarchyPath(const GameObject& object, std::vector<int>& path) {
+    path.clear();
     for (const GameObject* o = &object; o; o = o->Parent()) {
         path.push_back(o->SiblingIndex());
     }
     std::reverse(path.begin(), path.end());
-    return path;
 }
 
 bool DrawOrder::DrawsBefore(const DrawKey& a, const DrawKey& b) {

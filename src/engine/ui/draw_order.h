@@ -22,6 +22,8 @@ public:
     static DrawKey KeyOf(const GameObject& object, const Canvas& canvas);
     // The root's index among the scene roots, then the sibling index at each level down to the object.
     static std::vector<int> HierarchyPath(const GameObject& object);
+    // The same into path, reusing its storage.
+    static void HierarchyPath(const GameObject& object, std::vector<int>& path);
     // Whether a draws before (under) b.
     static bool DrawsBefore(const DrawKey& a, const DrawKey& b);
 };

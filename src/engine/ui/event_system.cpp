@@ -25,6 +25,14 @@ bool OnTouchScreen(Engine& engine) {
     return platform == Platform::Android || platform == Platform::IPhonePlayer;
 }
 
+// Empties a hit but keeps its draw path's storage, so that the next hit copied in allocates nothing.
+void ClearRaycast(RaycastResult& result) {
+    std::vector<int> path = std::move(result.draw_path);
+    path.clear();
+    result = RaycastResult{};
+    result.draw_path = std::move(path);
+}
+
 bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const Handle<GameObject>& h) { return h.Get() == object; });
 }
@@ -154,14 +162,14 @@ void EventSystem::Dispatch() {
         } else {
             // Lifted: over nothing, and not raycast while it rests.
             UpdateHover(mouse, nullptr);
-            mouse.current_raycast = RaycastResult{};
+            ClearRaycast(mouse.current_raycast);
             mouse.delta = Vector2{};
             mouse.scroll_delta = Vector2{};
         }
     } else {
         // Fingers drive the UI this frame; the mouse is not over anything.
         UpdateHover(mouse, nullptr);
-        mouse.current_raycast = RaycastResult{};
+        ClearRaycast(mouse.current_raycast);
     }
     if (stopped()) {
         return;
@@ -179,7 +187,12 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
     data.scroll_delta = scroll;
     data.used = false;
     UiRaycaster::RaycastAll(GetEngine(), position, m_hits);
-    data.current_raycast = m_hits.empty() ? RaycastResult{} : m_hits.front();
+    // Assigned, not built through a temporary: the hit's draw path reuses the storage it had.
+    if (m_hits.empty()) {
+        ClearRaycast(data.current_raycast);
+    } else {
+        data.current_raycast = m_hits.front();
+    }
     const Handle<GameObject> over(data.current_raycast.Object());
 
     if (!touch || pressed || data.pressed) {
@@ -207,8 +220,30 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
         return;
     }
     const Handle<GameObject> target(over);
-    std::vector<Handle<GameObject>> kept;
-    std::vector<Handle<GameObject>> left;
+    // Buffers kept between calls (taken out while in use, should a handler come back here).
+    static thread_local std::vector<Handle<GameObject>> kept_buffer;
+    static thread_local std::vector<Handle<GameObject>> left_buffer;
+    static thread_local std::vector<Handle<GameObject>> entered_buffer;
+    struct Borrowed {
+        std::vector<Handle<GameObject>>& home;
+        std::vector<Handle<GameObject>> list;
+        explicit Borrowed(std::vector<Handle<GameObject>>& h) : home(h) {
+            list.swap(home);
+            list.clear();
+        }
+        ~Borrowed() {
+            list.clear();
+            if (list.capacity() > home.capacity()) {
+                home.swap(list);
+            }
+        }
+    };
+    Borrowed kept_list(kept_buffer);
+    Borrowed left_list(left_buffer);
+    Borrowed entered_list(entered_buffer);
+    std::vector<Handle<GameObject>>& kept = kept_list.list;
+    std::vector<Handle<GameObject>>& left = left_list.list;
+    std::vector<Handle<GameObject>>& entered = entered_list.list;
     for (const Handle<GameObject>& handle : data.hovered) {
         GameObject* o = handle.Get();
         if (!o) {
@@ -221,7 +256,6 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
     for (const Handle<GameObject>& handle : left) {
         UiEvents::Execute<IPointerExitHandler>(handle.Get(), data, &IPointerExitHandler::OnPointerExit);
     }
-    std::vector<Handle<GameObject>> entered;
     for (GameObject* o = target.Get(); o && !Contains(kept, o); o = o->Parent()) {
         entered.emplace_back(o);
     }

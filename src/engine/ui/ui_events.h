@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <string>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,9 @@ public:
 
     // Whether the object has an active and enabled component implementing Handler.
     template <class Handler> static bool CanHandle(const GameObject& object) {
-        std::vector<Handler*> handlers;
+        // Reused: asked for every object up the tree on every pointer event. Nothing here calls back into it.
+        static thread_local std::vector<Handler*> handlers;
+        handlers.clear();
         object.GetComponents(handlers);
         for (Handler* handler : handlers) {
             if (const auto* component = dynamic_cast<const Component*>(handler);
@@ -46,10 +49,28 @@ public:
         if (!object || !object->IsAlive()) {
             return false;
         }
-        std::vector<Handler*> handlers;
+        // One pair of buffers per nesting depth (a handler may send events of its own), kept between calls so
+        // that dispatching a tap allocates nothing once warm.
+        struct Buffers {
+            std::vector<Handler*> handlers;
+            std::vector<Handle<Component>> components;
+        };
+        static thread_local std::vector<std::unique_ptr<Buffers>> pool;
+        static thread_local size_t depth = 0;
+        if (pool.size() <= depth) {
+            pool.push_back(std::make_unique<Buffers>());
+        }
+        Buffers& buffers = *pool[depth];
+        struct Nesting {
+            size_t& level;
+            explicit Nesting(size_t& l) : level(l) { ++level; }
+            ~Nesting() { --level; }
+        } nesting(depth);
+        std::vector<Handler*>& handlers = buffers.handlers;
+        handlers.clear();
         object->GetComponents(handlers);
-        std::vector<Handle<Component>> components;
-        components.reserve(handlers.size());
+        std::vector<Handle<Component>>& components = buffers.components;
+        components.clear();
         for (Handler* handler : handlers) {
             components.emplace_back(dynamic_cast<Component*>(handler));
         }

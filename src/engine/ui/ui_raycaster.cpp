@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -93,6 +94,8 @@ private:
     Vector2 m_point;
 };
 
+constexpr size_t SMALL_SORT = 32;
+
 bool Masked(const GameObject& object, Vector2 point) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         const RectMask* mask = o->GetComponent<RectMask>();
@@ -101,7 +104,7 @@ bool Masked(const GameObject& object, Vector2 point) {
         }
         const RectTransform* rect = o->GetComponent<RectTransform>();
         const Canvas* canvas = UiGeometry::CanvasOf(*o);
-        if (rect && !Inside(*rect, canvas, point)) {
+        if (rect && !mask->ContainsScreenPoint(*rect, canvas, point)) {
             return true;
         }
     }
@@ -122,7 +125,8 @@ struct Candidate {
 } // namespace
 
 void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<RaycastResult>& out) {
-    out.clear();
+    // The results already in out are written over, so their draw paths keep their storage.
+    size_t used = 0;
     static std::vector<CanvasInfo> infos;
     static std::vector<Candidate> candidates;
     static RayMemo rays;
@@ -165,18 +169,24 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         if (!CanvasGroup::BlocksRaycastsAt(object) || Masked(object, screen_point)) {
             continue;
         }
-        DrawKey key = DrawOrder::KeyOf(object, *candidate.canvas);
-        RaycastResult result;
+        if (used == out.size()) {
+            out.emplace_back();
+        }
+        RaycastResult& result = out[used++];
+        std::vector<int> path = std::move(result.draw_path);
+        result = RaycastResult{};
+        const Canvas& sorting = candidate.canvas->SortingCanvas();
         result.game_object = &object;
         result.graphic = candidate.graphic;
         result.canvas = candidate.canvas;
-        result.sorting_layer = key.sorting_layer;
-        result.sorting_order = key.sorting_order;
-        result.draw_path = std::move(key.path);
+        result.sorting_layer = SortingLayers::IndexOf(sorting.SortingLayerName());
+        result.sorting_order = sorting.SortingOrder();
+        DrawOrder::HierarchyPath(object, path);
+        result.draw_path = std::move(path);
         result.screen_position = screen_point;
-        out.push_back(std::move(result));
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    out.resize(used);
+    auto in_front = [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sorting_layer != b.sorting_layer) {
             return a.sorting_layer > b.sorting_layer;
         }
@@ -185,7 +195,17 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         }
         return std::lexicographical_compare(b.draw_path.begin(), b.draw_path.end(), a.draw_path.begin(),
                                             a.draw_path.end());
-    });
+    };
+    // A tap hits a handful of graphics: a stable insertion sort needs no buffer, unlike std::stable_sort.
+    if (out.size() <= SMALL_SORT) {
+        for (size_t i = 1; i < out.size(); ++i) {
+            for (size_t j = i; j > 0 && in_front(out[j], out[j - 1]); --j) {
+                std::swap(out[j], out[j - 1]);
+            }
+        }
+    } else {
+        std::stable_sort(out.begin(), out.end(), in_front);
+    }
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].index = static_cast<int>(i);
     }

@@ -40,16 +40,25 @@ public:
 
     void Invoke(Args... args) const {
         // The state and each callback are held for the whole call, so neither the list's owner
-        // going away nor a listener removing itself frees what is running.
+        // going away nor a listener removing itself frees what is running. The outermost call copies
+        // the listeners into a buffer the list keeps, so a tap or a scroll step allocates nothing;
+        // a call from inside a listener copies into a buffer of its own.
         std::shared_ptr<State> state = m_state;
-        std::vector<Entry> snapshot = state->listeners;
-        for (const Entry& entry : snapshot) {
-            if (!state->Contains(entry.id)) {
-                continue;
-            }
-            std::shared_ptr<Callback> callback = entry.callback;
-            (*callback)(args...);
+        if (state->invoking) {
+            std::vector<Entry> snapshot = state->listeners;
+            Run(*state, snapshot.data(), snapshot.size(), args...);
+            return;
         }
+        struct Depth {
+            State& state;
+            explicit Depth(State& s) : state(s) { state.invoking = true; }
+            ~Depth() {
+                state.invoking = false;
+                state.scratch.clear();
+            }
+        } depth(*state);
+        state->scratch.assign(state->listeners.begin(), state->listeners.end());
+        Run(*state, state->scratch.data(), state->scratch.size(), args...);
     }
 
 private:
@@ -59,11 +68,26 @@ private:
     };
     struct State {
         std::vector<Entry> listeners;
+        std::vector<Entry> scratch;
+        bool invoking = false;
         int next_id = 1;
+        // Ids only grow and removals keep the order, so the listeners are sorted by id.
         bool Contains(int id) const {
-            return std::any_of(listeners.begin(), listeners.end(), [id](const Entry& e) { return e.id == id; });
+            auto it = std::lower_bound(listeners.begin(), listeners.end(), id,
+                                       [](const Entry& e, int value) { return e.id < value; });
+            return it != listeners.end() && it->id == id;
         }
     };
+    static void Run(const State& state, const Entry* snapshot, size_t count, Args... args) {
+        for (size_t i = 0; i < count; ++i) {
+            if (!state.Contains(snapshot[i].id)) {
+                continue;
+            }
+            std::shared_ptr<Callback> callback = snapshot[i].callback;
+            (*callback)(args...);
+        }
+    }
+
     std::shared_ptr<State> m_state;
 };
 

@@ -85,4 +85,28 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+void Camera::OnEnable() {
+    m_rendered_frames = 0;
+    if (m_render_callback == 0) {
+        m_render_callback = GetEngine().AddStageCallback(FrameStage::EndOfFrame, [this] { Render(); });
+    }
+}
+
+void Camera::OnDisable() {
+    if (m_render_callback != 0) {
+        GetEngine().RemoveStageCallback(m_render_callback);
+        m_render_callback = 0;
+    }
+}
+
+void Camera::Render() {
+    ++m_rendered_frames;
+    if (m_on_render_image.ListenerCount() == 0) {
+        return;
+    }
+    m_source.width = m_pixel_width;
+    m_source.height = m_pixel_height;
+    m_on_render_image.Invoke(m_source, m_destination);
+}
+
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 #include "engine/math_types.h"
+#include "engine/widgets/callback_list.h"
+#include "engine/widgets/render_texture.h"
 
 #include <optional>
 
@@ -54,7 +56,18 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
+    // After each frame (the end-of-frame stage) while the camera is enabled on an active object: the image it
+    // rendered and the one to show, for full-screen effects that copy one into the other.
+    CallbackList<RenderTexture&, RenderTexture&>& OnRenderImage() { return m_on_render_image; }
+    // How many frames it has rendered since it was enabled.
+    int RenderedFrames() const { return m_rendered_frames; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Render();
     // Half the view's width and height at that distance in front of the camera.
     Vector2 HalfExtentsAt(float distance) const;
 
@@ -68,6 +81,11 @@ private:
     int m_pixel_width = DEFAULT_PIXEL_WIDTH;
     int m_pixel_height = DEFAULT_PIXEL_HEIGHT;
     std::optional<float> m_aspect;
+    CallbackList<RenderTexture&, RenderTexture&> m_on_render_image;
+    RenderTexture m_source;
+    RenderTexture m_destination;
+    int m_render_callback = 0;
+    int m_rendered_frames = 0;
 };
 
 } // namespace engine

@@ -113,7 +113,11 @@ Camera* Canvas::EventCamera() const {
 
 void Canvas::ForceUpdateCanvases(Engine& engine) {
     // Copied: laying a canvas out may add its RectTransform, which may enable nothing but is user code.
+    // A buffer kept between frames (taken out while in use, should a layout run this again).
+    static thread_local std::vector<Handle<Canvas>> kept;
     std::vector<Handle<Canvas>> canvases;
+    canvases.swap(kept);
+    canvases.clear();
     for (Canvas* canvas : Registry()) {
         if (&canvas->GetEngine() == &engine) {
             canvases.emplace_back(canvas);
@@ -124,6 +128,10 @@ void Canvas::ForceUpdateCanvases(Engine& engine) {
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             canvas->UpdateRootLayout();
         }
+    }
+    canvases.clear();
+    if (canvases.capacity() > kept.capacity()) {
+        kept.swap(canvases);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     void SetColor(engine::Color color) { m_color = color; }
     float Alpha() const { return m_color.a; }
     void SetAlpha(float alpha) { m_color.a = alpha; }
+    // The material it is drawn with; none (the UI default) until set.
+    const engine::Material& GetMaterial() const { return m_material; }
+    void SetMaterial(engine::Material material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
     // The material it is drawn with; none (the UI default) until set.
@@ -47,6 +50,7 @@ protected:
 
 private:
     engine::Color m_color = engine::Color::White();
+    engine::Material m_material;
     bool m_raycast_target = true;
     engine::Material m_shared_material;
 

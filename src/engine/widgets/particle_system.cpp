@@ -43,7 +43,7 @@ void ParticleSystem::Play(bool with_children) {
 void ParticleSystem::Stop(bool with_children, ParticleStopBehavior behavior) {
     Record("Stop", with_children);
     if (m_playing && m_emitting) {
-        m_linger = std::max(0.0f, m_main.start_lifetime);
+        m_linger = std::max(0.0f, LifetimeAtCycleTime());
     }
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) {
         m_linger = 0.0f;
@@ -118,7 +118,7 @@ void ParticleSystem::Advance(float seconds) {
                 float over = m_time - duration;
                 m_time = duration;
                 m_emitting = false;
-                m_linger = std::max(0.0f, m_main.start_lifetime - over);
+                m_linger = std::max(0.0f, m_main.start_lifetime.Evaluate(1.0f) - over);
             }
         } else if (!m_emitting) {
             m_linger = std::max(0.0f, m_linger - seconds);
@@ -158,6 +158,12 @@ void ParticleSystem::Update() {
         GetEngine().Destroy(GetGameObject());
         break;
     }
+}
+
+float ParticleSystem::LifetimeAtCycleTime() const {
+    const float duration = m_main.duration;
+    const float point = duration > 0.0f ? std::clamp(m_time / duration, 0.0f, 1.0f) : 1.0f;
+    return m_main.start_lifetime.Evaluate(point);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation_curve.h"
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/widgets/material.h"
@@ -27,7 +28,8 @@ struct ParticleMainSettings {
     bool play_on_awake = true;
     Color start_color = Color::White();
     float start_size = 1.0f;
-    float start_lifetime = 5.0f; // how long a particle lives
+    // How long a particle lives, by the point of the emission cycle (0 to 1) at which it is emitted.
+    MinMaxCurve start_lifetime = 5.0f;
     float simulation_speed = 1.0f;
     bool use_unscaled_time = false;
     // Applied once the system has finished: stopped and no particle left.
@@ -88,6 +90,7 @@ private:
     // The systems on the descendants of this object (not this one).
     std::vector<ParticleSystem*> Children() const;
     void Advance(float seconds);
+    float LifetimeAtCycleTime() const;
     void Record(const char* method, bool with_children, float seconds = 0.0f);
 
     ParticleMainSettings m_main;

@@ -107,12 +107,16 @@ void RectTransform::RefreshNow() const {
     m_written_parent = parent_object;
     m_seen_parent_stamp = parent_stamp;
     m_dirty = false;
+    const bool resized = m_synced && !(m_size == m_stamped_size);
     if (!m_synced || !(m_size == m_stamped_size) || !(m_pivot == m_stamped_pivot)) {
         m_stamp = s_next_stamp++;
         m_stamped_size = m_size;
         m_stamped_pivot = m_pivot;
     }
     m_synced = true;
+    if (resized && m_on_dimensions_changed.ListenerCount() > 0) {
+        m_on_dimensions_changed.Invoke();
+    }
 }
 
 void RectTransform::Changed() {

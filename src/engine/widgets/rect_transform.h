@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 #include "engine/object.h"
+#include "engine/widgets/callback_list.h"
 
 #include <array>
 #include <cstdint>
@@ -95,6 +96,11 @@ public:
     // do it themselves; it is public for code that reads the Transform after changing the hierarchy.
     void ForceUpdate() const;
 
+    // Called when this box's size changes, found when the box is brought up to date: at once for a change of this
+    // box or its parents' through their setters, at the next read after a reparent. Listeners must not change the
+    // boxes above this one.
+    CallbackList<>& OnDimensionsChanged() const { return m_on_dimensions_changed; }
+
 protected:
     void OnDestroy() override;
 
@@ -131,6 +137,7 @@ private:
     mutable const GameObject* m_parent_rect_owner = nullptr;
     mutable uint64_t m_parent_epoch = 0;
     mutable uint64_t m_batch_seen = 0;
+    mutable CallbackList<> m_on_dimensions_changed;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/widgets/rich_text.h"
 
 #include "engine/engine.h"
+#include "engine/widgets/rect_transform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -133,6 +134,7 @@ void RichText::SetFontSize(float size) {
         return;
     }
     m_font_size = size;
+    m_properties_changed = true;
 }
 
 std::string RichText::PlainText() const {
@@ -165,6 +167,79 @@ float RichText::PreferredHeight() const {
     }
     auto lines = 1 + std::count(plain.begin(), plain.end(), '\n');
     return 1.2f * m_font_size * static_cast<float>(lines);
+}
+
+void RichText::ForceMeshUpdate() {
+    ++m_mesh_updates;
+    m_properties_changed = false;
+    m_mesh.vertices.clear();
+    m_mesh.colors.clear();
+    m_mesh.characters.clear();
+
+    const std::string plain = PlainText();
+    const float advance = 0.5f * m_font_size;
+    const float line_height = 1.2f * m_font_size;
+    // Characters per line, to place each line by the alignment.
+    std::vector<int> line_lengths(1, 0);
+    for (size_t i = 0; i < plain.size(); i += SequenceLength(plain, i)) {
+        if (plain[i] == '\n') {
+            line_lengths.push_back(0);
+        } else {
+            ++line_lengths.back();
+        }
+    }
+    const RectTransform* rect = GetRectTransform();
+    const float block_height = line_height * static_cast<float>(line_lengths.size());
+    engine::Rect box = rect != nullptr ? rect->Rect() : engine::Rect{0.0f, -block_height, PreferredWidth(), block_height};
+    const int a = static_cast<int>(m_alignment);
+    const float horizontal = m_alignment == TextAlignment::Justified ? 0.0f : static_cast<float>(a % 3) * 0.5f;
+    const float vertical = m_alignment == TextAlignment::Justified ? 0.0f : static_cast<float>(a / 3) * 0.5f;
+    const float first_baseline = box.YMax() - (box.height - block_height) * vertical - m_font_size;
+
+    const engine::Color color = Graphic::Color();
+    Vector3 low{};
+    Vector3 high{};
+    bool any_visible = false;
+    int line = 0;
+    int column = 0;
+    int index = 0;
+    for (size_t i = 0; i < plain.size(); i += SequenceLength(plain, i), ++index) {
+        const float line_width = advance * static_cast<float>(line_lengths[static_cast<size_t>(line)]);
+        const float x = box.XMin() + (box.width - line_width) * horizontal + advance * static_cast<float>(column);
+        const float baseline = first_baseline - line_height * static_cast<float>(line);
+        const char c = plain[i];
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        TextCharacterInfo info;
+        info.is_visible = !blank && index < m_max_visible_characters;
+        info.vertex_index = static_cast<int>(m_mesh.vertices.size());
+        info.baseline = baseline;
+        info.line = line;
+        const float bottom = baseline - 0.2f * m_font_size;
+        const float top = baseline + 0.8f * m_font_size;
+        const float right = x + (c == '\n' ? 0.0f : advance);
+        m_mesh.vertices.push_back({x, bottom, 0.0f});
+        m_mesh.vertices.push_back({x, top, 0.0f});
+        m_mesh.vertices.push_back({right, top, 0.0f});
+        m_mesh.vertices.push_back({right, bottom, 0.0f});
+        m_mesh.colors.insert(m_mesh.colors.end(), 4, color);
+        m_mesh.characters.push_back(info);
+        if (info.is_visible) {
+            if (!any_visible) {
+                low = {x, bottom, 0.0f};
+                high = {right, top, 0.0f};
+                any_visible = true;
+            }
+            low = {std::min(low.x, x), std::min(low.y, bottom), 0.0f};
+            high = {std::max(high.x, right), std::max(high.y, top), 0.0f};
+        }
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        } else {
+            ++column;
+        }
+    }
+    m_mesh.bounds = any_visible ? engine::Bounds{(low + high) * 0.5f, high - low} : engine::Bounds{};
 }
 
 } // namespace engine

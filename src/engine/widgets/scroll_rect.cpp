@@ -71,6 +71,7 @@ void ScrollRect::MoveContent(RectTransform& content, Vector2 position) {
     Vector2 before = NormalizedPosition();
     content.SetAnchoredPosition(position);
     Vector2 after = NormalizedPosition();
+    m_last_notified = after;
     if (!(after == before)) {
         m_on_value_changed.Invoke(after);
     }
@@ -80,6 +81,14 @@ void ScrollRect::LateUpdate() {
     RectTransform* content = m_content.Get();
     if (!content) {
         return;
+    }
+    // A content moved by someone else (a tween, a snap) is a scroll movement too.
+    const Vector2 normalized = NormalizedPosition();
+    if (!m_last_notified) {
+        m_last_notified = normalized;
+    } else if (!(*m_last_notified == normalized)) {
+        m_last_notified = normalized;
+        m_on_value_changed.Invoke(normalized);
     }
     float dt = GetEngine().Time().unscaled_delta_time;
     if (m_dragging) {

@@ -6,6 +6,8 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/widgets/callback_list.h"
 
+#include <optional>
+
 namespace engine {
 
 class RectTransform;
@@ -27,6 +29,8 @@ enum class ScrollMovementType { Unrestricted, Elastic, Clamped };
 // Elastic and Clamped keep the content within the range (elastic does not overshoot, not even while
 // dragged); Unrestricted does not. Inertia runs in LateUpdate on unscaled time:
 // position += velocity * dt, then velocity *= deceleration_rate ^ dt, stopping below 1 unit/s.
+//
+// A content moved by anything else (a tween, a snap, SetAnchoredPosition) is reported in the next LateUpdate.
 //
 // Pointer events: a press stops the movement; a drag moves the content with the pointer (measured in the
 // viewport's space from the press, on the enabled axes, so the content stays under the finger), its velocity followed
@@ -111,6 +115,8 @@ private:
     Vector2 m_drag_start_pointer;
     Vector2 m_drag_start_content;
     Vector2 m_previous_position;
+    // The normalised position last reported; a change found in LateUpdate (the content moved by others) is reported.
+    std::optional<Vector2> m_last_notified;
 };
 
 } // namespace engine

@@ -13,6 +13,9 @@ class SkeletonGraphic : public SkeletonComponent {
 public:
     engine::Color Color() const { return m_color; }
     void SetColor(engine::Color color) { m_color = color; }
+    // The material it is drawn with; none (the skeleton's default) until set.
+    const engine::Material& GetMaterial() const { return m_material; }
+    void SetMaterial(engine::Material material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycast_target; }
     void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
     // The material it is drawn with; none until set.
@@ -21,6 +24,7 @@ public:
 
 private:
     engine::Color m_color = engine::Color::White();
+    engine::Material m_material;
     bool m_raycast_target = true;
     engine::Material m_shared_material;
 };

@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite_renderer.h"
 
 namespace engine {
@@ -63,6 +64,30 @@ Tweener<Color> DoColor(SpriteRenderer& renderer, Color end, float duration) {
 Tweener<float> DoFillAmount(Image& image, float end, float duration) {
     return Make(
         image, end, duration, [](Image& i) { return i.FillAmount(); }, [](Image& i, float f) { i.SetFillAmount(f); });
+}
+
+Tweener<Vector2> DoAnchorPos(RectTransform& rect, Vector2 end, float duration) {
+    return Make(
+        rect, end, duration, [](RectTransform& r) { return r.AnchoredPosition(); },
+        [](RectTransform& r, Vector2 p) { r.SetAnchoredPosition(p); });
+}
+
+Tweener<float> DoAnchorPosX(RectTransform& rect, float end, float duration) {
+    return Make(
+        rect, end, duration, [](RectTransform& r) { return r.AnchoredPosition().x; },
+        [](RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); });
+}
+
+Tweener<float> DoAnchorPosY(RectTransform& rect, float end, float duration) {
+    return Make(
+        rect, end, duration, [](RectTransform& r) { return r.AnchoredPosition().y; },
+        [](RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); });
+}
+
+Tweener<Vector2> DoSizeDelta(RectTransform& rect, Vector2 end, float duration) {
+    return Make(
+        rect, end, duration, [](RectTransform& r) { return r.SizeDelta(); },
+        [](RectTransform& r, Vector2 size) { r.SetSizeDelta(size); });
 }
 
 } // namespace engine

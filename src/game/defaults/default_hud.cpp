@@ -12,6 +12,14 @@ DefaultHud::DefaultHud(engine::GameObject& parent) {
     locker.SetActive(false);
     m_locker = engine::Handle<core::Locker>(&locker.AddComponent<core::Locker>());
     m_top_layer = engine::Handle<engine::GameObject>(&engine.CreateObject("TopLayer", &hud));
+    m_loader = engine::Handle<ui::Loader>(&ui::Loader::Create(hud, LOADER_SORT_ORDER));
+}
+
+void DefaultHud::Show() {
+    ++m_loader_shown;
+    if (ui::Loader* loader = m_loader.Get()) {
+        loader->Show(nullptr);
+    }
 }
 
 void DefaultHud::InitHud() {
@@ -29,8 +37,10 @@ core::Locker* DefaultHud::Locker() {
 }
 
 void DefaultHud::Hide(bool instantly) {
-    static_cast<void>(instantly);
     ++m_loader_hidden;
+    if (ui::Loader* loader = m_loader.Get()) {
+        loader->Hide(instantly);
+    }
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/object.h"
 #include "game/hud.h"
 #include "network/busy_indicator.h"
+#include "ui/loader.h"
 
 #include <string>
 #include <vector>
@@ -13,10 +14,14 @@ class GameObject;
 
 namespace game {
 
-// Stands in for the heads-up display until it exists: an object "HUD" with the input locker and a top layer under
-// the given parent, a busy indicator that counts, and a record of the calls.
+// Stands in for the heads-up display until it exists: an object "HUD" with the input locker, a top layer and the
+// real busy overlay (ui::Loader, which it shows and hides as the busy indicator, counting) under the given parent,
+// and a record of the calls.
 class DefaultHud : public IHud, public network::IBusyIndicator {
 public:
+    // Above the windows, below the input locker's overlay.
+    static constexpr int LOADER_SORT_ORDER = 90;
+
     explicit DefaultHud(engine::GameObject& parent);
 
     void InitHud() override;
@@ -25,8 +30,9 @@ public:
     network::IBusyIndicator* Loader() override { return this; }
     engine::GameObject* TopLayer() override { return m_top_layer.Get(); }
 
-    void Show() override { ++m_loader_shown; }
+    void Show() override;
     void Hide(bool instantly) override;
+    ui::Loader* BusyOverlay() const { return m_loader.Get(); }
 
     bool IsBuilt() const { return m_built; }
     int LoaderShown() const { return m_loader_shown; }
@@ -36,6 +42,7 @@ public:
 private:
     engine::Handle<core::Locker> m_locker;
     engine::Handle<engine::GameObject> m_top_layer;
+    engine::Handle<ui::Loader> m_loader;
     bool m_built = false;
     int m_loader_shown = 0;
     int m_loader_hidden = 0;
