@@ -20,7 +20,8 @@ void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& pa
                              const static_data::StaticData& static_data,
                              const PlayfieldLayout& layout = PlayfieldLayout::Default());
 
-// The monster template alone (a MonsterView with its "Content" and its sprite hit-point bar).
-void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab);
+// The monster template alone: a MonsterView with its "Content" and its hit-point bar, the slider bar for bosses and
+// hunt monsters (`slider_bar`), the sprite bar for the others.
+void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar = false);
 
 } // namespace battle

@@ -3,6 +3,7 @@
 #include "battle/attack_collider.h"
 #include "battle/battle_context.h"
 #include "battle/bullet_view.h"
+#include "battle/mana_bar_view.h"
 #include "battle/playfield_objects.h"
 #include "battle/skill_coins_when_summon.h"
 #include "battle/unit_group_view.h"
@@ -13,6 +14,7 @@
 #include "core/game_logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "static_data/static_data.h"
 #include "static_data/unit.h"
 
@@ -138,6 +140,11 @@ void UnitTemplates::RegisterUnit(engine::Engine& engine, const UnitTemplate& row
     engine.RegisterTemplate(path, [&engine, row, attack_type](engine::GameObject& object) {
         engine.CreateObject("Content", &object);
         object.AddComponent<UnitView>();
+        // The mana bar above the unit; it shows itself only for a weapon with a mana-driven skill.
+        engine::GameObject& mana = engine.CreateObject("ManaBar", &object);
+        mana.GetTransform().SetLocalPosition(engine::Vector3(0.0f, -0.6f, 0.0f));
+        engine.CreateObject("Fill", &mana).AddComponent<engine::SpriteRenderer>();
+        mana.AddComponent<ManaBarView>();
         WeaponRegistry::AddWeapon(object, row.weapon, attack_type).Configure(row);
         if (row.coins_when_summon_skill > 0) {
             object.AddComponent<SkillCoinsWhenSummon>().Configure(row);

@@ -1,8 +1,13 @@
 #include "battle/health_bar_sprite_view.h"
+#include "battle/health_bar_view.h"
 #include "battle/mana_bar_view.h"
 #include "battle/monsters_path.h"
+#include "battle/player_component.h"
+#include "battle/unit_positions_view.h"
+#include "battle/unit_view.h"
 #include "battle/unit_view_base.h"
 #include "battle_fixture.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/sprite_renderer.h"
 
 #include <cmath>
@@ -207,6 +212,42 @@ TEST_F(MonsterTest, ManaBarIsClampedToFull) {
     EXPECT_FLOAT_EQ(bar.FillWidth(), 0.5f);
     unit.Mana().SetValue(150.0f);
     EXPECT_FLOAT_EQ(bar.FillWidth(), 1.0f);
+}
+
+// The templates: a hunt monster (as a boss) carries the slider bar, which takes its maximum at each life; an
+// ordinary monster the sprite bar; a unit the mana bar, shown only for a weapon with a mana skill.
+TEST_F(MonsterTest, TemplatesGiveBigMonstersTheSliderBarAndUnitsTheManaBar) {
+    EXPECT_EQ(monster->GetComponentInChildren<battle::HealthBarView>(true), nullptr);
+    MonsterView* hunt = playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data->Monsters().Get(101));
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->GetComponentInChildren<battle::HealthBarSpriteView>(true), nullptr);
+    auto* bar = hunt->GetComponentInChildren<battle::HealthBarView>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Slider(), nullptr);
+    EXPECT_FLOAT_EQ(bar->Slider()->MaxValue(), hunt->MaxHP());
+    hunt->Attack(Hit(340.0f));
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), hunt->MaxHP() - 340.0f);
+    // A later life of the pooled view as a stronger monster.
+    static_data::Wave later = *playfield->Wave().CurrentWave().Value();
+    later.Level = 10;
+    hunt->Init(*data->Monsters().Get(101), *playfield->Player().Path(), later);
+    EXPECT_FLOAT_EQ(hunt->MaxHP(), 700.0f + 180.0f * 10.0f);
+    EXPECT_FLOAT_EQ(bar->Slider()->MaxValue(), hunt->MaxHP());
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), hunt->MaxHP());
+
+    battle::UnitView* legend = playfield->Player().Positions()->PlaceUnit(*data->Units().GetByCode("unit_41"));
+    battle::UnitView* common = playfield->Player().Positions()->PlaceUnit(*data->Units().GetByCode("unit_11"));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(common, nullptr);
+    Frames(1);
+    auto* legend_bar = legend->GetComponentInChildren<battle::ManaBarView>(true);
+    auto* common_bar = common->GetComponentInChildren<battle::ManaBarView>(true);
+    ASSERT_NE(legend_bar, nullptr);
+    ASSERT_NE(common_bar, nullptr);
+    EXPECT_TRUE(legend_bar->IsShown());
+    EXPECT_FALSE(common_bar->IsShown());
+    legend->Mana().SetValue(legend->ManaCapacity() / 2.0f);
+    EXPECT_FLOAT_EQ(legend_bar->FillWidth(), 0.5f);
 }
 
 } // namespace
