@@ -204,6 +204,24 @@ void WeaponAbstractView::ParticleEffect(const std::string& effect_template, engi
     });
 }
 
+void WeaponAbstractView::Pulses(std::int32_t count, float interval, std::function<void(WeaponAbstractView&)> pulse) {
+    if (count <= 0) {
+        return;
+    }
+    engine::Handle<WeaponAbstractView> self(this);
+    auto shared = std::make_shared<std::function<void(WeaponAbstractView&)>>(std::move(pulse));
+    auto run = [self, shared] {
+        WeaponAbstractView* weapon = self.Get();
+        if (weapon != nullptr && weapon->IsAttackValid(false)) {
+            (*shared)(*weapon);
+        }
+    };
+    run();
+    for (std::int32_t i = 1; i < count; ++i) {
+        Schedule(static_cast<double>(interval) * i, run);
+    }
+}
+
 BattleTimers::TimerId WeaponAbstractView::Schedule(double seconds, std::function<void()> fn) {
     PlayfieldView* playfield = Playfield();
     if (playfield == nullptr) {

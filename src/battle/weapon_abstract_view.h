@@ -66,6 +66,9 @@ public:
     BattleTimers::TimerId Schedule(double seconds, std::function<void()> fn);
     // A promise resolved after `seconds` of battle time.
     engine::Promise<void> Wait(double seconds);
+    // Runs `pulse` `count` times, `interval` seconds apart, the first at once; each run only while this weapon still
+    // exists and its attack is valid (pulses already scheduled outlive a removed unit and then do nothing).
+    void Pulses(std::int32_t count, float interval, std::function<void(WeaponAbstractView&)> pulse);
     // Plays the attack sound.
     void PlayAttackSound() const;
 

@@ -7,6 +7,7 @@
 #include "battle/unit_data_in_game.h"
 #include "battle/unit_template.h"
 #include "battle/unit_view.h"
+#include "engine/random.h"
 
 namespace battle {
 
@@ -32,6 +33,48 @@ engine::Promise<void> WeaponRangedView::Attack() {
         }
         return weapon->Shoot(weapon->m_bullet_prefab, nullptr);
     });
+}
+
+engine::Promise<void> WeaponRangedView::AnimateThenShoot(std::string_view animation, const std::string& bullet_template,
+                                                         const player::UserUnitSkill* skill) {
+    UnitView* unit = Unit();
+    if (unit == nullptr) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    engine::Handle<WeaponRangedView> self(this);
+    const std::string* bullet = &bullet_template;
+    return unit->AttackAnimation(animation).Then([self, bullet, skill]() -> engine::Promise<void> {
+        WeaponRangedView* weapon = self.Get();
+        if (weapon == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
+        }
+        return weapon->Shoot(*bullet, skill);
+    });
+}
+
+engine::Vector3 WeaponRangedView::RandomScatter(float half_width) const {
+    const PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr) {
+        return engine::Vector3::Zero();
+    }
+    engine::Random& random = playfield->Random();
+    const float x = random.Range(-half_width, half_width);
+    const float y = random.Range(-half_width, half_width);
+    return engine::Vector3(x, y, 0.0f);
+}
+
+engine::Promise<void> WeaponRangedView::SkillShotAttack(std::string_view animation, const std::string& bullet_template) {
+    const PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    if (Unit() == nullptr || CurrentMonster() == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (!SkillFires(Skill())) {
+        return WeaponRangedView::Attack();
+    }
+    return AnimateThenShoot(animation, bullet_template, Skill());
 }
 
 BulletView* WeaponRangedView::Launch(const std::string& bullet_template, const player::UserUnitSkill* skill,

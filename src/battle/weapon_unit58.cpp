@@ -40,25 +40,12 @@ engine::Promise<void> WeaponUnit58::Attack() {
         return engine::Promise<void>::Rejected(engine::Error());
     }
     UnitView& unit = *Unit();
-    engine::Handle<WeaponUnit58> self(this);
     if (SkillFires(m_ult_skill.get())) {
         unit.UseUltimate();
-        return unit.AttackAnimation(UnitView::ATTACK3).Then([self]() -> engine::Promise<void> {
-            WeaponUnit58* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_ult_bullet_prefab, weapon->m_ult_skill.get());
-        });
+        return AnimateThenShoot(UnitView::ATTACK3, m_ult_bullet_prefab, m_ult_skill.get());
     }
     if (SkillFires(Skill())) {
-        return unit.AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-            WeaponUnit58* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill_bullet_prefab, weapon->Skill());
-        });
+        return AnimateThenShoot(UnitView::ATTACK2, m_skill_bullet_prefab, Skill());
     }
     return WeaponRangedView::Attack();
 }
