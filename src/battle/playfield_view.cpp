@@ -23,6 +23,12 @@
 #include "core/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "engine/tween_manager.h"
+#include "engine/tween_shortcuts.h"
+#include "foundation/utils_looks.h"
+#include "ui/tween_utils.h"
 #include "network/server_data_updater.h"
 #include "player/user_data.h"
 #include "static_data/item_count.h"
@@ -174,8 +180,31 @@ void PlayfieldView::DestroyBackParents() {
     }
 }
 
+namespace {
+
+engine::Routine WaitThen(float seconds, engine::Promise<void> done) {
+    co_await engine::WaitForSeconds(seconds);
+    done.Resolve();
+}
+
+engine::GameObject* BackOf(engine::Handle<engine::GameObject>& parent) {
+    engine::GameObject* object = parent.Get();
+    return object != nullptr && object->ChildCount() > 0 ? object->Child(0) : nullptr;
+}
+
+} // namespace
+
 engine::Promise<void> PlayfieldView::ShowStartWindows() {
     engine::Handle<PlayfieldView> self(this);
+    // The partner's half fades in, then, after a short wait, the player's; the co-op introduction follows.
+    if (engine::GameObject* partner_back = BackOf(m_partner_back_parent)) {
+        foundation::Utils::SetAlpha(*partner_back, 0.0f);
+        ui::TweenUtils::SetAlphaTween(partner_back, 1.0f, BACK_FADE_TIME).Catch([](const engine::Error&) {});
+    }
+    engine::GameObject* player_back = BackOf(m_player_back_parent);
+    if (player_back != nullptr) {
+        foundation::Utils::SetAlpha(*player_back, 0.0f);
+    }
     auto finish = [self] {
         if (PlayfieldView* view = self.Get()) {
             if (engine::GameObject* parent = view->m_player_back_parent.Get()) {
@@ -185,11 +214,23 @@ engine::Promise<void> PlayfieldView::ShowStartWindows() {
             view->m_inited = true;
         }
     };
+    // A battle without windows (a test's or a tool's) has no opening to show and starts at once.
     if (Windows() == nullptr) {
         finish();
         return engine::Promise<void>::Resolved();
     }
-    return Windows()->CoopIntro(m_stats ? m_stats->Coop() : nullptr).Then(finish);
+    engine::Promise<void> waited;
+    StartRoutine(WaitThen(BACK_WAIT_TIME, waited));
+    return waited.Then([self, finish]() -> engine::Promise<void> {
+        PlayfieldView* view = self.Get();
+        if (view == nullptr || view->Windows() == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
+        }
+        if (engine::GameObject* back = BackOf(view->m_player_back_parent)) {
+            ui::TweenUtils::SetAlphaTween(back, 1.0f, BACK_FADE_TIME).Catch([](const engine::Error&) {});
+        }
+        return view->Windows()->CoopIntro(view->m_stats ? view->m_stats->Coop() : nullptr).Then(finish);
+    });
 }
 
 BotControllerBase* PlayfieldView::BotController() const {
@@ -452,8 +493,26 @@ void PlayfieldView::ShowItemCountDrop(const static_data::ItemCount& item_count, 
         Record("-", "drop", fmt::format(R"("item":{},"count":{})", item_count.ItemId, item_count.Count),
                fmt::format("drop {} x{}", item_count.ItemId, item_count.Count));
     }
+    // It rises by one unit and, from 0.2 s on, fades out; the sequence lives with the label and removes it.
+    engine::Transform& transform = label->GetTransform();
+    const engine::Vector3 rise = global_position + engine::Vector3(0.0f, 1.0f, 0.0f);
+    engine::Sequence sequence = GetEngine().Tweens().CreateSequence();
+    sequence.SetLink(*label);
+    sequence.Append(engine::DoMove(transform, engine::Vector3(rise.x, rise.y, 0.0f), DROP_RISE_TIME)
+                        .SetEase(engine::Ease::OutCubic));
+    engine::Handle<PlayfieldDropLabel> view(label->GetComponent<PlayfieldDropLabel>());
+    sequence.Insert(DROP_FADE_DELAY, GetEngine()
+                                         .Tweens()
+                                         .To([view] { return view ? view->Alpha : 0.0f; },
+                                             [view](float alpha) {
+                                                 if (PlayfieldDropLabel* shown = view.Get()) {
+                                                     shown->Alpha = alpha;
+                                                 }
+                                             },
+                                             0.0f, DROP_FADE_TIME)
+                                         .SetEase(engine::Ease::OutSine));
     engine::Handle<engine::GameObject> handle(label);
-    m_timers.Schedule(DROP_LABEL_TIME, [handle] {
+    sequence.OnComplete([handle] {
         if (engine::GameObject* object = handle.Get()) {
             object->GetEngine().Destroy(*object);
         }

@@ -44,8 +44,15 @@ class WaveController;
 // Battle time advances only while the battle runs (initialised, not paused, no result).
 class PlayfieldView : public engine::Component {
 public:
-    // Seconds a dropped item label lives on the field.
+    // Seconds a dropped item label lives on the field: it rises for DROP_RISE_TIME and fades out over DROP_FADE_TIME
+    // from DROP_FADE_DELAY on.
     static constexpr float DROP_LABEL_TIME = 0.5f;
+    static constexpr float DROP_RISE_TIME = 0.3f;
+    static constexpr float DROP_FADE_DELAY = 0.2f;
+    static constexpr float DROP_FADE_TIME = 0.3f;
+    // The opening: each half's back fades in over BACK_FADE_TIME, the player's BACK_WAIT_TIME after the partner's.
+    static constexpr float BACK_FADE_TIME = 0.25f;
+    static constexpr float BACK_WAIT_TIME = 0.3f;
     // The highest tutorial step that plays a scripted battle; higher steps start a normal battle.
     static constexpr int LAST_TUTORIAL_BATTLE = 3;
     static constexpr float LINE_WIDTH = 0.3f;

@@ -1,7 +1,9 @@
 #include "battle/game_stats.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/playfield_layout.h"
+#include "battle/playfield_objects.h"
 #include "battle_fixture.h"
+#include "static_data/item_count.h"
 #include "static_data/skill.h"
 #include "static_data/unit.h"
 
@@ -195,6 +197,46 @@ TEST_F(PlayfieldTest, TheLayoutKeepsTheSidesApartForEveryRangeOfTheData) {
             EXPECT_LE(std::abs(corner.y), 7.5f);
         }
     }
+}
+
+// A coin label rises one unit over 0.3 s, fades out from 0.2 s on over 0.3 s and is gone when that ends.
+TEST_F(PlayfieldTest, ACoinLabelRisesFadesAndGoes) {
+    StartBattle();
+    const static_data::ItemCount coins(data->Items().WaveCoin()->Id, 3, std::nullopt, data.get());
+    playfield->ShowItemCountDrop(coins, engine::Vector3(1.0f, 2.0f, 0.0f));
+    auto labels = [this] { return playfield->GetGameObject().GetComponentsInChildren<battle::PlayfieldDropLabel>(); };
+    ASSERT_EQ(labels().size(), 1u);
+    engine::Handle<battle::PlayfieldDropLabel> label(labels().front());
+    EXPECT_EQ(label->ItemCount.Count, 3);
+    Frames(12);
+    EXPECT_GT(label->GetTransform().Position().y, 2.5f) << "rising, fast at first";
+    EXPECT_FLOAT_EQ(label->Alpha, 1.0f) << "not fading before 0.2 s";
+    Frames(8);
+    EXPECT_NEAR(label->GetTransform().Position().y, 3.0f, 1e-3f);
+    EXPECT_LT(label->Alpha, 1.0f);
+    Frames(12);
+    EXPECT_FALSE(label) << "gone after 0.5 s";
+}
+
+// The opening: the player's half fades in 0.3 s after the partner's, then the co-op introduction (3 s) opens; the
+// battle runs once it has closed.
+TEST_F(PlayfieldTest, TheOpeningWaitsBeforeTheCoopIntroduction) {
+    StartBattle(true);
+    engine::Handle<engine::GameObject> player_back(playfield->GetGameObject().Find("PlayerBackParent"));
+    ASSERT_TRUE(player_back);
+    int frames = 0;
+    while (!playfield->Inited() && frames < 60 * 10) {
+        Frames(1);
+        ++frames;
+        if (frames == 17) {
+            EXPECT_EQ(CountOpened("CoopIntroWindow"), 0) << "the introduction waits 0.3 s";
+        }
+    }
+    EXPECT_EQ(CountOpened("CoopIntroWindow"), 1);
+    EXPECT_GE(frames, 198);
+    EXPECT_LE(frames, 200);
+    Frames(1);
+    EXPECT_FALSE(player_back) << "the player's back goes with the opening";
 }
 
 } // namespace

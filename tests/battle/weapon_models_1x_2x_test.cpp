@@ -375,6 +375,8 @@ TEST_F(WeaponModelTest, Unit15PaysTheSkillsCountInCoinsWhenItFires) {
         Run(unit.Data()->AttackTimeDelay() / 2.0 + STEP);
         EXPECT_EQ(AllHits(monster), 1) << "the plain hit follows either way";
         ClearField(unit, {&monster});
+        // The coin label's rise and fade run on the engine's frames.
+        Frames(40);
     }
 }
 
