@@ -51,8 +51,9 @@ void BuildSide(engine::Engine& engine, engine::GameObject& side_object, const Pl
 
 } // namespace
 
-void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar) {
-    engine.RegisterTemplate("Monsters/" + prefab, [&engine, slider_bar](engine::GameObject& object) {
+void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar,
+                             std::function<void(engine::GameObject&)> decorate) {
+    engine.RegisterTemplate("Monsters/" + prefab, [&engine, slider_bar, decorate](engine::GameObject& object) {
         engine::GameObject& content = engine.CreateObject("Content", &object);
         (void)content;
         engine::GameObject& bar = engine.CreateObject("HealthBar", &object);
@@ -69,11 +70,14 @@ void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, 
             text.AddComponent<engine::RectTransform>();
             text.AddComponent<engine::RichText>();
             bar.AddComponent<HealthBarView>();
-            return;
+        } else {
+            engine::GameObject& fill = engine.CreateObject("Fill", &bar);
+            fill.AddComponent<engine::SpriteRenderer>();
+            bar.AddComponent<HealthBarSpriteView>();
         }
-        engine::GameObject& fill = engine.CreateObject("Fill", &bar);
-        fill.AddComponent<engine::SpriteRenderer>();
-        bar.AddComponent<HealthBarSpriteView>();
+        if (decorate) {
+            decorate(object);
+        }
     });
 }
 

@@ -3,9 +3,12 @@
 #include "battle/battle_context.h"
 #include "battle/playfield_layout.h"
 
+#include <functional>
+
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 namespace static_data {
 class StaticData;
 }
@@ -22,6 +25,8 @@ void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& pa
 
 // The monster template alone: a MonsterView with its "Content" and its hit-point bar, the slider bar for bosses and
 // hunt monsters (`slider_bar`), the sprite bar for the others.
-void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar = false);
+// `decorate`, when given, adds the match rules' parts to each new monster object last.
+void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar = false,
+                             std::function<void(engine::GameObject&)> decorate = {});
 
 } // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "game/game.h"
+#include "match/hunting_timer.h"
 #include "player/server_data_updater.h"
 #include "static_data/static_data.h"
 
@@ -30,6 +31,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(Game::BasePrefabs()), *data);
         battle::StandInBattleWindows::Register(engine);
         match::StandInMatchWindows::Register(engine);
+        match::HuntingTimer::RegisterOnHuntMonsters(engine, *data);
         m_registered = true;
     }
     if (!m_server) {
