@@ -9,6 +9,7 @@
 #   seed          the battle of --seed SEED clears two boss waves or more and is lost before the default cap;
 #                 its waves go to SEED_DIR for the median case
 #   seed_median   the median of the seeds' waves reached is 20 or more
+#   broken_data   a copy of the sample data with a broken value: each issue printed, no battle, exit 1
 
 # Runs the program with the arguments; fails unless it exits with `expected` and its output matches `pattern`.
 function(expect_run expected pattern)
@@ -98,6 +99,20 @@ elseif(CASE STREQUAL "seed_median")
     if(median_twice LESS 40)
         message(FATAL_ERROR "the median run reaches wave ${median_twice} / 2, below 20")
     endif()
+elseif(CASE STREQUAL "broken_data")
+    file(COPY "${SAMPLE_DATA}/grp_0" DESTINATION "${RUN_DIR}/data")
+    file(READ "${RUN_DIR}/data/grp_0/sett.json" settings)
+    string(REPLACE "\"speed_c\":100.0" "\"speed_c\":0" broken "${settings}")
+    if(broken STREQUAL settings)
+        message(FATAL_ERROR "the sample settings have no \"speed_c\":100.0")
+    endif()
+    file(WRITE "${RUN_DIR}/data/grp_0/sett.json" "${broken}")
+    expect_run(1 "data issue: \\[StaticData\\] sett speed_c in built-in Static/grp_0/sett: [^\n]+\n.*no battle is played"
+               --data "${RUN_DIR}/data" --data-dir "${RUN_DIR}/player")
+    if("${out}" MATCHES "battle: ")
+        message(FATAL_ERROR "a battle was played on broken data\n${out}")
+    endif()
+    message("${out}")
 else()
     message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()

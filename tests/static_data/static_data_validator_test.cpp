@@ -100,7 +100,7 @@ TEST(StaticDataValidatorTest, AWaveTableWithoutWavesIsReported) {
     tables["waves"] = "{}";
     auto data = static_data_test::LoadTables(tables);
     ASSERT_EQ(data->Issues().size(), 1u);
-    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::NO_WAVES);
+    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::TABLE_EMPTY);
     EXPECT_EQ(data->Issues()[0].Table, "waves");
 }
 
@@ -109,8 +109,9 @@ TEST(StaticDataValidatorTest, MissingSettingsAreReported) {
     auto tables = FixtureTables();
     tables.erase("sett");
     auto data = static_data_test::LoadTables(tables);
-    ASSERT_FALSE(data->Issues().empty());
-    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::SETTINGS_MISSING);
+    ASSERT_EQ(data->Issues().size(), 1u) << data->Issues().front().ToString();
+    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::TABLE_MISSING);
+    EXPECT_EQ(data->Issues()[0].Table, "sett");
 }
 
 } // namespace
