@@ -1,5 +1,6 @@
 #include "battle/battle_templates.h"
 
+#include "battle/explosion_animation.h"
 #include "battle/health_bar_sprite_view.h"
 #include "battle/health_bar_view.h"
 #include "battle/monster_view.h"
@@ -13,7 +14,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "core/settings.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/animator_controller.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/particle_system.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/slider.h"
@@ -22,6 +26,7 @@
 #include "static_data/static_data.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -81,6 +86,29 @@ void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, 
     });
 }
 
+void RegisterEffectTemplate(engine::Engine& engine, const std::string& path) {
+    static const std::shared_ptr<const engine::AnimatorController> states = [] {
+        auto controller = std::make_shared<engine::AnimatorController>("stand-in effect");
+        controller->AddState(ExplosionAnimation::IN, EFFECT_STATES.in, false);
+        controller->AddState(ExplosionAnimation::IDLE, EFFECT_STATES.idle, false);
+        controller->AddState(ExplosionAnimation::OUT, EFFECT_STATES.out, false);
+        controller->AddState(ExplosionAnimation::EXPLOSION, EFFECT_STATES.explosion, false);
+        return controller;
+    }();
+    engine.RegisterTemplate(path, [](engine::GameObject& object) {
+        object.AddComponent<engine::Animator>().SetController(states);
+        object.AddComponent<ExplosionAnimation>();
+    });
+}
+
+void RegisterParticlesTemplate(engine::Engine& engine, const std::string& path) {
+    engine.RegisterTemplate(path, [](engine::GameObject& object) {
+        engine::ParticleSystem& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.Main().loop = false;
+        particles.Main().duration = PARTICLES_DURATION;
+    });
+}
+
 void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& paths,
                              const static_data::StaticData& static_data, const PlayfieldLayout& layout) {
     engine.RegisterTemplate(paths.playfield, [&engine, layout](engine::GameObject& object) {
@@ -116,7 +144,7 @@ void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& pa
     engine.RegisterTemplate(paths.drop_on_playfield,
                             [](engine::GameObject& object) { object.AddComponent<PlayfieldDropLabel>(); });
     for (const std::string* effect : {&paths.stan_effect, &paths.defence_decrease_effect}) {
-        engine.RegisterTemplate(*effect, [](engine::GameObject& object) { object.AddComponent<BattleEffect>(); });
+        RegisterEffectTemplate(engine, *effect);
     }
     UnitTemplates::Default().Register(engine, paths);
 }

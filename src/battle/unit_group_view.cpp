@@ -4,6 +4,7 @@
 #include "battle/attack_collider.h"
 #include "battle/battle_event_log.h"
 #include "battle/lock_component.h"
+#include "battle/particles_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/playfield_view.h"
@@ -109,7 +110,7 @@ UnitView* UnitGroupView::CreateUnit(const static_data::Unit& unit) {
     return view;
 }
 
-void UnitGroupView::ShowTypeEffect(bool merge, const UnitView& unit) {
+void UnitGroupView::ShowTypeEffect(bool merge, UnitView& unit) {
     if (m_playfield == nullptr || unit.StaticUnit() == nullptr || unit.StaticUnit()->GetUnitType() == nullptr) {
         return;
     }
@@ -125,16 +126,11 @@ void UnitGroupView::ShowTypeEffect(bool merge, const UnitView& unit) {
                                   " effect for unit type \"" + code + "\"");
         return;
     }
-    engine::GameObject* effect = GetEngine().Instantiate(found->second, &GetGameObject());
-    if (effect == nullptr) {
-        return;
+    // The merge effect stands on the group, an upgrade effect on its unit; each frees itself when it has finished.
+    engine::GameObject& parent = merge ? GetGameObject() : unit.GetGameObject();
+    if (ParticlesView* effect = ParticlesView::Create(parent, found->second)) {
+        effect->FreeWhenCompleted();
     }
-    engine::Handle<engine::GameObject> handle(effect);
-    m_playfield->Timers().Schedule(1.0, [handle] {
-        if (engine::GameObject* done = handle.Get()) {
-            done->GetEngine().Destroy(*done);
-        }
-    });
 }
 
 engine::Promise<void> UnitGroupView::TryMerge() {

@@ -55,9 +55,10 @@ public:
     // Hits every monster of the area with `skill`; with `first_only_numbers` only the first shows its number.
     void AreaHit(engine::Vector3 center, float radius, const player::UserUnitSkill* skill,
                  const MonsterView* except = nullptr, bool first_only_numbers = false);
-    // Effects by template path; an empty path plays nothing. Play: one explosion, back to the pool when done.
+    // Effects by template path; an empty path plays nothing. Play: one explosion, back to the pool when its
+    // animation ends.
     void PlayEffect(const std::string& effect_template, engine::Vector3 position);
-    // Hold: opened, kept for `seconds`, then closed and returned.
+    // Hold: in then idle, kept for `seconds` of game time, then out and returned.
     void HoldEffect(const std::string& effect_template, engine::Vector3 position, float seconds);
     // A particle effect made under the playfield and freed when it has finished.
     void ParticleEffect(const std::string& effect_template, engine::Vector3 position);
@@ -71,9 +72,6 @@ public:
     void Pulses(std::int32_t count, float interval, std::function<void(WeaponAbstractView&)> pulse);
     // Plays the attack sound.
     void PlayAttackSound() const;
-
-    // Seconds an effect played once lasts before it returns to its pool.
-    static constexpr float EXPLOSION_TIME = 0.5f;
 
 protected:
     // Starts the attack from the loop; the plain weapons run theirs without promises.

@@ -1,3 +1,5 @@
+#include "battle/battle_templates.h"
+#include "battle/explosion_animation.h"
 #include "battle/health_bar_sprite_view.h"
 #include "battle/health_bar_view.h"
 #include "battle/mana_bar_view.h"
@@ -7,6 +9,7 @@
 #include "battle/unit_view.h"
 #include "battle/unit_view_base.h"
 #include "battle_fixture.h"
+#include "engine/widgets/animator.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite_renderer.h"
 
@@ -65,6 +68,49 @@ TEST_F(MonsterTest, AStunIsNotLengthenedWhileItLasts) {
     EXPECT_GT(monster->CurrentPathLength(), length);
     monster->Attack(stun);
     EXPECT_GT(monster->StunEnd(), end) << "a stun after the last one ended starts anew";
+}
+
+TEST_F(MonsterTest, TheStunEffectOpensAndIdlesOnTheMonsterThenPlaysOutAndGoesBackToItsPool) {
+    struct Case {
+        const char* name;
+        bool dies;
+    };
+    for (const Case c : {Case{"the stun ends", false}, Case{"the monster dies stunned", true}}) {
+        SCOPED_TRACE(c.name);
+        DamageData stun = Hit(1.0f);
+        stun.StunTime = 1.0f;
+        monster->Attack(stun);
+        std::vector<battle::ExplosionAnimation*> shown =
+            monster->GetGameObject().GetComponentsInChildren<battle::ExplosionAnimation>();
+        ASSERT_EQ(shown.size(), 1u);
+        engine::Handle<battle::ExplosionAnimation> effect(shown.front());
+        const auto* animator = effect->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::IN));
+        Frames(static_cast<int>((battle::EFFECT_STATES.in + 0.05f) * 60.0f));
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::IDLE));
+        if (c.dies) {
+            monster->Attack(Hit(1e9f));
+        }
+        int frames = 0;
+        while (effect && effect->GetTransform().Parent() == &monster->GetTransform() && frames < 120) {
+            Frames(1);
+            ++frames;
+        }
+        // It leaves the monster when the stun ends or the monster goes, so that a pooled monster carries nothing
+        // into its next life.
+        ASSERT_TRUE(effect);
+        EXPECT_NE(effect->GetTransform().Parent(), &monster->GetTransform());
+        EXPECT_NEAR(frames, c.dies ? MonsterView::DEATH_ANIMATION_TIME * 60.0f : 1.0f * 60.0f - 6.0f, 3.0f);
+        EXPECT_TRUE(effect->GetGameObject().ActiveSelf()) << "still playing out";
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::OUT));
+        Frames(static_cast<int>(battle::EFFECT_STATES.out * 60.0f) + 2);
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(effect->GetGameObject().ActiveSelf()) << "back in the pool";
+        if (c.dies) {
+            break;
+        }
+    }
 }
 
 TEST_F(MonsterTest, WhileStunnedNeitherTheHuntTimeNorTheDefenceDecreaseRunsOut) {
