@@ -102,6 +102,36 @@ TEST_P(OfflineEarningsTest, UnclaimedRewardsOpenTheirWindowUnlessALobbyTutorialR
     EXPECT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), GetParam().windows);
 }
 
+TEST_F(LoadCompletionTest, TheOfflineEarningsWindowGetsEachOfflineBattleThatReadsWithItsPartner) {
+    StartServer();
+    engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
+        std::make_unique<engine::CurlHttpClient>(), [](const engine::HttpRequest& request, engine::HttpResponse& r) {
+            if (request.body.find("\"action\":\"info\"") == std::string::npos) {
+                return;
+            }
+            engine::json::Json answer = engine::json::Parse(r.body);
+            answer["user"]["offline"]["reward"] = engine::json::Json::array({{{"id", 1}, {"cnt", 75}}});
+            answer["user"]["offline"]["stats"] = engine::json::Parse(R"([
+                {"rs":2,"wave":12,"p1":{"dmg":300},"p2":{"dmg":100},"coop":{"info":{"uid":"777","nick":"Rook"}}},
+                {"rs":"lost","wave":3},
+                {"rs":2,"wave":4,"p1":{"dmg":1},"p2":{"dmg":2}}
+            ])");
+            r.body = engine::json::Dump(answer);
+        }));
+    CreateGame(Services());
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    ASSERT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), 1);
+    const auto& games = windows_ptr->offline_games;
+    ASSERT_EQ(games.size(), 2u) << "the record that does not read is left out";
+    EXPECT_EQ(games[0].wave, 12);
+    EXPECT_EQ(games[0].player_prc, 75);
+    EXPECT_EQ(games[0].coop_uid, "-1") << "an offline partner has no id of its own";
+    EXPECT_EQ(games[0].coop_nick, "Rook");
+    EXPECT_EQ(games[1].wave, 4);
+    EXPECT_EQ(games[1].player_prc, 33);
+    EXPECT_EQ(games[1].coop_uid, "") << "no partner without a record";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineEarningsTest,
                          ::testing::Values(OfflineCase{"no_tutorial", false, 1}, OfflineCase{"tutorial_due", true, 0}),
                          [](const ::testing::TestParamInfo<OfflineCase>& param_info) {
