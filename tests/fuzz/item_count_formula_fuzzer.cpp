@@ -1,5 +1,6 @@
 // An item-count formula of the design data, compiled and evaluated with the player's arguments resolved by the
 // player state ("item__" counts, "gps_" formulas of other items, unknown names) for a current player.
+#include "engine/formula.h"
 #include "fuzz_support.h"
 #include "static_data/player_state.h"
 #include "static_data/item_count_formula.h"
@@ -18,5 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(formula.GetItemCount(40, 7, 2));
 
     design.SetPlayerState(nullptr);
+    // Compiled expressions are kept by their text for the process (the game's formulas are few); each input's go.
+    engine::ClearFormulaCache();
     return 0;
 }
