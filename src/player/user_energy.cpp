@@ -5,8 +5,8 @@
 #include "player/player_context.h"
 
 #include <algorithm>
-#include <limits>
 #include <fmt/format.h>
+#include <limits>
 
 namespace player {
 
@@ -48,8 +48,8 @@ void UserEnergy::Update(const network::ServerUserInfo& info) {
     if (info.EnergyTime) {
         m_energy_time = NotBelowZero(*info.EnergyTime, "energy_time");
         if (m_energy_time > ONE_YEAR) {
-            core::GameLogger::warning(fmt::format("[UserEnergy] \"energy_time\" {} is above one year; {} is used",
-                                                  m_energy_time, ONE_YEAR));
+            core::GameLogger::warning(
+                fmt::format("[UserEnergy] \"energy_time\" {} is above one year; {} is used", m_energy_time, ONE_YEAR));
             m_energy_time = ONE_YEAR;
         }
     }
@@ -71,8 +71,8 @@ int64_t UserEnergy::UnderEnergy() const {
 int32_t UserEnergy::Energy() const {
     // The bonus is never negative, so the sum cannot pass the lower limit.
     const int64_t energy = UnderEnergy() + m_bonus_energy;
-    return static_cast<int32_t>(std::clamp<int64_t>(energy, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(energy, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t UserEnergy::TimeLeftForEnergy() const {

@@ -2,8 +2,8 @@
 // player state ("item__" counts, "gps_" formulas of other items, unknown names) for a current player.
 #include "engine/formula.h"
 #include "fuzz_support.h"
-#include "static_data/player_state.h"
 #include "static_data/item_count_formula.h"
+#include "static_data/player_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::QuietEngine quiet("item_count_formula_fuzzer");
