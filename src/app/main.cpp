@@ -16,6 +16,7 @@
 #include "server/game_server.h"
 #include "server/server_options.h"
 #include "static_data/player_level.h"
+#include "static_data/static_data.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -401,6 +402,16 @@ int main(int argc, char** argv) {
     }
     fmt::print("brantholm: start-up in {} frames, {:.2f} s of game time, {:.0f} ms\n", engine.Time().frame_count,
                engine.Time().time, elapsed_ms);
+    // The game itself runs on data with issues; a battle on them would prove nothing.
+    if (const static_data::StaticData* loaded = game::Game::Static(); code == 0 && loaded != nullptr) {
+        for (const static_data::StaticDataIssue& issue : loaded->Issues()) {
+            fmt::print("brantholm: data issue: {}\n", issue.ToString());
+        }
+        if (!loaded->Issues().empty()) {
+            fmt::print("brantholm: {} data issue(s); no battle is played\n", loaded->Issues().size());
+            code = EXIT_FAILED;
+        }
+    }
     if (code == 0) {
         const BattleRun battle_run = RunBattle(runner, the_game, starter, max_game_seconds, replay_log);
         for (const std::string& line : battle_run.lines) {

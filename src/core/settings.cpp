@@ -334,21 +334,4 @@ void Settings::ConnectLogFileLimit(ILogFileLimit* limit) {
     g_log_file_limit = limit;
 }
 
-std::vector<std::string> Settings::MissingBattleValues() const {
-    std::vector<std::string> keys;
-    if (MonstersMaxCount <= 0) {
-        keys.emplace_back("monsters_max_count");
-    }
-    if (Speed_c == 0.0f) {
-        keys.emplace_back("speed_c");
-    }
-    if (Speed_d == 0.0f) {
-        keys.emplace_back("speed_d");
-    }
-    if (Speed_b == 0.0f) {
-        keys.emplace_back("speed_b");
-    }
-    return keys;
-}
-
 } // namespace core

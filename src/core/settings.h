@@ -20,7 +20,8 @@ namespace core {
 // read-only afterwards (a reload of the static data makes a new record). Keys are matched ignoring case; a key
 // that is missing keeps the default below; keys that name no field are ignored.
 //
-// Some defaults are 0 although a battle cannot run with them (see MissingBattleValues): the data must set them.
+// Some defaults are 0 although a battle cannot run with them: the data must set them (the static data's load-time
+// checks report them).
 class Settings {
 public:
     static constexpr std::int32_t INT32_MAX_VALUE = std::numeric_limits<std::int32_t>::max();
@@ -168,10 +169,6 @@ public:
     void SetMAX_LOCAL_LOGS(std::int32_t value);
     // Where MAX_LOCAL_LOGS reads and writes; null keeps the value in a process-wide default of 3.
     static void ConnectLogFileLimit(ILogFileLimit* limit);
-
-    // Keys whose value stops a battle from running (0 where a count or a divisor is needed), for the data
-    // checks of the static data; empty when the battle values are usable.
-    std::vector<std::string> MissingBattleValues() const;
 
     static const engine::json::Fields<Settings>& JsonFields();
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -53,10 +54,15 @@ std::string ErrnoText(int error_number) {
     return std::system_category().message(error_number);
 }
 
-FileResult<void> WriteAndSync(const fs::path& path, std::string_view bytes) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+FileResult<void> WriteAndSync(const fs::path& path, std::string_view bytes, FileAccess access) {
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     if (fd.Get() < 0) {
         return IoError("cannot create", path, ErrnoText(errno));
+    }
+    // A temporary file left by an earlier run keeps its old mode through O_CREAT; set it before any byte lands.
+    if (::fchmod(fd.Get(), mode) != 0) {
+        return IoError("cannot set the access of", path, ErrnoText(errno));
     }
     size_t written = 0;
     while (written < bytes.size()) {
@@ -102,10 +108,10 @@ FileResult<std::string> ReadWhole(const fs::path& path) {
 
 } // namespace
 
-FileResult<void> WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+FileResult<void> WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
     fs::path temp = path;
     temp += ".tmp";
-    if (auto written = WriteAndSync(temp, bytes); !written) {
+    if (auto written = WriteAndSync(temp, bytes, access); !written) {
         std::error_code ignored;
         fs::remove(temp, ignored);
         return written;
@@ -193,7 +199,8 @@ FileResult<std::string> FileSystem::ReadText(Folder folder, std::string_view pat
     return text;
 }
 
-FileResult<void> FileSystem::WriteBytes(Folder folder, std::string_view path, std::string_view bytes) {
+FileResult<void> FileSystem::WriteBytes(Folder folder, std::string_view path, std::string_view bytes,
+                                        FileAccess access) {
     auto full = Resolve(folder, path);
     if (!full) {
         return full.GetError();
@@ -203,11 +210,11 @@ FileResult<void> FileSystem::WriteBytes(Folder folder, std::string_view path, st
     if (ec) {
         return IoError("cannot create folder", full.Value().parent_path(), ec.message());
     }
-    return WriteFileAtomic(full.Value(), bytes);
+    return WriteFileAtomic(full.Value(), bytes, access);
 }
 
-FileResult<void> FileSystem::WriteText(Folder folder, std::string_view path, std::string_view text) {
-    return WriteBytes(folder, path, text);
+FileResult<void> FileSystem::WriteText(Folder folder, std::string_view path, std::string_view text, FileAccess access) {
+    return WriteBytes(folder, path, text, access);
 }
 
 bool FileSystem::Exists(Folder folder, std::string_view path) const {

@@ -64,9 +64,14 @@ private:
 
 enum class Folder { Persistent, Cache, Streaming };
 
+// Who may read a written file: everyone (0644), or its owner alone (0600) for files that hold credentials.
+enum class FileAccess { Shared, OwnerOnly };
+
 // Writes <path>.tmp, flushes it to disk and renames it over path, so readers see the old or the new content
-// and never a half-written file. The parent folder must exist.
-FileResult<void> WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// and never a half-written file. The file gets the given access on every write, whatever an earlier file or a
+// left-over temporary had. The parent folder must exist.
+FileResult<void> WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                 FileAccess access = FileAccess::Shared);
 
 // The game's files under one root: persistent data, a cache the game may lose, and the built-in assets
 // (read-only by convention; tests write there to set them up). Sub-folders are created when first needed.
@@ -93,8 +98,10 @@ public:
     FileResult<std::string> ReadText(Folder folder, std::string_view path) const;
     FileResult<std::string> ReadBytes(Folder folder, std::string_view path) const;
     // Atomic (see WriteFileAtomic); creates missing parent folders.
-    FileResult<void> WriteText(Folder folder, std::string_view path, std::string_view text);
-    FileResult<void> WriteBytes(Folder folder, std::string_view path, std::string_view bytes);
+    FileResult<void> WriteText(Folder folder, std::string_view path, std::string_view text,
+                               FileAccess access = FileAccess::Shared);
+    FileResult<void> WriteBytes(Folder folder, std::string_view path, std::string_view bytes,
+                                FileAccess access = FileAccess::Shared);
     bool Exists(Folder folder, std::string_view path) const;
     // Removing a file that is not there succeeds.
     FileResult<void> Delete(Folder folder, std::string_view path);

@@ -211,7 +211,8 @@ bool Prefs::Save() {
     if (m_path.has_parent_path()) {
         fs::create_directories(m_path.parent_path(), ec);
     }
-    const auto written = WriteFileAtomic(m_path, text);
+    // The store holds the player's credentials ("auth_key", "mauth_key").
+    const auto written = WriteFileAtomic(m_path, text, FileAccess::OwnerOnly);
     if (!written) {
         Log("cannot save preferences: " + written.GetError().ToString());
         return false;

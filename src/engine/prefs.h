@@ -14,8 +14,9 @@ namespace engine {
 // types found in the file (hand edits, newer versions) are kept and written back untouched.
 //
 // Changes stay in memory until Save(), which writes only when something changed and replaces the file
-// atomically. A file that cannot be parsed is moved aside to "<name>.corrupt" (or "<name>.corrupt.N" when
-// that exists) and the store starts empty; the broken file is never overwritten.
+// atomically, owner-only on every save (the store holds credentials). A file that cannot be parsed is moved aside to
+// "<name>.corrupt" (or "<name>.corrupt.N" when that exists) and the store starts empty; the broken file is never
+// overwritten.
 class Prefs {
 public:
     using LogFn = std::function<void(const std::string& message)>;

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "battle/playfield_layout.h"
 #include "battle/playfield_view.h"
 #include "core/assets_manager.h"
 #include "core/base_prefabs.h"
@@ -608,6 +609,7 @@ void Game::ReplacePerLoadServices() {
     m_static.reset();
     m_localization = std::make_unique<static_data::GameLocalization>();
     m_static = std::make_unique<static_data::StaticData>(m_localization.get());
+    m_static->SetCellCount(battle::PlayfieldLayout::CELLS_PER_SIDE);
     m_static->SetPlayerState(&m_player_context->PlayerState());
     m_player_context->SetStaticData(m_static.get());
     m_user = std::make_unique<player::UserData>(*m_player_context);

@@ -23,8 +23,8 @@ public:
     std::optional<bool> ResetMoves;
     std::optional<bool> DebugConsole;
     std::optional<ServerUser> User;
-    // Changed user records by uid, in the server's order.
-    std::optional<OrderedMap<ServerUser>> Users;
+    // Changed user records by uid, in the server's order; a null record stays none (the answer applier skips it).
+    std::optional<OrderedMap<std::optional<ServerUser>>> Users;
     std::optional<std::vector<ServerDrop>> Drop;
     // The answers of a batch, one per entry; an entry may be null.
     std::optional<std::vector<std::shared_ptr<const BaseApiResponse>>> Responses;
@@ -56,7 +56,7 @@ template <class T> void BaseApiResponse::AddFields(engine::json::Fields<T>& fiel
         .Field("reset_moves", &BaseApiResponse::ResetMoves, OptionalFlag())
         .Field("debug_console", &BaseApiResponse::DebugConsole, OptionalFlag())
         .Field("user", &BaseApiResponse::User, Dv<std::optional<ServerUser>>())
-        .Field("users", &BaseApiResponse::Users, Dv<std::optional<OrderedMap<ServerUser>>>())
+        .Field("users", &BaseApiResponse::Users, Dv<std::optional<OrderedMap<std::optional<ServerUser>>>>())
         .Field("drop", &BaseApiResponse::Drop, Dv<std::optional<std::vector<ServerDrop>>>())
         .Field("responses", &BaseApiResponse::Responses, ResponsesOptions())
         .Field("message", &BaseApiResponse::Message, Dv<std::optional<std::string>>())

@@ -3,6 +3,7 @@
 #include "player/game_checks.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
+#include "player/user_formula.h"
 #include "player/user_items.h"
 
 namespace player {
@@ -25,6 +26,10 @@ const engine::ReadOnlyReactiveProperty<std::int64_t>* PlayerStateAdapter::Observ
 
 std::int64_t PlayerStateAdapter::ServerNowSeconds() const {
     return m_context.Now();
+}
+
+std::int64_t PlayerStateAdapter::FormulaArgumentValue(const std::string& name) {
+    return m_context.Formula().GetFormulaArgumentValue(name);
 }
 
 } // namespace player

@@ -16,6 +16,8 @@ public:
     bool HasEnough(const static_data::Item& item, std::int64_t count, bool open_purchase) override;
     const engine::ReadOnlyReactiveProperty<std::int64_t>* ObserveItem(const static_data::Item& item) override;
     std::int64_t ServerNowSeconds() const override;
+    // The player's formula arguments (UserFormula).
+    std::int64_t FormulaArgumentValue(const std::string& name) override;
 
 private:
     PlayerContext& m_context;

@@ -128,13 +128,13 @@ void ServerDataUpdater::ApplyUsers(const network::BaseApiResponse& response) {
     const UserData* current = m_context.CurrentUser();
     const std::string current_uid = current != nullptr ? current->Uid() : std::string();
     for (const auto& [uid, record] : response.Users->Entries) {
-        if (uid == current_uid) {
-            RaiseUpdatedUser(uid, record);
+        if (uid == current_uid && record) {
+            RaiseUpdatedUser(uid, *record);
         }
     }
     for (const auto& [uid, record] : response.Users->Entries) {
-        if (uid != current_uid) {
-            RaiseUpdatedUser(uid, record);
+        if (uid != current_uid && record) {
+            RaiseUpdatedUser(uid, *record);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "static_data/item.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace player {
 
@@ -19,6 +20,10 @@ void UserArtifact::Update(int32_t level) {
 }
 
 const std::vector<static_data::ItemCount>* UserArtifact::GetUpgradeCost() const {
+    // The top level has no next one (and Level + 1 would overflow).
+    if (m_level.Value() == std::numeric_limits<int32_t>::max()) {
+        return nullptr;
+    }
     return m_data.GetLevelCost(m_level.Value() + 1);
 }
 

@@ -39,6 +39,11 @@ void UserArtifacts::Update(const std::optional<std::map<int32_t, int32_t>>& data
             }
             continue;
         }
+        if (level < 1) {
+            core::GameLogger::warning(
+                fmt::format("[UserArtifacts] artifact {} at level {} is skipped: levels start at 1", id, level));
+            continue;
+        }
         artifact->SetOwned();
         artifact->Update(level);
     }

@@ -332,9 +332,14 @@ engine::Promise<void> UserData::CheckLevelUp() {
     if (level == nullptr || m_items == nullptr || !level->ExpToNext || level->NextLevel() == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    if (m_items->Exp() < static_cast<float>(level->ExpToNext->Count)) {
+    const float exp = m_items->Exp();
+    if (exp < static_cast<float>(level->ExpToNext->Count)) {
         return engine::Promise<void>::Resolved();
     }
+    if (m_refused_level_up && m_refused_level_up->level == level->Id && m_refused_level_up->exp == exp) {
+        return engine::Promise<void>::Resolved();
+    }
+    m_refused_level_up.reset();
     if (m_context.Queries() == nullptr) {
         return engine::Promise<void>::Resolved();
     }
@@ -343,6 +348,7 @@ engine::Promise<void> UserData::CheckLevelUp() {
 
 engine::Promise<void> UserData::RunLevelUp() {
     m_level_up_in_flight = true;
+    const int32_t asked_at = m_level.Value() != nullptr ? m_level.Value()->Id : 0;
     PlayerContext& context = m_context;
     std::weak_ptr<UserData*> alive = m_alive;
     auto self_of = [alive]() -> UserData* {
@@ -353,18 +359,27 @@ engine::Promise<void> UserData::RunLevelUp() {
         context.Queries()
             ->RequestPromise(std::make_shared<network::LevelUpOperation>())
             .Then(
-                [&context, self_of](const std::shared_ptr<const network::BaseApiResponse>& answer) {
+                [&context, self_of, asked_at](const std::shared_ptr<const network::BaseApiResponse>& answer) {
                     context.Updater().Update(*answer);
                     UserData* self = self_of();
                     if (self == nullptr || self->m_is_disposed) {
                         return engine::Promise<void>::Resolved();
                     }
-                    if (IPlayerWindows* windows = context.Windows()) {
-                        const auto* level = self->m_level.Value();
-                        windows->ShowLevelUp(answer->GetDrop().value_or(std::vector<static_data::ItemCount>()),
-                                             level != nullptr ? level->Id : 0);
-                    }
                     self->m_level_up_in_flight = false;
+                    const auto* level = self->m_level.Value();
+                    const int32_t before = asked_at;
+                    const int32_t after = level != nullptr ? level->Id : 0;
+                    if (after <= before) {
+                        core::GameLogger::warning(
+                            fmt::format("[UserData] level up answered without a new level (level {} before, {} after)",
+                                        before, after));
+                        self->m_refused_level_up =
+                            RefusedLevelUp{after, self->m_items != nullptr ? self->m_items->Exp() : 0.0f};
+                        return engine::Promise<void>::Resolved();
+                    }
+                    if (IPlayerWindows* windows = context.Windows()) {
+                        windows->ShowLevelUp(answer->GetDrop().value_or(std::vector<static_data::ItemCount>()), after);
+                    }
                     return self->CheckLevelUp();
                 },
                 [self_of](const engine::Error& error) {

@@ -79,7 +79,8 @@ public:
     bool IsOnlineAvailable(bool check_active) const;
     void SendOnline(bool check_active) const { static_cast<void>(IsOnlineAvailable(check_active)); }
     // The level-up check: at most one "user_levelup" request in flight; a check asked for meanwhile runs once more
-    // after that answer is applied.
+    // after that answer is applied. An answer that leaves the level where it was is logged and shows no window,
+    // and the level is not asked for again until the level or the experience changes.
     engine::Promise<void> CheckLevelUp();
     void SetTester(bool tester);
     void InvokeUpdateUser() { m_updated.OnNext(); }
@@ -213,6 +214,12 @@ private:
     bool m_is_disposed = false;
 
     bool m_level_up_in_flight = false;
+    // The level and experience of a level-up the server answered without a new level.
+    struct RefusedLevelUp {
+        int32_t level = 0;
+        float exp = 0.0f;
+    };
+    std::optional<RefusedLevelUp> m_refused_level_up;
 
     engine::ScopedDisposable m_online_sub;
     engine::ScopedDisposable m_updated_user_sub;

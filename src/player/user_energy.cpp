@@ -1,24 +1,39 @@
 #include "player/user_energy.h"
 
+#include "core/game_logger.h"
 #include "network/server_user_info.h"
 #include "player/player_context.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace player {
+
+namespace {
+
+// A count or a duration below 0 would make the energy negative; it counts as 0.
+template <class T> T NotBelowZero(T value, std::string_view key) {
+    if (value >= 0) {
+        return value;
+    }
+    core::GameLogger::warning(fmt::format("[UserEnergy] \"{}\" {} is below 0; 0 is used", key, value));
+    return 0;
+}
+
+} // namespace
 
 void UserEnergy::Update(const network::ServerUserInfo& info) {
     if (info.EnergyTimeWhenFull) {
         m_energy_time_when_full = *info.EnergyTimeWhenFull;
     }
     if (info.BonusEnergy) {
-        m_bonus_energy = *info.BonusEnergy;
+        m_bonus_energy = NotBelowZero(*info.BonusEnergy, "energy_extra");
     }
     if (info.MaxEnergy) {
-        m_max_energy = *info.MaxEnergy;
+        m_max_energy = NotBelowZero(*info.MaxEnergy, "energy_max");
     }
     if (info.EnergyTime) {
-        m_energy_time = *info.EnergyTime;
+        m_energy_time = NotBelowZero(*info.EnergyTime, "energy_time");
     }
 }
 

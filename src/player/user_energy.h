@@ -16,7 +16,8 @@ class UserEnergy {
 public:
     explicit UserEnergy(const PlayerContext& context) : m_context(context) {}
 
-    // Each of "energy", "energy_extra", "energy_max", "energy_time" that is present sets its field.
+    // Each of "energy", "energy_extra", "energy_max", "energy_time" that is present sets its field; the last three
+    // below 0 count as 0, with a warning.
     void Update(const network::ServerUserInfo& info);
 
     int64_t EnergyTimeWhenFull() const { return m_energy_time_when_full; }

@@ -1,7 +1,6 @@
 #include "player/user_formula.h"
 
 #include "core/game_logger.h"
-#include "engine/formula.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
@@ -52,38 +51,8 @@ int64_t UserFormula::Call(const Provider& provider) {
         const UserItems* items = user != nullptr ? user->Items() : nullptr;
         return items != nullptr ? items->Get(item) : 0;
     }
-    if (!item->Formula || item->Formula->empty()) {
-        return 0;
-    }
-    return Evaluate(*item->Formula, 0, 0, 0);
-}
-
-int64_t UserFormula::Evaluate(const std::string& formula, int32_t level, int32_t entity_level,
-                              int32_t upgrade_by_level) {
-    if (m_depth >= MAX_DEPTH) {
-        core::GameLogger::error("[UserFormula] formula \"" + formula +
-                                "\" nests other formulas too deeply (a cycle of gps_ arguments?); counted as 0");
-        return 0;
-    }
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-        Depth(const Depth&) = delete;
-        Depth& operator=(const Depth&) = delete;
-    } guard(m_depth);
-    try {
-        const double value = engine::EvaluateFormula(
-            formula,
-            {{"tier", static_cast<double>(entity_level)},
-             {"n_tier", static_cast<double>(upgrade_by_level)},
-             {"n", static_cast<double>(level)}},
-            [this](const std::string& name) { return static_cast<double>(GetFormulaArgumentValue(name)); });
-        return static_data::ItemCountFormula::ToCount(value);
-    } catch (const engine::FormulaError& e) {
-        core::GameLogger::error("[UserFormula] " + std::string(e.what()));
-        return 0;
-    }
+    const static_data::ItemCountFormula* formula = item->GetItemCountFormula();
+    return formula != nullptr ? formula->GetCount() : 0;
 }
 
 } // namespace player

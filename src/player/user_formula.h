@@ -9,26 +9,22 @@ namespace player {
 
 class PlayerContext;
 
-// The values of the player-dependent arguments of item-count formulas. "gps_<...>" is the count formula of the item
-// whose code is the whole argument name, evaluated with tier, n_tier and n at 0; "item__<code>" the current player's
-// count of that item, read at every call; any other name (also "level") logs "Cant parse formula argument " + name
-// once and counts 0.
+// The values of the player-dependent arguments of item-count formulas, which every formula of the static data
+// asks for through the player state. "gps_<...>" is the count formula of the item whose code is the whole argument
+// name, evaluated with tier, n_tier and n at 0; "item__<code>" the current player's count of that item, read at
+// every call; any other name (also "level") logs "Cant parse formula argument " + name once and counts 0.
 //
 // Providers are built once per name and keep only the item code, never a pointer into the static data, so they
-// stay right across a reload. Formulas naming each other through "gps_" stop at MAX_DEPTH with an error and count 0.
+// stay right across a reload.
 class UserFormula {
 public:
     static constexpr std::string_view GPS_PREFIX = "gps_";
     static constexpr std::string_view ITEM_COUNT = "item__";
     static constexpr std::string_view PLAYER_LEVEL = "level";
-    static constexpr int MAX_DEPTH = 8;
 
     explicit UserFormula(PlayerContext& context) : m_context(context) {}
 
     int64_t GetFormulaArgumentValue(const std::string& argument_name);
-    // A count formula with the player's arguments, clamped like the formula record (NaN, infinities and
-    // negative results give 0). A formula that does not compile logs and counts 0.
-    int64_t Evaluate(const std::string& formula, int32_t level, int32_t entity_level, int32_t upgrade_by_level);
 
 private:
     enum class Kind { Gps, ItemCount, Unknown };
@@ -42,7 +38,6 @@ private:
 
     PlayerContext& m_context;
     std::unordered_map<std::string, Provider> m_argument_funcs;
-    int m_depth = 0;
 };
 
 } // namespace player

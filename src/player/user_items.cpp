@@ -12,10 +12,28 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 
 namespace player {
 
 namespace {
+
+// a + b, held at the 64-bit limits instead of overflowing.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
+int64_t SaturatingSub(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return difference;
+}
 
 // A well-known item by code, or null when the table lacks it (the collection would give its unknown record).
 const static_data::Item* WellKnown(const static_data::Items& items, std::string_view code) {
@@ -154,12 +172,28 @@ void UserItems::Update(const std::optional<network::ServerItems>& items,
                        const std::optional<std::map<int32_t, int64_t>>& delta) {
     if (items) {
         for (const auto& [id, count] : items->Counts) {
-            Set(id, count);
+            if (count < 0) {
+                core::GameLogger::warning(fmt::format("[UserItems] the server sets item {} to {}, below 0", id, count));
+            }
+            // The server's count already holds what is still flying to the counter; the landing adds it back.
+            Set(id, SaturatingSub(count, GetDropedCount(id)));
         }
     }
     if (delta) {
         for (const auto& [id, change] : *delta) {
-            Set(id, Get(id) + change);
+            const int64_t held = Get(id);
+            int64_t unused = 0;
+            const bool past_range = __builtin_add_overflow(held, change, &unused);
+            const int64_t sum = SaturatingAdd(held, change);
+            if (past_range) {
+                core::GameLogger::warning(
+                    fmt::format("[UserItems] item {}: {} plus the change {} is past the 64-bit range; held at {}", id,
+                                held, change, sum));
+            } else if (sum < 0 && held >= 0) {
+                core::GameLogger::warning(
+                    fmt::format("[UserItems] the server's change {} takes item {} below 0 ({})", change, id, sum));
+            }
+            Set(id, sum);
         }
     }
 }
@@ -195,11 +229,11 @@ void UserItems::AddItems(const static_data::Item* item, int64_t count, bool) {
             const int64_t amount = count * static_cast<int64_t>(std::trunc(item->Value));
             const int64_t now = m_context.Now();
             const int64_t end = Get(time_item);
-            Set(time_item, end <= now ? now + amount : end + amount);
+            Set(time_item, end <= now ? SaturatingAdd(now, amount) : SaturatingAdd(end, amount));
             return;
         }
     }
-    Set(item, Get(item) + count);
+    Set(item, SaturatingAdd(Get(item), count));
 }
 
 bool UserItems::RemoveItems(const std::vector<static_data::ItemCount>& items) {
@@ -245,7 +279,7 @@ bool UserItems::RemoveItems(const static_data::Item* item, int64_t count, bool) 
         amount = static_cast<int64_t>(std::trunc(item->Value * static_cast<float>(count)));
         item = time_item;
     }
-    Set(item, Get(item) - amount);
+    Set(item, SaturatingSub(Get(item), amount));
     return true;
 }
 
@@ -253,8 +287,8 @@ void UserItems::OnDropStart(const static_data::ItemCount& item_count) {
     if (m_exp != nullptr && item_count.ItemId == m_exp->Id) {
         return;
     }
-    m_droped[item_count.ItemId] += item_count.Count;
-    Set(item_count.ItemId, Get(item_count.ItemId) - item_count.Count);
+    m_droped[item_count.ItemId] = SaturatingAdd(GetDropedCount(item_count.ItemId), item_count.Count);
+    Set(item_count.ItemId, SaturatingSub(Get(item_count.ItemId), item_count.Count));
     m_drop_start.OnNext(item_count);
 }
 
@@ -263,11 +297,11 @@ void UserItems::OnDropFinish(const static_data::ItemCount& item_count) {
         return;
     }
     int64_t& in_flight = m_droped[item_count.ItemId];
-    in_flight -= item_count.Count;
+    in_flight = SaturatingSub(in_flight, item_count.Count);
     if (in_flight <= 0) {
         m_droped.erase(item_count.ItemId);
     }
-    Set(item_count.ItemId, Get(item_count.ItemId) + item_count.Count);
+    Set(item_count.ItemId, SaturatingAdd(Get(item_count.ItemId), item_count.Count));
     m_drop_finish.OnNext(item_count);
     if (m_droped.empty()) {
         m_all_drop_finish.OnNext();
@@ -284,7 +318,7 @@ float UserItems::GetDropedCount(const static_data::Item* item) const {
 }
 
 int64_t UserItems::GetCount(int32_t item_id, bool real) const {
-    return Get(item_id) + (real ? GetDropedCount(item_id) : 0);
+    return real ? SaturatingAdd(Get(item_id), GetDropedCount(item_id)) : Get(item_id);
 }
 
 int64_t UserItems::GetCount(const static_data::Item* item, bool real) const {

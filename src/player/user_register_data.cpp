@@ -8,7 +8,6 @@
 #include "network/operations/user_name_operation.h"
 #include "network/query_manager.h"
 #include "player/player_context.h"
-#include "player/private_file.h"
 #include "static_data/game_localization.h"
 
 namespace player {
@@ -117,7 +116,8 @@ void UserRegisterData::SaveFile() {
         core::GameLogger::error(std::string(TAG) + "Save file " + std::string(FILE_NAME) + " err: not enough space");
         return;
     }
-    if (auto written = PrivateFile::Write(*files, FILE_NAME, content); !written) {
+    if (auto written = files->WriteText(engine::Folder::Persistent, FILE_NAME, content, engine::FileAccess::OwnerOnly);
+        !written) {
         core::GameLogger::error(std::string(TAG) + "Save file " + std::string(FILE_NAME) +
                                 " err: " + written.GetError().ToString());
     }
@@ -128,9 +128,7 @@ void UserRegisterData::SavePrefs() {
     if (prefs == nullptr) {
         return;
     }
-    PrivateFile::Protect(prefs->Path());
     prefs->Save();
-    PrivateFile::Protect(prefs->Path());
 }
 
 void UserRegisterData::RememberSecret(const std::optional<std::string>& value) const {

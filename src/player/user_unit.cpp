@@ -14,6 +14,7 @@
 #include "static_data/unit_upgrade.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace player {
 
@@ -141,6 +142,10 @@ std::shared_ptr<UserUnitSkill> UserUnit::GetSkill(int32_t skill_id) const {
 }
 
 const std::vector<static_data::ItemCount>* UserUnit::GetUpgradeCost() const {
+    // The top level has no next one (and Level + 1 would overflow).
+    if (m_level.Value() == std::numeric_limits<int32_t>::max()) {
+        return nullptr;
+    }
     return m_data.GetLevelCost(m_level.Value() + 1);
 }
 

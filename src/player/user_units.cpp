@@ -51,6 +51,11 @@ void UserUnits::Update(const std::optional<std::map<int32_t, int32_t>>& data) {
             }
             continue;
         }
+        if (level < 1) {
+            core::GameLogger::warning(
+                fmt::format("[UserUnits] unit {} at level {} is skipped: levels start at 1", id, level));
+            continue;
+        }
         unit->SetOwned();
         unit->Update(level);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
+#include <functional>
 
 namespace static_data {
 
@@ -76,6 +77,7 @@ void Drop::BuildEntries() {
         }
         DropItem entry;
         entry.Id = Id + ":" + reference;
+        entry.EntryIndex = index;
         entry.Count = count_it->second.value_or(0);
         entry.Percent = percent_it->second;
         const auto colon = reference.find(':');
@@ -110,16 +112,6 @@ void Drop::Bind(const StaticData& static_data) {
     }
 }
 
-bool Drop::CheckDepth(int depth) const {
-    if (depth < MAX_DEPTH) {
-        return true;
-    }
-    core::GameLogger::error(
-        fmt::format("[Drops] drop {} nests other drop tables more than {} levels deep (a cycle?); the rest is left out",
-                    Id, MAX_DEPTH));
-    return false;
-}
-
 std::vector<ItemCount> Drop::GetItems() const {
     std::vector<ItemCount> result;
     for (const auto& entry : m_entries) {
@@ -130,13 +122,12 @@ std::vector<ItemCount> Drop::GetItems() const {
     return result;
 }
 
-void Drop::AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool need_other, int depth) const {
+void Drop::AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool need_other) const {
     for (const auto& entry : m_entries) {
         const Item* item = entry.GetItem();
         if (item == nullptr) {
-            const Drop* nested = entry.GetDrop();
-            if (nested != nullptr && CheckDepth(depth + 1)) {
-                nested->AppendItems(out, need_base, need_other, depth + 1);
+            if (const Drop* nested = entry.GetDrop()) {
+                nested->AppendItems(out, need_base, need_other);
             }
             continue;
         }
@@ -152,17 +143,15 @@ void Drop::AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool 
 
 std::vector<ItemCountFormula> Drop::GetItems(bool need_base, bool need_other) const {
     std::vector<ItemCountFormula> result;
-    AppendItems(result, need_base, need_other, 0);
+    AppendItems(result, need_base, need_other);
     return result;
 }
 
-void Drop::AppendAllDropItems(std::vector<DropItem>& out, int depth) const {
+void Drop::AppendAllDropItems(std::vector<DropItem>& out) const {
     for (const auto& entry : m_entries) {
         const Drop* nested = entry.GetDrop();
         if (nested != nullptr) {
-            if (CheckDepth(depth + 1)) {
-                nested->AppendAllDropItems(out, depth + 1);
-            }
+            nested->AppendAllDropItems(out);
         } else if (entry.DropId == 0) {
             out.push_back(entry);
         }
@@ -171,7 +160,7 @@ void Drop::AppendAllDropItems(std::vector<DropItem>& out, int depth) const {
 
 std::vector<DropItem> Drop::GetAllDropItems() const {
     std::vector<DropItem> result;
-    AppendAllDropItems(result, 0);
+    AppendAllDropItems(result);
     return result;
 }
 
@@ -206,16 +195,15 @@ std::vector<ItemCount> Drop::GenerateForUser() const {
 
 std::vector<ItemCount> Drop::GenerateForUser(const Uniform01& random) const {
     std::vector<ItemCount> result;
-    Generate(result, random, 0);
+    Generate(result, random);
     return result;
 }
 
-void Drop::Generate(std::vector<ItemCount>& out, const Uniform01& random, int depth) const {
+void Drop::Generate(std::vector<ItemCount>& out, const Uniform01& random) const {
     auto give = [&](const DropItem& entry) {
         if (entry.DropId != 0) {
-            const Drop* nested = entry.GetDrop();
-            if (nested != nullptr && CheckDepth(depth + 1)) {
-                nested->Generate(out, random, depth + 1);
+            if (const Drop* nested = entry.GetDrop()) {
+                nested->Generate(out, random);
             }
         } else {
             out.emplace_back(entry.GetItem(), static_cast<std::int64_t>(entry.Count));
@@ -264,13 +252,49 @@ const engine::json::Fields<Drop>& Drop::JsonFields() {
 }
 
 Drops::Drops(RecordTable<Drop> table, const StaticData* static_data) {
-    m_all = std::move(table.rows);
-    for (std::size_t i = 0; i < m_all.size(); ++i) {
-        m_index.insert_or_assign(m_all[i].first, i);
-    }
+    FileRows(std::move(table), m_all, m_index, m_duplicate_ids);
+    LeaveOutCycles();
     if (static_data != nullptr) {
         for (auto& [id, drop] : m_all) {
             drop.Bind(*static_data);
+        }
+    }
+}
+
+void Drops::LeaveOutCycles() {
+    // Depth-first from every table in file order; an entry that leads to a table still on the path closes a cycle.
+    enum class Mark { New, OnPath, Done };
+    std::vector<Mark> marks(m_all.size(), Mark::New);
+    std::vector<std::int32_t> path;
+    const std::function<void(std::size_t)> visit = [&](std::size_t index) {
+        marks[index] = Mark::OnPath;
+        path.push_back(m_all[index].first);
+        std::vector<DropItem>& entries = m_all[index].second.m_entries;
+        for (std::size_t e = 0; e < entries.size();) {
+            const auto nested = entries[e].DropId != 0 ? m_index.find(entries[e].DropId) : m_index.end();
+            if (nested == m_index.end()) {
+                ++e;
+                continue;
+            }
+            if (marks[nested->second] == Mark::OnPath) {
+                const auto start = std::find(path.begin(), path.end(), entries[e].DropId);
+                Cycle cycle{std::vector<std::int32_t>(start, path.end()), entries[e].EntryIndex};
+                cycle.Tables.push_back(entries[e].DropId);
+                m_cycles.push_back(std::move(cycle));
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(e));
+                continue;
+            }
+            if (marks[nested->second] == Mark::New) {
+                visit(nested->second);
+            }
+            ++e;
+        }
+        path.pop_back();
+        marks[index] = Mark::Done;
+    };
+    for (std::size_t i = 0; i < m_all.size(); ++i) {
+        if (marks[i] == Mark::New) {
+            visit(i);
         }
     }
 }

@@ -29,6 +29,8 @@ public:
     std::int32_t Percent = 0;
     std::int32_t Count = 0;
     const Drop* ParentDrop = nullptr;
+    // The entry's key in the file's "it", "cnt" and "prc" maps.
+    std::int32_t EntryIndex = 0;
 
     DropItemType Type() const { return DropId != 0 ? DropItemType::Drop : DropItemType::Item; }
     const Item* GetItem() const;
@@ -39,13 +41,12 @@ private:
     const StaticData* m_static = nullptr;
 };
 
-// A random reward table (a value of "drops"). Nested tables are followed at most MAX_DEPTH levels deep, so a
-// cycle in the data ends with an error log instead of endless recursion. Entries whose reference names neither an
-// item nor a table are dropped with an error log when the table is read.
+// A random reward table (a value of "drops"). Entries whose reference names neither an item nor a table are dropped
+// with an error log when the table is read; an entry that would close a cycle of nested tables is left out when
+// the tables are built (Drops), so flattening and rolls always end.
 class Drop {
 public:
     enum class DropCondition : std::int32_t { AND = 0, OR = 1 };
-    static constexpr int MAX_DEPTH = 8;
     // A uniform random number in [0, 1).
     using Uniform01 = std::function<double()>;
 
@@ -73,29 +74,44 @@ public:
     static const engine::json::Fields<Drop>& JsonFields();
 
 private:
+    friend class Drops;
     void BuildEntries();
-    void AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool need_other, int depth) const;
-    void AppendAllDropItems(std::vector<DropItem>& out, int depth) const;
-    void Generate(std::vector<ItemCount>& out, const Uniform01& random, int depth) const;
-    bool CheckDepth(int depth) const;
+    void AppendItems(std::vector<ItemCountFormula>& out, bool need_base, bool need_other) const;
+    void AppendAllDropItems(std::vector<DropItem>& out) const;
+    void Generate(std::vector<ItemCount>& out, const Uniform01& random) const;
 
     const StaticData* m_static = nullptr;
     std::vector<DropItem> m_entries;
 };
 
-// The drop tables by id; a missing id gives null without a message.
+// The drop tables by id; a missing id gives null without a message. Nested tables must form no cycle: building
+// the tables finds every entry that would close one, leaves it out and keeps it in Cycles for the load-time checks.
 class Drops {
 public:
+    // Nested tables that lead back to one of them: the tables in order, the first repeated at the end, and the
+    // key of the entry of the last but one that closes the cycle (left out).
+    struct Cycle {
+        std::vector<std::int32_t> Tables;
+        std::int32_t EntryIndex = 0;
+    };
+
     Drops() = default;
     Drops(RecordTable<Drop> table, const StaticData* static_data);
 
     const Drop* GetDrop(std::int32_t id) const;
     const Drop* operator[](std::int32_t id) const { return GetDrop(id); }
     const std::vector<std::pair<std::int32_t, Drop>>& All() const { return m_all; }
+    const std::vector<Cycle>& Cycles() const { return m_cycles; }
+    // Ids the file lists more than once, once for each later table (which replaced the earlier one).
+    const std::vector<std::int32_t>& DuplicateIds() const { return m_duplicate_ids; }
 
 private:
+    void LeaveOutCycles();
+
     std::vector<std::pair<std::int32_t, Drop>> m_all;
     std::unordered_map<std::int32_t, std::size_t> m_index;
+    std::vector<Cycle> m_cycles;
+    std::vector<std::int32_t> m_duplicate_ids;
 };
 
 } // namespace static_data

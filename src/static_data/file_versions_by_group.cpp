@@ -56,7 +56,7 @@ std::string FileVersionsByGroup::ResourcePath(std::string_view name) const {
     return fmt::format("Static/grp_{}/{}", group, name);
 }
 
-std::optional<std::string> FileVersionsByGroup::ReadResourceText(std::string_view name) const {
+std::optional<std::string> FileVersionsByGroup::ReadResourceText(std::string_view name, std::string* path_out) const {
     const engine::Resources& resources = m_loader.Resources();
     std::string path = ResourcePath(name);
     if (!resources.Exists(path)) {
@@ -71,6 +71,9 @@ std::optional<std::string> FileVersionsByGroup::ReadResourceText(std::string_vie
     auto asset = resources.Load<engine::TextAsset>(path);
     if (!asset) {
         return std::nullopt;
+    }
+    if (path_out != nullptr) {
+        *path_out = path;
     }
     return asset->text;
 }

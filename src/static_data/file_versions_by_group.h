@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/json.h"
+#include "static_data/file_read_report.h"
 #include "static_data/record_table.h"
 #include "static_data/version_table.h"
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,18 +40,40 @@ public:
     const VersionTable& FileVersions() const { return m_file_versions; }
     const VersionTable& ResourceVersions() const { return m_resource_versions; }
 
+    // A reason to refuse a downloaded copy that parsed (for example an essential table that came empty); none to
+    // accept it.
+    template <class T> using Refusal = std::function<std::optional<std::string>(const T&)>;
+
     // The newer copy parsed as T; null for a missing or unreadable file (after a "Bad file" error). A broken
-    // downloaded copy that claimed to be newer is dropped from the disk table, which is saved, and the built-in
-    // copy is read instead.
-    template <class T> std::optional<T> LoadJson(std::string_view name) {
+    // downloaded copy that claimed to be newer (or one `refuse` refuses) is dropped from the disk table, which is
+    // saved, and the built-in copy is read instead. `report`, when given, says which copy was read and why one
+    // did not read.
+    template <class T>
+    std::optional<T> LoadJson(std::string_view name, FileReadReport* report = nullptr, const Refusal<T>& refuse = {}) {
         if (GetFromResources(name) < GetFromFiles(name)) {
+            const std::string path = DiskPath(name);
             try {
-                return ParseOrThrow<T>(ReadDiskTextOrThrow(name), DiskPath(name));
+                T value = ParseOrThrow<T>(ReadDiskTextOrThrow(name), path);
+                if (refuse) {
+                    if (std::optional<std::string> reason = refuse(value)) {
+                        LogBadFile(path, *reason);
+                        throw std::runtime_error(*reason);
+                    }
+                }
+                if (report != nullptr) {
+                    report->Path = path;
+                    report->Downloaded = true;
+                }
+                return value;
             } catch (const std::exception& e) {
                 DropBrokenDiskCopy(name, e.what());
+                if (report != nullptr) {
+                    report->DroppedPath = path;
+                    report->DroppedDownload = e.what();
+                }
             }
         }
-        return LoadJsonFromResources<T>(name);
+        return LoadJsonFromResources<T>(name, report);
     }
 
     // Reads the disk copy; on failure logs "Bad file", then gives null (safely) or rethrows.
@@ -63,14 +88,25 @@ public:
         }
     }
 
-    template <class T> std::optional<T> LoadJsonFromResources(std::string_view name) {
-        std::optional<std::string> text = ReadResourceText(name);
+    template <class T> std::optional<T> LoadJsonFromResources(std::string_view name, FileReadReport* report = nullptr) {
+        std::string path;
+        std::optional<std::string> text = ReadResourceText(name, &path);
+        if (report != nullptr) {
+            report->Path = text ? path : std::string();
+            report->Downloaded = false;
+        }
         if (!text || text->empty()) {
+            if (text && report != nullptr) {
+                report->Error = "the file is empty";
+            }
             return std::nullopt;
         }
         try {
-            return ParseOrThrow<T>(*text, ResourcePath(name));
-        } catch (const std::exception&) {
+            return ParseOrThrow<T>(*text, path);
+        } catch (const std::exception& e) {
+            if (report != nullptr) {
+                report->Error = e.what();
+            }
             return std::nullopt;
         }
     }
@@ -110,7 +146,8 @@ private:
     }
 
     std::string ReadDiskTextOrThrow(std::string_view name);
-    std::optional<std::string> ReadResourceText(std::string_view name) const;
+    // The built-in text; `path`, when given, gets the resource path it was read from.
+    std::optional<std::string> ReadResourceText(std::string_view name, std::string* path = nullptr) const;
     void DropBrokenDiskCopy(std::string_view name, const std::string& error);
     void LogBadFile(const std::string& path, const std::string& message) const;
     bool SaveFileVersions();

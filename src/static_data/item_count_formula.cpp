@@ -2,6 +2,7 @@
 
 #include "core/game_logger.h"
 #include "engine/formula.h"
+#include "static_data/player_state.h"
 #include "static_data/static_data.h"
 
 #include <cmath>
@@ -11,10 +12,7 @@ namespace static_data {
 
 namespace {
 
-constexpr std::string_view GPS_PREFIX = "gps_";
-constexpr std::string_view ITEM_PREFIX = "item__";
-// "gps_" arguments name other formulas; a chain this deep is a cycle in the data.
-constexpr int MAX_FORMULA_NESTING = 8;
+// Arguments may name other formulas ("gps_"); a chain MAX_NESTING deep is a cycle in the data.
 int g_nesting = 0;
 
 bool IsBuiltInArgument(const std::string& name) {
@@ -76,23 +74,8 @@ std::int64_t ItemCountFormula::ToCount(double value) {
 }
 
 double ItemCountFormula::ResolvePlayerArgument(const std::string& name) const {
-    if (name.rfind(GPS_PREFIX, 0) == 0) {
-        if (m_static == nullptr) {
-            return 0.0;
-        }
-        const Item* item = m_static->Items()[std::string_view(name).substr(GPS_PREFIX.size())];
-        const ItemCountFormula* formula = item != nullptr ? item->GetItemCountFormula() : nullptr;
-        return formula != nullptr ? static_cast<double>(formula->GetCount()) : 0.0;
-    }
-    if (name.rfind(ITEM_PREFIX, 0) == 0) {
-        if (m_static == nullptr) {
-            return 0.0;
-        }
-        const Item* item = m_static->Items()[std::string_view(name).substr(ITEM_PREFIX.size())];
-        return item != nullptr ? static_cast<double>(item->UserAmount()) : 0.0;
-    }
-    core::GameLogger::error("Cant parse formula argument " + name);
-    return 0.0;
+    PlayerState* player = m_static != nullptr ? m_static->Player() : nullptr;
+    return player != nullptr ? static_cast<double>(player->FormulaArgumentValue(name)) : 0.0;
 }
 
 std::int64_t ItemCountFormula::GetCount(std::int32_t level, std::int32_t entity_level,
@@ -103,7 +86,7 @@ std::int64_t ItemCountFormula::GetCount(std::int32_t level, std::int32_t entity_
     if (!ForceCreateExpression()) {
         return 0;
     }
-    if (g_nesting >= MAX_FORMULA_NESTING) {
+    if (g_nesting >= MAX_NESTING) {
         core::GameLogger::error("[ItemCountFormula] formula of item " + std::to_string(ItemId) +
                                 " nests other formulas too deeply (a cycle of gps_ arguments?)");
         return 0;

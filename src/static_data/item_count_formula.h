@@ -10,11 +10,14 @@
 namespace static_data {
 
 // A count computed from an expression over "tier" (the entity's level), "n_tier" (its upgrade level), "n" (the
-// level) and player values: "gps_<code>" is the count formula of the item with that code, "item__<code>" the
-// player's amount of that item. Results are truncated toward zero and clamped: NaN, +inf and negative results give
-// 0, finite results past the 64-bit range the nearest limit. A formula that does not compile logs once and counts 0.
+// level) and further names whose values the player state gives (StaticData::Player, 0 without one). Results are
+// truncated toward zero and clamped: NaN, +inf and negative results give 0, finite results past the 64-bit range
+// the nearest limit. A formula that does not compile logs once and counts 0. Formulas that reach each other through
+// their arguments stop MAX_NESTING deep with an error and count 0 there.
 class ItemCountFormula : public ItemCount {
 public:
+    static constexpr int MAX_NESTING = 8;
+
     std::optional<std::string> Formula;
 
     ItemCountFormula() = default;

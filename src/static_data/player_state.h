@@ -3,14 +3,15 @@
 #include "engine/reactive_property.h"
 
 #include <cstdint>
+#include <string>
 
 namespace static_data {
 
 class Item;
 
 // What the records need of the player's state (the player subsystem implements it and the root object hands it to
-// StaticData::SetPlayerState). Without one, amounts are 0 and checks of having enough pass only for counts of 0
-// or less.
+// StaticData::SetPlayerState). Without one, amounts and formula arguments are 0 and checks of having enough pass
+// only for counts of 0 or less.
 class PlayerState {
 public:
     virtual ~PlayerState() = default;
@@ -24,6 +25,9 @@ public:
     virtual const engine::ReadOnlyReactiveProperty<std::int64_t>* ObserveItem(const Item& item) = 0;
     // The server-synchronised time in seconds.
     virtual std::int64_t ServerNowSeconds() const = 0;
+    // The value of a count formula's argument other than "tier", "n_tier" and "n" (for example "item__scroll"),
+    // 0 for a name the player state cannot interpret.
+    virtual std::int64_t FormulaArgumentValue(const std::string& name) = 0;
 };
 
 } // namespace static_data

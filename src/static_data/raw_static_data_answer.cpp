@@ -132,7 +132,6 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text, RawLength
         }
         pos = content_end;
     }
-    ResponseText = std::string(text);
     Files = std::move(files);
     ModelData = model;
 }
@@ -140,6 +139,16 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text, RawLength
 RawStaticDataAnswer RawStaticDataAnswer::GetFromRawResponse(std::string_view text, RawLengthUnit unit) {
     RawStaticDataAnswer answer;
     answer.UpdateFromRawResponse(text, unit);
+    return answer;
+}
+
+RawStaticDataAnswer RawStaticDataAnswer::Read(std::string_view text, RawLengthUnit unit) {
+    RawStaticDataAnswer answer;
+    try {
+        answer.UpdateFromRawResponse(text, unit);
+    } catch (const RawAnswerError& e) {
+        answer.LayoutError = e.what();
+    }
     return answer;
 }
 

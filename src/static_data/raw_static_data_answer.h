@@ -31,21 +31,25 @@ public:
     explicit RawAnswerError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The answer of the data update, a text layout of its own: a model line "version;time" and a line feed, then file
-// blocks of a header line "name;version;length", a line feed and exactly `length` characters of content (which
-// may hold line feeds and semicolons). Lengths count characters as UTF-16 code units unless told otherwise.
+// The content of the data update's answer, a text layout of its own: a model line "version;time" and a line feed,
+// then file blocks of a header line "name;version;length", a line feed and exactly `length` characters of content
+// (which may hold line feeds and semicolons). Lengths count characters as UTF-16 code units unless told otherwise.
+// The request service's answer record reads it once (Read); the data update stores what it holds.
 class RawStaticDataAnswer {
 public:
-    std::string ResponseText;
     // In the order read; a duplicate name keeps the first block (the later one is logged and dropped).
     std::vector<std::pair<std::string, FileWithVersionData>> Files;
     ModelVersionData ModelData;
+    // Why the text did not read as the layout; Files is then empty and nothing is to be stored.
+    std::optional<std::string> LayoutError;
 
     // Replaces Files and ModelData. Throws RawAnswerError, leaving this answer unchanged, for a missing line
     // feed, a line with too few fields, a number that does not parse, a length past the end of the text, or an
     // answer that is a JSON error object.
     void UpdateFromRawResponse(std::string_view text, RawLengthUnit unit = RawLengthUnit::Utf16);
     static RawStaticDataAnswer GetFromRawResponse(std::string_view text, RawLengthUnit unit = RawLengthUnit::Utf16);
+    // Never throws: a text that does not read gives an empty answer with LayoutError set.
+    static RawStaticDataAnswer Read(std::string_view text, RawLengthUnit unit = RawLengthUnit::Utf16);
 };
 
 } // namespace static_data

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,23 @@ template <class T> struct RecordTable { std::vector<std::pair<std::int32_t, T>> 
 namespace detail {
 std::int32_t ParseRecordId(std::string_view key);
 } // namespace detail
+
+// Files the rows of a table in file order, indexed by id. A row whose id is already filed replaces the earlier
+// record in place, and its id is added to `duplicates` (for the load-time checks).
+template <class T>
+void FileRows(RecordTable<T>&& table, std::vector<std::pair<std::int32_t, T>>& all,
+              std::unordered_map<std::int32_t, std::size_t>& index, std::vector<std::int32_t>& duplicates) {
+    all.reserve(all.size() + table.rows.size());
+    for (auto& [id, record] : table.rows) {
+        if (auto it = index.find(id); it != index.end()) {
+            duplicates.push_back(id);
+            all[it->second].second = std::move(record);
+            continue;
+        }
+        index.emplace(id, all.size());
+        all.emplace_back(id, std::move(record));
+    }
+}
 
 // Streams the members one at a time (design tables have thousands of them). Throws engine::json::JsonError with the
 // record's id in the message when a member name is no 32-bit id or a record does not bind.

@@ -25,9 +25,4 @@ void ReportMissingCode(const std::string& code, const std::string& collection) {
     core::GameLogger::warning("Element '" + code + "' not found in collection " + collection);
 }
 
-void ReportDuplicateId(std::int32_t id, const std::string& collection) {
-    core::GameLogger::warning(
-        fmt::format("Duplicate id {} in collection {}: the later record replaces the earlier", id, collection));
-}
-
 } // namespace static_data::detail

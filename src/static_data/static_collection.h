@@ -19,7 +19,6 @@ class StaticData;
 namespace detail {
 void ReportMissingId(std::int32_t id, const std::string& collection);
 void ReportMissingCode(const std::string& code, const std::string& collection);
-void ReportDuplicateId(std::int32_t id, const std::string& collection);
 } // namespace detail
 
 // The records of one table, keyed by the member names of its file, in file order. Look-ups by id are single map
@@ -31,16 +30,7 @@ public:
     explicit StaticCollection(std::string class_name) : m_class_name(std::move(class_name)) {}
     StaticCollection(std::string class_name, RecordTable<T> table, const StaticData* static_data)
         : m_class_name(std::move(class_name)) {
-        m_all.reserve(table.rows.size());
-        for (auto& [id, record] : table.rows) {
-            if (auto it = m_index.find(id); it != m_index.end()) {
-                detail::ReportDuplicateId(id, m_class_name);
-                m_all[it->second].second = std::move(record);
-                continue;
-            }
-            m_index.emplace(id, m_all.size());
-            m_all.emplace_back(id, std::move(record));
-        }
+        FileRows(std::move(table), m_all, m_index, m_duplicate_ids);
         if (static_data != nullptr) {
             for (auto& row : m_all) {
                 row.second.Bind(*static_data);
@@ -54,6 +44,8 @@ public:
     bool Empty() const { return m_all.empty(); }
     bool Contains(std::int32_t id) const { return m_index.count(id) != 0; }
     const std::string& ClassName() const { return m_class_name; }
+    // Ids the file lists more than once, once for each later record (which replaced the earlier one).
+    const std::vector<std::int32_t>& DuplicateIds() const { return m_duplicate_ids; }
 
     // The record filed under id. Otherwise: null without a message for ids 0 and below or with errors disabled;
     // else the not-found error (once per id) and the unknown item, null for most collections.
@@ -81,6 +73,7 @@ private:
     std::string m_class_name;
     std::vector<Row> m_all;
     std::unordered_map<std::int32_t, std::size_t> m_index;
+    std::vector<std::int32_t> m_duplicate_ids;
     std::optional<T> m_unknown;
     mutable std::unordered_set<std::int32_t> m_reported_ids;
 };

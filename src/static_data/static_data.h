@@ -23,6 +23,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace static_data {
@@ -82,16 +83,25 @@ public:
 
     // The problems the load-time checks found (each also logged as an error); empty for sound data.
     const std::vector<StaticDataIssue>& Issues() const { return m_issues; }
-    // The unit cells of one side of the playfield, against which "units_max_count" is checked.
+    // The unit cells of one side of the playfield, against which "units_max_count" and the units' recommended cells
+    // are checked; set by the root before the load. 0 (unknown) skips those checks.
     void SetCellCount(std::int32_t cells) { m_cell_count = cells; }
+    std::int32_t CellCount() const { return m_cell_count; }
+
+    // How the file of a table was read at the last load; null when it was not read through the parser.
+    const FileReadReport* ReadOf(std::string_view file_name) const;
+    // Whether the table's file gave no table at the last load (missing or unreadable).
+    bool IsAbsent(std::string_view file_name) const;
 
 private:
     GameLocalization* m_localization = nullptr;
     PlayerState* m_player = nullptr;
     const BankServices* m_bank_services = nullptr;
 
-    std::int32_t m_cell_count = 15;
+    std::int32_t m_cell_count = 0;
     std::vector<StaticDataIssue> m_issues;
+    std::map<std::string, FileReadReport, std::less<>> m_reads;
+    std::vector<std::string> m_absent;
     std::map<std::string, std::int64_t> m_versions;
     static_data::ModelVersionData m_model_version;
     std::optional<core::Settings> m_settings;

@@ -44,4 +44,11 @@ bool IsKnownFileName(std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool IsEssential(std::string_view name) {
+    static constexpr std::string_view ESSENTIAL[] = {
+        ITEMS,   SETTINGS,         LEVELS, UNIT_TYPES,         UNITS,         MONSTERS,        WAVES,
+        SUMMONS, SKILL_PARAMETERS, SKILLS, UNIT_UPGRADE_TYPES, UNIT_UPGRADES, UNIT_LEVEL_COSTS};
+    return std::find(std::begin(ESSENTIAL), std::end(ESSENTIAL), name) != std::end(ESSENTIAL);
+}
+
 } // namespace static_data::StaticDataFileName

@@ -36,6 +36,9 @@ std::vector<std::string> GetAllForBuild();
 std::vector<std::string> ALL();
 // Whether a name may be stored by a data update: one of ALL().
 bool IsKnownFileName(std::string_view name);
+// The tables the start-up, the player state or a battle cannot do without: an empty one is a broken data set, and
+// a download that comes empty is refused for the built-in copy.
+bool IsEssential(std::string_view name);
 } // namespace StaticDataFileName
 
 } // namespace static_data

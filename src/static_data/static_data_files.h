@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "static_data/artifact.h"
 #include "static_data/drop.h"
+#include "static_data/file_read_report.h"
 #include "static_data/item.h"
 #include "static_data/mission.h"
 #include "static_data/model_version_data.h"
@@ -59,6 +60,8 @@ struct StaticDataResponse {
     ModelVersionData ModelVersion;
     // Milliseconds each file took to read and bind, by file name (for the benchmark and the load log).
     std::map<std::string, double> ReadMilliseconds;
+    // Which copy of each file was read and why one did not read, by file name (for the load-time checks).
+    std::map<std::string, FileReadReport> Reads;
 };
 
 } // namespace static_data

@@ -15,6 +15,9 @@ namespace {
 
 using engine::json::Json;
 
+// The language whose texts stand in for a language file without texts.
+constexpr std::string_view ENGLISH_TEXTS = "lang_en";
+
 std::optional<std::map<std::string, std::string>> LangMember(const std::optional<Json>& file) {
     if (!file || !file->is_object()) {
         return std::nullopt;
@@ -31,8 +34,23 @@ std::optional<std::map<std::string, std::string>> LangMember(const std::optional
 }
 
 template <class T>
-void LoadTable(FileVersionsByGroup& store, const std::string& name, std::optional<RecordTable<T>>& out) {
-    out = store.LoadJson<RecordTable<T>>(name);
+void LoadTable(FileVersionsByGroup& store, const std::string& name, std::optional<RecordTable<T>>& out,
+               FileReadReport& report) {
+    FileVersionsByGroup::Refusal<RecordTable<T>> refuse;
+    if (StaticDataFileName::IsEssential(name)) {
+        refuse = [](const RecordTable<T>& table) -> std::optional<std::string> {
+            return table.rows.empty() ? std::optional<std::string>("the table is empty") : std::nullopt;
+        };
+    }
+    out = store.LoadJson<RecordTable<T>>(name, &report, refuse);
+}
+
+// The read error of a language file, for the rejection when no texts are left.
+std::string ReadFailure(const std::string& name, const FileReadReport& report) {
+    if (report.Path.empty()) {
+        return name + " is missing";
+    }
+    return report.Describe() + ": " + report.Error.value_or("unreadable");
 }
 
 } // namespace
@@ -60,58 +78,75 @@ StaticDataParser::StaticDataParser(std::vector<std::string> file_names, FileVers
     }
 }
 
+std::optional<std::map<std::string, std::string>> StaticDataParser::LoadTexts(const std::string& name,
+                                                                              FileReadReport& report) {
+    const std::optional<Json> file = m_store.LoadJson<Json>(name, &report);
+    auto texts = LangMember(file);
+    if (file && !texts) {
+        report.Error = "it has no \"lang\" object";
+    }
+    return texts;
+}
+
 void StaticDataParser::LoadFile(const std::string& name, StaticDataResponse& response) {
     namespace N = StaticDataFileName;
     StaticDataFiles& files = response.Files;
+    FileReadReport& report = response.Reads[name];
     const auto started = std::chrono::steady_clock::now();
     if (name == N::ITEMS) {
-        LoadTable(m_store, name, files.ItemsJson);
+        LoadTable(m_store, name, files.ItemsJson, report);
     } else if (name == N::SETTINGS) {
-        files.Settings = m_store.LoadJson<core::Settings>(name);
+        files.Settings = m_store.LoadJson<core::Settings>(name, &report);
     } else if (name == N::DROPS) {
-        LoadTable(m_store, name, files.Drops);
+        LoadTable(m_store, name, files.Drops, report);
     } else if (name == N::BANK) {
-        LoadTable(m_store, name, files.Bank);
+        LoadTable(m_store, name, files.Bank, report);
     } else if (name == N::LEVELS) {
-        LoadTable(m_store, name, files.Levels);
+        LoadTable(m_store, name, files.Levels, report);
     } else if (name == N::UNIT_TYPES) {
-        LoadTable(m_store, name, files.UnitTypes);
+        LoadTable(m_store, name, files.UnitTypes, report);
     } else if (name == N::UNITS) {
-        LoadTable(m_store, name, files.Units);
+        LoadTable(m_store, name, files.Units, report);
     } else if (name == N::MONSTERS) {
-        LoadTable(m_store, name, files.Monsters);
+        LoadTable(m_store, name, files.Monsters, report);
     } else if (name == N::WAVES) {
-        LoadTable(m_store, name, files.Waves);
+        LoadTable(m_store, name, files.Waves, report);
     } else if (name == N::SUMMONS) {
-        LoadTable(m_store, name, files.SummonsProbabilities);
+        LoadTable(m_store, name, files.SummonsProbabilities, report);
     } else if (name == N::SKILL_PARAMETERS) {
-        LoadTable(m_store, name, files.SkillParameters);
+        LoadTable(m_store, name, files.SkillParameters, report);
     } else if (name == N::SKILLS) {
-        LoadTable(m_store, name, files.Skills);
+        LoadTable(m_store, name, files.Skills, report);
     } else if (name == N::UNIT_UPGRADE_TYPES) {
-        LoadTable(m_store, name, files.UnitUpgradeTypes);
+        LoadTable(m_store, name, files.UnitUpgradeTypes, report);
     } else if (name == N::UNIT_UPGRADES) {
-        LoadTable(m_store, name, files.UnitUpgrades);
+        LoadTable(m_store, name, files.UnitUpgrades, report);
     } else if (name == N::UNIT_LEVEL_COSTS) {
-        LoadTable(m_store, name, files.UnitLevelCosts);
+        LoadTable(m_store, name, files.UnitLevelCosts, report);
     } else if (name == N::ARTIFACTS) {
-        LoadTable(m_store, name, files.Artifacts);
+        LoadTable(m_store, name, files.Artifacts, report);
     } else if (name == N::MISSIONS) {
-        LoadTable(m_store, name, files.Missions);
+        LoadTable(m_store, name, files.Missions, report);
     } else if (name == N::PASS_LEVELS) {
-        LoadTable(m_store, name, files.PassLevels);
+        LoadTable(m_store, name, files.PassLevels, report);
     } else if (name == N::RECRUITS) {
-        LoadTable(m_store, name, files.Recruits);
+        LoadTable(m_store, name, files.Recruits, report);
     } else if (name.rfind("lang", 0) == 0) {
-        auto texts = LangMember(m_store.LoadJson<Json>(name));
-        if (!texts) {
-            texts = LangMember(m_store.LoadJson<Json>("lang_en"));
+        auto texts = LoadTexts(name, report);
+        if (!texts && name != ENGLISH_TEXTS) {
+            FileReadReport& english = response.Reads[std::string(ENGLISH_TEXTS)];
+            texts = LoadTexts(std::string(ENGLISH_TEXTS), english);
+            if (!texts) {
+                throw std::runtime_error("no texts: " + ReadFailure(name, report) + "; " +
+                                         ReadFailure(std::string(ENGLISH_TEXTS), english));
+            }
         }
         if (!texts) {
-            throw std::runtime_error("Neither " + name + " nor lang_en has a \"lang\" member");
+            throw std::runtime_error("no texts: " + ReadFailure(name, report));
         }
         files.Localization = std::move(*texts);
     } else {
+        response.Reads.erase(name);
         return;
     }
     response.ReadMilliseconds[name] =

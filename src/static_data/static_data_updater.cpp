@@ -11,27 +11,25 @@
 
 namespace static_data {
 
-StaticDataUpdater::StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store,
-                                     RawLengthUnit length_unit)
-    : m_requests(requests), m_store(store), m_length_unit(length_unit) {}
+StaticDataUpdater::StaticDataUpdater(StaticDataRequestService& requests, FileVersionsByGroup& store)
+    : m_requests(requests), m_store(store) {}
 
 engine::Promise<void> StaticDataUpdater::Update() {
     engine::Promise<void> result;
     m_requests.OnConnect().Done(
         [this, result] {
-            auto operation = std::make_shared<UpdateStaticDataOperation>(m_store, StaticDataFileName::ALL());
-            m_requests.RequestRaw(*operation, false)
+            const UpdateStaticDataOperation operation(m_store, StaticDataFileName::ALL());
+            m_requests.RequestFiles(operation, false)
                 .Done(
-                    [this, result, operation](const std::string& text) {
-                        try {
-                            operation->OnParsed(text, m_length_unit);
-                        } catch (const RawAnswerError& e) {
-                            core::GameLogger::error(std::string("[StaticDataUpdater] Bad answer: ") + e.what());
-                            result.Reject(engine::Error("StaticDataUpdate", e.what()));
+                    [this, result](const std::shared_ptr<const RawStaticDataAnswer>& answer) {
+                        if (answer == nullptr || answer->LayoutError) {
+                            // The request service logged the reason; the files on hand stay.
+                            core::GameLogger::warning(
+                                "[StaticDataUpdater] Nothing stored: the answer did not read as data files");
+                            result.Resolve();
                             return;
                         }
-                        const RawStaticDataAnswer& answer = operation->Response();
-                        for (const auto& [name, file] : answer.Files) {
+                        for (const auto& [name, file] : answer->Files) {
                             if (!StaticDataFileName::IsKnownFileName(name)) {
                                 core::GameLogger::error("[StaticDataUpdater] Skipped file " + name +
                                                         ": it is no data file of the game");
@@ -42,7 +40,7 @@ engine::Promise<void> StaticDataUpdater::Update() {
                             }
                         }
                         m_store.SaveFileWithVersion(FileResourcesLoader::MODEL_DATA_FILE,
-                                                    engine::json::Write(answer.ModelData), answer.ModelData.Version);
+                                                    engine::json::Write(answer->ModelData), answer->ModelData.Version);
                         if (result.Resolve()) {
                             core::GameLogger::info("[StaticDataUpdater] All files updated");
                         }

@@ -139,6 +139,9 @@ const engine::json::Fields<UnitUpgrade>& UnitUpgrade::JsonFields() {
                                    .Field("unit", &UnitUpgrade::UnitId)
                                    .Field("upgrade", &UnitUpgrade::All)
                                    .AfterRead([](UnitUpgrade& track) {
+                                       for (std::size_t i = 0; i < track.All.size(); ++i) {
+                                           track.All[i].FilePosition = i;
+                                       }
                                        std::stable_sort(track.All.begin(), track.All.end(),
                                                         [](const UnitUpgradeByLevel& a, const UnitUpgradeByLevel& b) {
                                                             return a.Level < b.Level;

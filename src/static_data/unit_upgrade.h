@@ -54,6 +54,8 @@ public:
     std::int32_t Level = 0;
     std::optional<UnitSkillUpgradeByLevel> SkillUpgrade;
     float Param = 0.0f;
+    // Where the level stands in the file's "upgrade" list (the list is sorted by Level after reading).
+    std::size_t FilePosition = 0;
 
     void Bind(const StaticData& static_data);
     const UnitUpgradeType* GetType() const;

@@ -27,8 +27,4 @@ UpdateStaticDataOperation::UpdateStaticDataOperation(const FileVersionsByGroup& 
     }
 }
 
-void UpdateStaticDataOperation::OnParsed(std::string_view text, RawLengthUnit unit) {
-    m_response.UpdateFromRawResponse(text, unit);
-}
-
 } // namespace static_data

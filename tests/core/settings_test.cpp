@@ -262,14 +262,6 @@ TEST_F(SettingsTest, BadFileLeavesTheLoggerLimitAlone) {
     EXPECT_EQ(limit.sets, 0);
 }
 
-TEST_F(SettingsTest, ZeroBattleDefaultsAreReportedForTheDataChecks) {
-    EXPECT_THAT(Settings::FromText("{}").MissingBattleValues(),
-                ElementsAre("monsters_max_count", "speed_c", "speed_d", "speed_b"));
-    Settings ready = Settings::FromText(
-        R"({"monsters_max_count": 100, "speed_c": 1.0, "speed_d": 2.0, "speed_b": 1.0, "def_b": 0})");
-    EXPECT_THAT(ready.MissingBattleValues(), IsEmpty());
-}
-
 TEST_F(SettingsTest, WrittenRecordReadsBackTheSame) {
     Settings s = Settings::FromText(R"({"notify_start_time": 9, "recruit_cost": {"id": 3, "cnt": 1},
         "ad_banner_type": 0, "delete_confirm_langs": {"en": {"confirm": "yes"}}, "hunt_monsters": [{"id": 5}]})");

@@ -139,6 +139,20 @@ TEST_F(PrefsTest, SaveIsAtomicAndLeavesNoTempFile) {
     EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
 }
 
+TEST_F(PrefsTest, EverySaveIsOwnerOnlyWhateverWasThereBefore) {
+    // A world-readable file and a left-over temporary of an earlier version.
+    WriteFile(m_path, "{}\n");
+    WriteFile(m_path.string() + ".tmp", "");
+    fs::permissions(m_path, fs::perms(0644));
+    fs::permissions(m_path.string() + ".tmp", fs::perms(0644));
+    engine::Prefs prefs = Open();
+    for (int i = 0; i < 3; ++i) {
+        prefs.SetInt("save", i);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(fs::status(m_path).permissions() & fs::perms::all, fs::perms(0600)) << "save " << i;
+    }
+}
+
 TEST_F(PrefsTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 #   unwritable    a persistent folder that cannot be written exits 1 and names it
 #   out_of_ticks  a start-up cut short by --ticks exits 3
 #   battle_track  --verbose shows the battle track asked for after "level_start"
+#   broken_data   a copy of the sample data with a broken value: each issue printed, no battle, exit 1
 
 # Runs the program with the arguments; fails unless it exits with `expected` and its output matches `pattern`.
 function(expect_run expected pattern)
@@ -40,6 +41,20 @@ elseif(CASE STREQUAL "out_of_ticks")
     expect_run(3 "did not complete within 5 frames" --ticks 5 --data-dir "${RUN_DIR}")
 elseif(CASE STREQUAL "battle_track")
     expect_run(0 "level_start.*Play music sound/vbj_lvl_music" --verbose --max-game-seconds 30 --data-dir "${RUN_DIR}")
+elseif(CASE STREQUAL "broken_data")
+    file(COPY "${SAMPLE_DATA}/grp_0" DESTINATION "${RUN_DIR}/data")
+    file(READ "${RUN_DIR}/data/grp_0/sett.json" settings)
+    string(REPLACE "\"speed_c\":100.0" "\"speed_c\":0" broken "${settings}")
+    if(broken STREQUAL settings)
+        message(FATAL_ERROR "the sample settings have no \"speed_c\":100.0")
+    endif()
+    file(WRITE "${RUN_DIR}/data/grp_0/sett.json" "${broken}")
+    expect_run(1 "data issue: \\[StaticData\\] sett speed_c in built-in Static/grp_0/sett: [^\n]+\n.*no battle is played"
+               --data "${RUN_DIR}/data" --data-dir "${RUN_DIR}/player")
+    if("${out}" MATCHES "battle: ")
+        message(FATAL_ERROR "a battle was played on broken data\n${out}")
+    endif()
+    message("${out}")
 else()
     message(FATAL_ERROR "unknown CASE ${CASE}")
 endif()

@@ -105,7 +105,7 @@ TEST(AnswerRecordsTest, UsersAndProfilesKeepTheServersOrder) {
         "profiles":{"vk":{"uid":"v","level":3},"fb":{"uid":"f"}}})");
     ASSERT_EQ(answer.Users->Size(), 2u);
     EXPECT_EQ(answer.Users->Entries[0].first, "z9");
-    EXPECT_EQ(answer.Users->Entries[0].second.Tester, true);
+    EXPECT_EQ(answer.Users->Entries[0].second->Tester, true);
     EXPECT_EQ(answer.Profiles->Entries.front().first, "vk");
     EXPECT_EQ(answer.Profiles->Entries.front().second.level, 3);
     EXPECT_NE(answer.Users->Find("a1"), nullptr);

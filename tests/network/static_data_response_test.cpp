@@ -7,6 +7,7 @@
 #include "static_data/file_resources_loader.h"
 #include "static_data/static_data_updater.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -17,28 +18,38 @@ namespace network::testing {
 namespace {
 
 std::string Content(const StaticDataResponse& response, const std::string& name) {
-    const FileWithVersionData* file = response.Files.Find(name);
-    return file != nullptr && file->Data ? file->Data->get<std::string>() : std::string("<missing>");
+    for (const auto& [file_name, file] : response.Content.Files) {
+        if (file_name == name) {
+            return file.Data.value_or("<no content>");
+        }
+    }
+    return "<missing>";
 }
 
 TEST(StaticDataResponseTest, ReadsFileBlocksByTheirLengthInCharacters) {
     const std::string text = "12;500\nitems;13;7\n[1,2,3]lang_ru;2;3\nабвsett;1;10\n{\"a\":\";\n\"}";
     const StaticDataResponse response = StaticDataResponse::GetFromRawResponse(text);
-    EXPECT_EQ(response.ModelData, (static_data::ModelVersionData{12, 500}));
-    ASSERT_EQ(response.Files.Size(), 3u);
-    EXPECT_EQ(response.Files.Entries[0].first, "items");
+    EXPECT_EQ(response.Content.ModelData, (static_data::ModelVersionData{12, 500}));
+    ASSERT_EQ(response.Content.Files.size(), 3u);
+    EXPECT_EQ(response.Content.Files[0].first, "items");
     EXPECT_EQ(Content(response, "items"), "[1,2,3]");
-    EXPECT_EQ(response.Files.Find("items")->Ver, 13);
+    EXPECT_EQ(response.Content.Files[0].second.Ver, 13);
     EXPECT_EQ(Content(response, "lang_ru"), "абв");
     EXPECT_EQ(Content(response, "sett"), "{\"a\":\";\n\"}");
+    EXPECT_FALSE(response.Content.LayoutError);
 }
 
-class StaticDataRequestTest : public NetworkFixture {};
+class StaticDataRequestTest : public NetworkFixture {
+protected:
+    std::size_t Errors() const {
+        return static_cast<std::size_t>(std::count_if(
+            m_logs.begin(), m_logs.end(), [](const LogEntry& entry) { return entry.type == engine::LogType::Error; }));
+    }
+};
 
-TEST_F(StaticDataRequestTest, JsonErrorObjectAndMalformedTextFailTheRequest) {
+TEST_F(StaticDataRequestTest, JsonErrorObjectFailsTheRequest) {
     auto manager = MakeManager();
-    const char* const bodies[] = {R"({"error":"files are locked"})", R"(  {"warn":"w"})", "1;1\nitems;1;99\n[]",
-                                  "not a model line"};
+    const char* const bodies[] = {R"({"error":"files are locked"})", R"(  {"warn":"w"})"};
     for (const char* body : bodies) {
         SCOPED_TRACE(body);
         std::optional<engine::Error> error;
@@ -52,6 +63,27 @@ TEST_F(StaticDataRequestTest, JsonErrorObjectAndMalformedTextFailTheRequest) {
         EXPECT_FALSE(error->Message().empty());
     }
     EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "sent without the input lock";
+}
+
+TEST_F(StaticDataRequestTest, MalformedLayoutSucceedsWithNothingToStoreAndOneErrorLine) {
+    auto manager = MakeManager();
+    const char* const bodies[] = {"1;1\nitems;1;99\n[]", "not a model line", "1;x\n", "1;2\nitems;3\n[]"};
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        const std::size_t errors_before = Errors();
+        std::shared_ptr<const StaticDataResponse> answer;
+        manager
+            ->RequestPromise(std::make_shared<UpdateStaticDataOperation>(std::vector<FileWithVersion>{{"items", 1}}),
+                             false)
+            .Done([&](const auto& response) { answer = response; },
+                  [](const engine::Error& e) { ADD_FAILURE() << e.ToString(); });
+        Answer(body);
+        ASSERT_NE(answer, nullptr);
+        ASSERT_TRUE(answer->Content.LayoutError);
+        EXPECT_TRUE(answer->Content.Files.empty());
+        EXPECT_EQ(Errors(), errors_before + 1) << "one error line";
+    }
+    EXPECT_TRUE(m_windows.shown.empty()) << "no error window";
 }
 
 TEST_F(StaticDataRequestTest, ErrorTextOfTheJsonAnswerIsTheRejection) {

@@ -118,6 +118,27 @@ TEST_F(RegisterDataTest, ChangeUidStoresFileAndPreferencesAndTellsOnce) {
     EXPECT_EQ(*current->RegisterData().AuthKey(), SECRET);
 }
 
+TEST_F(RegisterDataTest, PreferencesStayOwnerOnlyOnEverySave) {
+    UserData& user = MakeCurrent();
+    auto time = std::make_unique<foundation::GameTime>(engine);
+    std::vector<unsigned> modes;
+    user.RegisterData().ChangeUid("501", SECRET);
+    modes.push_back(Mode(Prefs().Path()));
+    time->UpdateFromServer(NOW + 5);
+    engine.RunFrames(1);
+    modes.push_back(Mode(Prefs().Path()));
+    UserRegisterData::SaveLocale("ru");
+    modes.push_back(Mode(Prefs().Path()));
+    // The shutdown save: the clock writes what it still holds.
+    time->UpdateFromServer(NOW + 9);
+    time.reset();
+    modes.push_back(Mode(Prefs().Path()));
+    EXPECT_EQ(modes, (std::vector<unsigned>{0600u, 0600u, 0600u, 0600u}));
+    EXPECT_EQ(Prefs().GetInt64("srv_tm"), NOW + 9);
+    EXPECT_FALSE(Prefs().IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(Prefs().Path().string() + ".tmp"));
+}
+
 TEST_F(RegisterDataTest, InitCurrentTellsListenersAboutAValidUid) {
     WriteFile(R"({"uid":"88"})");
     UserData holder(context, "0");

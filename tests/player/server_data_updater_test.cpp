@@ -1,9 +1,17 @@
 #include "player/server_data_updater.h"
 #include "player/server_message.h"
+#include "player/user_artifact.h"
+#include "player/user_artifacts.h"
+#include "player/user_energy.h"
 #include "player/user_items.h"
 #include "player/user_settings.h"
+#include "player/user_unit.h"
+#include "player/user_units.h"
 #include "player_fixture.h"
 #include "static_data/item_count.h"
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -50,6 +58,87 @@ TEST_F(ServerDataUpdaterTest, RecordsWithoutInfoAreNamedByTheirKey) {
     Apply(R"({"users": {"300": {"units": {}}, "301": {"info": {"level": 1}}, "302": {"info": {"uid": "302"}}}})");
     EXPECT_EQ(uids, (std::vector<std::string>{"300", "301", "302", "null"}));
     sub.Dispose();
+}
+
+TEST_F(ServerDataUpdaterTest, NullUserRecordIsSkippedAndTheOthersApply) {
+    UserData& partner = MakeOther("200");
+    std::vector<std::string> uids;
+    auto sub = updater.UpdatedUser().Subscribe(
+        [&](const ServerDataUpdater::UserUpdate& update) { uids.emplace_back(update.uid); });
+    Apply(R"({"users":{"100":null,"200":{"info":{"uid":"200"},"items":{"4":77}}}})");
+    EXPECT_EQ(partner.Items()->Get(4), 77);
+    EXPECT_EQ(Scroll(), 0);
+    EXPECT_EQ(uids, (std::vector<std::string>{"200", current->Uid()}));
+    sub.Dispose();
+}
+
+TEST_F(ServerDataUpdaterTest, OutOfRangeValuesAreLoggedAndContained) {
+    static constexpr int64_t MAX64 = std::numeric_limits<int64_t>::max();
+    static constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        std::string answer;
+        std::function<void(UserData&)> check;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"unit level below 1", R"({"user": {"units": {"11": -3}}})",
+         [](UserData& user) {
+             EXPECT_FALSE(user.Units()->Get(11)->IsOwned().Value());
+             EXPECT_EQ(user.Units()->Get(11)->Level().Value(), 1);
+         },
+         "[UserUnits] unit 11 at level -3 is skipped"},
+        {"artifact level below 1", R"({"user": {"artifacts": {"1": -4}}})",
+         [](UserData& user) {
+             EXPECT_FALSE(user.Artifacts()->Get(1)->IsOwned());
+             EXPECT_EQ(user.Artifacts()->Get(1)->Level().Value(), 1);
+         },
+         "[UserArtifacts] artifact 1 at level -4 is skipped"},
+        {"delta past the 64-bit range", R"({"user": {"items": {"4": 9223372036854775807}, "items_delta": {"4": 10}}})",
+         [](UserData& user) { EXPECT_EQ(user.Items()->Get(4), MAX64); }, "past the 64-bit range"},
+        {"delta below the 64-bit range",
+         R"({"user": {"items": {"4": -9223372036854775807}, "items_delta": {"4": -10}}})",
+         [](UserData& user) { EXPECT_EQ(user.Items()->Get(4), std::numeric_limits<int64_t>::min()); },
+         "past the 64-bit range"},
+        {"negative count stays as sent", R"({"user": {"items": {"4": -5}}})",
+         [](UserData& user) { EXPECT_EQ(user.Items()->Get(4), -5); }, "[UserItems] the server sets item 4 to -5"},
+        {"unit at the top level has no next level", R"({"user": {"units": {"11": 2147483647}}})",
+         [](UserData& user) {
+             const player::UserUnit* unit = user.Units()->Get(11);
+             EXPECT_EQ(unit->Level().Value(), MAX32);
+             EXPECT_EQ(unit->GetUpgradeCost(), nullptr);
+             EXPECT_FALSE(unit->CanUpgrade());
+         },
+         nullptr},
+        {"artifact at the top level has no next level", R"({"user": {"artifacts": {"1": 2147483647}}})",
+         [](UserData& user) {
+             const player::UserArtifact* artifact = user.Artifacts()->Get(1);
+             EXPECT_EQ(artifact->Level().Value(), MAX32);
+             EXPECT_EQ(artifact->GetUpgradeCost(), nullptr);
+             EXPECT_FALSE(artifact->CanUpgrade());
+         },
+         nullptr},
+        {"negative energy values", R"({"user": {"info": {"energy": 1700000010, "energy_time": -600, "energy_max": -30,
+              "energy_extra": -2}}})",
+         [](UserData& user) {
+             EXPECT_EQ(user.Energy()->MaxEnergy(), 0);
+             EXPECT_EQ(user.Energy()->EnergyTime(), 0);
+             EXPECT_EQ(user.Energy()->Energy(), 0);
+             EXPECT_EQ(user.Items()->Get(3), 0);
+         },
+         "[UserEnergy] \"energy_time\" -600 is below 0; 0 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        current.reset();
+        MakeCurrent();
+        Apply(c.answer);
+        c.check(*current);
+        if (c.log != nullptr) {
+            EXPECT_EQ(CountLogs(c.log), 1);
+        }
+    }
 }
 
 TEST_F(ServerDataUpdaterTest, VersionCheck) {
@@ -296,6 +385,25 @@ TEST_F(LevelUpTest, RefusedLevelUpStopsWithoutLooping) {
     EXPECT_EQ(tutorials.level_ups, 1);
     // A later experience change checks afresh.
     Apply(R"({"user": {"items": {"11": 130}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+}
+
+TEST_F(LevelUpTest, AnswerWithoutANewLevelIsNotAskedAgainAndShowsNoWindow) {
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    ASSERT_EQ(CountSent("user_levelup"), 1);
+    Reply(R"({"tm": 1700000000})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    EXPECT_TRUE(windows.level_ups.empty());
+    EXPECT_EQ(CountLogs("level up answered without a new level"), 1);
+    EXPECT_EQ(tutorials.level_ups, 1);
+    EXPECT_EQ(http->Pending().size(), 0u);
+    // The same level and experience again ask nothing; more experience asks once more.
+    Apply(R"({"user": {"items": {"11": 120}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 1);
+    Apply(R"({"user": {"items": {"11": 140}}})");
+    EXPECT_EQ(CountSent("user_levelup"), 2);
+    Reply(LevelAnswer(2));
+    EXPECT_EQ(windows.level_ups, (std::vector<std::pair<std::size_t, int32_t>>{{1, 2}}));
     EXPECT_EQ(CountSent("user_levelup"), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "player/user_items.h"
 #include "player_fixture.h"
 #include "static_data/item.h"
+#include "static_data/item_count_formula.h"
 
 #include <cmath>
 
@@ -109,6 +110,27 @@ TEST_F(UserItemsTest, DropsInFlightLeaveAndReturnOnTheSameItem) {
     sub.Dispose();
 }
 
+TEST_F(UserItemsTest, ServerCountDuringARewardFlightIsNotCountedTwice) {
+    const auto answer = User(R"({"items": {"4": 200}})");
+    current->Update(&answer);
+    items->OnDropStart(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 150);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    // The server's count already holds the reward that is still flying.
+    current->Update(&answer);
+    EXPECT_EQ(items->Get(SCROLL), 150);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    items->OnDropFinish(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 200);
+    EXPECT_EQ(items->GetCount(SCROLL, true), 200);
+    // A change while one flies adds to what the counter shows.
+    items->OnDropStart(Count(SCROLL, 50));
+    const auto delta = User(R"({"items_delta": {"4": 5}})");
+    current->Update(&delta);
+    items->OnDropFinish(Count(SCROLL, 50));
+    EXPECT_EQ(items->Get(SCROLL), 205);
+}
+
 TEST_F(UserItemsTest, ExperienceDropsTouchNothing) {
     items->Set(EXP, 40);
     items->OnDropStart(Count(EXP, 10));
@@ -172,34 +194,44 @@ TEST_F(UserItemsTest, LogOfTheDropsInFlight) {
 
 class UserFormulaTest : public UserItemsTest {
 protected:
+    // The formulas of the static data ask the player context for their arguments, as in the game.
+    UserFormulaTest() { data->SetPlayerState(&context.PlayerState()); }
+    static_data::ItemCountFormula Formula(const char* text) const {
+        return static_data::ItemCountFormula(MONEY1, std::string(text), data.get());
+    }
+
     player::UserFormula& formula = context.Formula();
 };
 
 TEST_F(UserFormulaTest, ArgumentsReadThePlayerAndOtherFormulas) {
     items->Set(SCROLL, 3);
     EXPECT_EQ(formula.GetFormulaArgumentValue("item__scroll"), 3);
+    // "gps_" names the item whose code is the whole argument: "gps_rate" is 10 + scroll * 2.
+    EXPECT_EQ(Formula("gps_rate * 2").GetCount(), 32);
+    EXPECT_EQ(Formula("gps_rate + n * 10 + tier").GetCount(3, 2, 0), 48);
     items->Set(SCROLL, 5);
     EXPECT_EQ(formula.GetFormulaArgumentValue("item__scroll"), 5);
-    // "gps_" names the item whose code is the whole argument.
-    EXPECT_EQ(formula.GetFormulaArgumentValue("gps_rate"), 20);
-    EXPECT_EQ(formula.Evaluate("gps_rate + n * 10 + tier", 3, 2, 0), 52);
-    EXPECT_EQ(formula.Evaluate("n - 5", 1, 0, 0), 0);
-    EXPECT_EQ(formula.Evaluate("1 / 0", 0, 0, 0), 0);
+    EXPECT_EQ(Formula("gps_rate * 2").GetCount(), 40);
+    EXPECT_EQ(data->Items()["gps_rate"]->GetItemCountFormula()->GetCount(), 20);
+    EXPECT_EQ(Formula("n - 5").GetCount(1, 0, 0), 0);
+    EXPECT_EQ(Formula("1 / 0").GetCount(), 0);
 }
 
 TEST_F(UserFormulaTest, UnknownArgumentsLogOnceAndCountZero) {
-    EXPECT_EQ(formula.GetFormulaArgumentValue("level"), 0);
-    EXPECT_EQ(formula.GetFormulaArgumentValue("level"), 0);
-    EXPECT_EQ(formula.Evaluate("level + 4", 0, 0, 0), 4);
+    EXPECT_EQ(Formula("level + 4").GetCount(), 4);
+    EXPECT_EQ(Formula("level + 4").GetCount(), 4);
+    EXPECT_EQ(Formula("level + 4").GetCount(), 4);
     EXPECT_EQ(CountLogs("Cant parse formula argument level"), 1);
-    EXPECT_EQ(formula.GetFormulaArgumentValue("item__nothing"), 0);
+    EXPECT_EQ(formula.GetFormulaArgumentValue("level"), 0);
+    EXPECT_EQ(CountLogs("Cant parse formula argument level"), 1);
+    EXPECT_EQ(Formula("item__nothing + 1").GetCount(), 1);
 }
 
 TEST_F(UserFormulaTest, CycleOfFormulasStopsAtTheDepthCap) {
     const int64_t value = formula.GetFormulaArgumentValue("gps_loop_a");
-    EXPECT_LE(value, player::UserFormula::MAX_DEPTH);
+    EXPECT_LE(value, static_data::ItemCountFormula::MAX_NESTING);
     EXPECT_EQ(CountLogs("nests other formulas too deeply"), 1);
-    EXPECT_EQ(formula.Evaluate("2 + 2", 0, 0, 0), 4);
+    EXPECT_EQ(Formula("2 + 2").GetCount(), 4);
 }
 
 TEST_F(UserFormulaTest, ProvidersFollowANewStaticDataSet) {

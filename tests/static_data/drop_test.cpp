@@ -1,3 +1,4 @@
+#include "static_data/static_data_validator.h"
 #include "static_data_test_env.h"
 
 #include <deque>
@@ -84,15 +85,79 @@ TEST_F(DropTest, AndRollGivesEveryEntryWithAHighEnoughPercent) {
     EXPECT_EQ(Pairs(data->Drops()[2]->GenerateForUser(std::ref(at_10))).size(), 2u);
 }
 
-TEST_F(DropTest, NestedCyclesStopAtTheDepthLimit) {
-    Scripted random{std::deque<double>(100, 0.0)};
-    const auto result = data->Drops()[3]->GenerateForUser(std::ref(random));
-    EXPECT_FALSE(result.empty());
-    EXPECT_GE(env.CountLogs("levels deep"), 1);
-    EXPECT_FALSE(data->Drops()[3]->GetAllDropItems().empty());
+std::vector<static_data::StaticDataIssue> CycleIssues(const static_data::StaticData& data) {
+    std::vector<static_data::StaticDataIssue> cycles;
+    for (const auto& issue : data.Issues()) {
+        if (issue.Rule == static_data::StaticDataValidator::DROP_CYCLE) {
+            cycles.push_back(issue);
+        }
+    }
+    return cycles;
+}
+
+TEST_F(DropTest, CycleIsCutAtItsClosingEntry) {
+    const auto cycles = CycleIssues(*data);
+    ASSERT_EQ(cycles.size(), 1u);
+    EXPECT_EQ(cycles[0].Record, "4");
+    EXPECT_EQ(cycles[0].Field, "it.0");
+    EXPECT_NE(cycles[0].Message.find("3 -> 4 -> 3"), std::string::npos) << cycles[0].Message;
+    EXPECT_TRUE(data->Drops()[4]->DropItems().empty());
+    Scripted random{std::deque<double>(10, 0.0)};
+    EXPECT_EQ(Pairs(data->Drops()[3]->GenerateForUser(std::ref(random))),
+              (std::vector<std::pair<int, std::int64_t>>{{3, 1}}));
     EXPECT_EQ(data->Drops()[3]->GetAllItems().size(), 1u);
-    EXPECT_EQ(data->Drops()[3]->GetItems(false, true).size(),
-              static_cast<std::size_t>(static_data::Drop::MAX_DEPTH / 2));
+}
+
+TEST(DropCycleTest, EachCycleIsReportedOnceAndFlatteningAndRollsLogNothing) {
+    struct Case {
+        const char* name;
+        const char* drops;
+        const char* record;
+        const char* tables;
+    };
+    const Case cases[] = {
+        {"self", R"({"1": {"id": "1", "it": {"0": "drops:1", "1": "items:3"}, "cnt": {"0": 0, "1": 1},
+                        "prc": {"0": 100, "1": 100}}})",
+         "1", "1 -> 1"},
+        {"two tables", R"({"1": {"id": "1", "it": {"0": "drops:2", "1": "items:3"}, "cnt": {"0": 0, "1": 1},
+                              "prc": {"0": 100, "1": 100}},
+                        "2": {"id": "2", "it": {"0": "drops:1", "1": "items:4"}, "cnt": {"0": 0, "1": 2},
+                              "prc": {"0": 100, "1": 100}}})",
+         "2", "1 -> 2 -> 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        auto data = LoadTables({{"drops", c.drops}});
+        const auto cycles = CycleIssues(*data);
+        ASSERT_EQ(cycles.size(), 1u);
+        EXPECT_EQ(cycles[0].Record, c.record);
+        EXPECT_EQ(cycles[0].Field, "it.0");
+        EXPECT_NE(cycles[0].Message.find(c.tables), std::string::npos) << cycles[0].Message;
+        EXPECT_EQ(env.CountLogs(cycles[0].ToString()), 1) << "logged once, at load";
+
+        const std::size_t logged = env.logs.size();
+        const auto* first = data->Drops()[1];
+        EXPECT_FALSE(first->GetAllDropItems().empty());
+        EXPECT_FALSE(first->GetAllItems().empty());
+        EXPECT_FALSE(first->GetItems(true, true).empty());
+        Scripted random{std::deque<double>(10, 0.0)};
+        EXPECT_FALSE(first->GenerateForUser(std::ref(random)).empty());
+        EXPECT_EQ(env.logs.size(), logged);
+    }
+}
+
+TEST(DropCycleTest, ManyEntriesBackToTheirOwnTableCostNothingLater) {
+    TestEnv env;
+    auto data = LoadTables({{"drops", R"({"1": {"id": "1", "it": {"0": "drops:1", "1": "drops:1", "2": "drops:1",
+        "3": "drops:1", "4": "drops:1", "5": "drops:1"}, "cnt": {"0": 0, "1": 0, "2": 0, "3": 0, "4": 0, "5": 0},
+        "prc": {"0": 1, "1": 1, "2": 1, "3": 1, "4": 1, "5": 1}}})"}});
+    const std::size_t logged = env.logs.size();
+    EXPECT_TRUE(data->Drops()[1]->DropItems().empty());
+    EXPECT_TRUE(data->Drops()[1]->GetAllDropItems().empty());
+    Scripted random{std::deque<double>(10, 0.0)};
+    EXPECT_TRUE(data->Drops()[1]->GenerateForUser(std::ref(random)).empty());
+    EXPECT_EQ(env.logs.size(), logged);
 }
 
 TEST_F(DropTest, EntryNamingNeitherItemNorTableIsDroppedWithAnError) {

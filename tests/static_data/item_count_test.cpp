@@ -3,6 +3,7 @@
 #include "static_data/player_state.h"
 #include "static_data_test_env.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -33,6 +34,17 @@ public:
         return nullptr;
     }
     std::int64_t ServerNowSeconds() const override { return 1000; }
+    std::int64_t FormulaArgumentValue(const std::string& name) override {
+        asked.push_back(name);
+        if (resolve) {
+            return resolve(name);
+        }
+        auto it = arguments.find(name);
+        return it == arguments.end() ? 0 : it->second;
+    }
+    std::map<std::string, std::int64_t> arguments;
+    std::function<std::int64_t(const std::string&)> resolve;
+    std::vector<std::string> asked;
 };
 
 class ItemCountTest : public ::testing::Test {
@@ -183,16 +195,16 @@ TEST_F(ItemCountTest, FormulaResultsAreTruncatedAndClamped) {
         ItemCountFormula formula(SCROLL, std::string(c.formula), data.get());
         EXPECT_EQ(formula.GetCount(c.level, c.entity_level, c.upgrade), c.expected);
     }
-    EXPECT_GE(env.CountLogs("Cant parse formula argument unknown_name"), 1);
 }
 
-TEST_F(ItemCountTest, FormulaArgumentsReadOtherFormulasAndThePlayer) {
+TEST_F(ItemCountTest, FormulaArgumentsAreAskedOfThePlayerState) {
     FakePlayer player;
-    player.amounts[SCROLL] = 7;
+    player.arguments = {{"gps_gold_rate", 4}, {"item__scroll", 7}};
     data->SetPlayerState(&player);
     ItemCountFormula formula(MONEY1, std::string("gps_gold_rate * 2 + item__scroll"), data.get());
     EXPECT_EQ(formula.PlayerArguments(), (std::vector<std::string>{"gps_gold_rate", "item__scroll"}));
-    EXPECT_EQ(formula.GetCount(), 7);
+    EXPECT_EQ(formula.GetCount(), 15);
+    EXPECT_EQ(player.asked, (std::vector<std::string>{"gps_gold_rate", "item__scroll"}));
     const auto* rate = data->Items()["gold_rate"]->GetItemCountFormula();
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->GetCount(3, 2, 0), 32);
@@ -203,8 +215,19 @@ TEST_F(ItemCountTest, FormulaArgumentsReadOtherFormulasAndThePlayer) {
 
 TEST_F(ItemCountTest, SelfReferringFormulaStopsWithAnError) {
     auto looped = LoadTables({{"items", R"({"1": {"id": 1, "#id": "Money1", "formula": "gps_Money1 + 1"}})"}});
-    EXPECT_GT(looped->Items().Money1()->GetItemCountFormula()->GetCount(), 0);
-    EXPECT_GE(env.CountLogs("nests other formulas too deeply"), 1);
+    const ItemCountFormula* money = looped->Items().Money1()->GetItemCountFormula();
+    FakePlayer player;
+    player.resolve = [money](const std::string&) { return money->GetCount(); };
+    looped->SetPlayerState(&player);
+    EXPECT_EQ(money->GetCount(), ItemCountFormula::MAX_NESTING);
+    EXPECT_EQ(env.CountLogs("nests other formulas too deeply"), 1);
+    looped->SetPlayerState(nullptr);
+}
+
+TEST_F(ItemCountTest, WithoutAPlayerStateArgumentsCountZeroSilently) {
+    const int errors = env.CountErrors();
+    EXPECT_EQ(ItemCountFormula(MONEY1, std::string("item__scroll + level + 3"), data.get()).GetCount(), 3);
+    EXPECT_EQ(env.CountErrors(), errors);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(RawAnswerTest, ReadsModelLineAndFileBlocks) {
             files.emplace_back(name, file.Data.value_or("<none>"));
         }
         EXPECT_EQ(files, c.files);
-        EXPECT_EQ(answer.ResponseText, c.text);
+        EXPECT_FALSE(answer.LayoutError);
     }
     auto answer = RawStaticDataAnswer::GetFromRawResponse("12;500\nitems;13;7\n[1,2,3]");
     EXPECT_EQ(answer.ModelData.Version, 12);
@@ -103,13 +103,19 @@ TEST(RawAnswerTest, MalformedAnswersAreErrors) {
 class FakeRequests : public static_data::StaticDataRequestService {
 public:
     engine::Promise<void> OnConnect() override { return engine::Promise<void>::Resolved(); }
-    engine::Promise<std::string> RequestRaw(const static_data::UpdateStaticDataOperation& operation,
-                                            bool need_lock) override {
+    engine::Promise<std::shared_ptr<const RawStaticDataAnswer>>
+    RequestFiles(const static_data::UpdateStaticDataOperation& operation, bool need_lock) override {
         last_request = operation.Request().ToJson();
         locked = need_lock;
-        return engine::Promise<std::string>::Resolved(answer);
+        if (!answer) {
+            return engine::Promise<std::shared_ptr<const RawStaticDataAnswer>>::Rejected(
+                engine::Error("ServerLogicException", "Server busy"));
+        }
+        return engine::Promise<std::shared_ptr<const RawStaticDataAnswer>>::Resolved(
+            std::make_shared<const RawStaticDataAnswer>(RawStaticDataAnswer::Read(*answer)));
     }
-    std::string answer;
+    // None: the request fails.
+    std::optional<std::string> answer;
     engine::json::Json last_request;
     bool locked = true;
 };
@@ -162,18 +168,27 @@ TEST_F(UpdaterTest, ModelLineAloneStoresOnlyTheModelRecord) {
     EXPECT_TRUE(Disk("model_data.json").has_value());
 }
 
-TEST_F(UpdaterTest, MalformedOrErrorAnswersRejectAndStoreNothing) {
-    for (const char* answer : {"7;99\nitems;13;70\n[1,2,3]", R"({"error":"Server busy"})"}) {
+TEST_F(UpdaterTest, MalformedAnswerResolvesAndStoresNothing) {
+    for (const char* answer : {"7;99\nitems;13;70\n[1,2,3]", "1;2\nitems;3;99\n[]", R"({"error":"Server busy"})"}) {
         SCOPED_TRACE(answer);
         requests.answer = answer;
         static_data::StaticDataUpdater updater(requests, loader.NoGroup());
         auto result = updater.Update();
-        ASSERT_TRUE(result.IsRejected());
-        EXPECT_EQ(result.GetError().Kind(), "StaticDataUpdate");
+        EXPECT_TRUE(result.IsResolved()) << result.GetError().ToString();
         EXPECT_FALSE(Disk("items.json").has_value());
         EXPECT_FALSE(Disk("model_data.json").has_value());
         EXPECT_FALSE(Disk("files_crc.json").has_value());
     }
+    EXPECT_EQ(env.CountLogs("[StaticDataUpdater] All files updated"), 0);
+}
+
+TEST_F(UpdaterTest, FailedRequestRejectsAndStoresNothing) {
+    requests.answer.reset();
+    static_data::StaticDataUpdater updater(requests, loader.NoGroup());
+    auto result = updater.Update();
+    ASSERT_TRUE(result.IsRejected());
+    EXPECT_EQ(result.GetError().Message(), "Server busy");
+    EXPECT_FALSE(Disk("model_data.json").has_value());
 }
 
 TEST_F(UpdaterTest, NamesThatAreNoDataFileAreSkipped) {

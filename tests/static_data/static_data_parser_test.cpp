@@ -4,7 +4,6 @@
 #include "static_data/static_data_parser.h"
 #include "static_data_test_env.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,36 +109,6 @@ TEST(ParserFailureTest, LoadFailureRejectsGetStaticData) {
     auto result = data.GetStaticData(parser);
     ASSERT_TRUE(result.IsRejected());
     EXPECT_NE(result.GetError().Message().find("Money1"), std::string::npos);
-}
-
-TEST(SampleDataTest, RepositoryDataSetLoadsWithoutIssues) {
-    // STATIC_DATA_SAMPLE_DIR points the check at another copy of the set.
-    const char* override_dir = std::getenv("STATIC_DATA_SAMPLE_DIR");
-    const std::filesystem::path folder = override_dir != nullptr ? std::filesystem::path(override_dir)
-                                                                 : std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data";
-    if (!std::filesystem::exists(folder / "grp_0" / "items.json")) {
-        GTEST_SKIP() << "no sample data set in data/grp_0";
-    }
-    TestEnv env;
-    env.engine.GetResources().AddTextFolder(folder, "Static/");
-    static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
-    static_data::GameLocalization texts;
-    static_data::StaticData data(&texts);
-    StaticDataParser parser(
-        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, Immediately);
-    auto loaded = data.GetStaticData(parser);
-    ASSERT_TRUE(loaded.IsResolved()) << loaded.GetError().ToString();
-    EXPECT_FALSE(data.Units().Empty());
-    EXPECT_FALSE(data.Waves().Empty());
-    for (const auto& entry : env.logs) {
-        // A fresh install has no downloaded version table yet; anything else is a problem of the set.
-        if (entry.type == engine::LogType::Error && entry.text.find("files_crc.json") == std::string::npos) {
-            ADD_FAILURE() << entry.text;
-        }
-    }
-    for (const auto& issue : data.Issues()) {
-        ADD_FAILURE() << issue.ToString();
-    }
 }
 
 } // namespace

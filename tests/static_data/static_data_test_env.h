@@ -59,6 +59,9 @@ private:
     int m_token = 0;
 };
 
+// The unit cells of one side of the playfield.
+inline constexpr std::int32_t CELLS_PER_SIDE = 15;
+
 // The smallest items table the load accepts, plus what the tests need.
 inline const char* ITEMS_JSON = R"({
  "1": {"id": 1, "#id": "Money1"},
@@ -110,6 +113,7 @@ inline std::unique_ptr<static_data::StaticData> LoadTables(std::map<std::string,
     read("hunt_pass", files.PassLevels);
     read("recruit", files.Recruits);
     auto data = std::make_unique<StaticData>(localization);
+    data->SetCellCount(CELLS_PER_SIDE);
     data->Load(std::move(response));
     return data;
 }

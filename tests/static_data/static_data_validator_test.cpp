@@ -97,8 +97,9 @@ TEST(StaticDataValidatorTest, MissingSettingsAreReported) {
     auto tables = FixtureTables();
     tables.erase("sett");
     auto data = static_data_test::LoadTables(tables);
-    ASSERT_FALSE(data->Issues().empty());
-    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::SETTINGS_MISSING);
+    ASSERT_EQ(data->Issues().size(), 1u) << data->Issues().front().ToString();
+    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::TABLE_MISSING);
+    EXPECT_EQ(data->Issues()[0].Table, "sett");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "network/operations/static_data_response.h"
 
+#include "core/game_logger.h"
 #include "engine/json.h"
 
 #include <optional>
@@ -36,19 +37,11 @@ void StaticDataResponse::OnParsed(std::string_view original_json, IRequestContex
 }
 
 void StaticDataResponse::UpdateFromRawResponse(std::string_view text) {
-    const static_data::RawStaticDataAnswer answer =
-        static_data::RawStaticDataAnswer::GetFromRawResponse(text, LENGTH_UNIT);
-    OrderedMap<FileWithVersionData> files;
-    for (const auto& [name, file] : answer.Files) {
-        FileWithVersionData entry;
-        if (file.Data) {
-            entry.Data = engine::json::Json(*file.Data);
-        }
-        entry.Ver = file.Ver;
-        files.Entries.emplace_back(name, std::move(entry));
+    Content = static_data::RawStaticDataAnswer::Read(text, LENGTH_UNIT);
+    if (Content.LayoutError) {
+        core::GameLogger::error("[StaticDataResponse] The answer is no data files; nothing is stored: " +
+                                *Content.LayoutError);
     }
-    Files = std::move(files);
-    ModelData = answer.ModelData;
 }
 
 StaticDataResponse StaticDataResponse::GetFromRawResponse(std::string_view text) {
