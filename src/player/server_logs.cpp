@@ -29,7 +29,6 @@ bool ServerLogs::SendLog(const std::string& action, const std::optional<Json>& p
     if (user == nullptr || queries == nullptr || !user->RegisterData().HasValidUid()) {
         return false;
     }
-    m_sent.push_back(action);
     queries->MultiRequest(std::make_shared<network::LogOperation>(action, post_data));
     return true;
 }

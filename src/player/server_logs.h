@@ -113,16 +113,12 @@ public:
     // Sends nothing.
     void SendBankLogs(const ServerLogsParams&) {}
 
-    // Every event handed to the request service, in order.
-    const std::vector<std::string>& Sent() const { return m_sent; }
-
 private:
     // "_reg" after the code when the server registered the current player in this run.
     std::string WithRegistration(const std::string& code) const;
 
     PlayerContext& m_context;
     std::shared_ptr<const IServerLogsClip> m_last_window;
-    std::vector<std::string> m_sent;
 };
 
 } // namespace player
