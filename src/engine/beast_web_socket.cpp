@@ -30,6 +30,8 @@ using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr const char* USER_AGENT = "brantholm";
+// Bytes of a message taken per read: a message is held at most this much past the size limit before it is refused.
+constexpr std::size_t READ_CHUNK_BYTES = 64 * 1024;
 
 bool IsAddressLiteral(const std::string& host) {
     error_code ec;
@@ -156,7 +158,9 @@ private:
         m_ws.set_option(timeout);
         m_ws.set_option(websocket::stream_base::decorator(
             [](websocket::request_type& request) { request.set(beast::http::field::user_agent, USER_AGENT); }));
-        m_ws.read_message_max(m_max_message_bytes);
+        // The size is checked here, not by Beast: a connection Beast fails for a big message ends in whatever the
+        // TLS teardown meets, and the cause would be lost.
+        m_ws.read_message_max(0);
         const bool default_port = m_address.port == 443;
         const std::string host = (m_address.host.find(':') != std::string::npos ? "[" + m_address.host + "]"
                                                                                  : m_address.host) +
@@ -185,10 +189,19 @@ private:
     }
 
     void Read() {
-        m_ws.async_read(m_buffer, [this](const error_code& ec, std::size_t) {
+        m_ws.async_read_some(m_buffer, READ_CHUNK_BYTES, [this](const error_code& ec, std::size_t) {
             if (!ec) {
-                QueueMessage(beast::buffers_to_string(m_buffer.data()));
-                m_buffer.consume(m_buffer.size());
+                if (m_close_code) {
+                    // Closing: what still arrives is dropped until the close is answered.
+                    m_buffer.consume(m_buffer.size());
+                } else if (m_buffer.size() > m_max_message_bytes) {
+                    m_buffer.consume(m_buffer.size());
+                    QueueError("a message over " + std::to_string(m_max_message_bytes) + " bytes");
+                    StartClose(CLOSE_TOO_BIG, {});
+                } else if (m_ws.is_message_done()) {
+                    QueueMessage(beast::buffers_to_string(m_buffer.data()));
+                    m_buffer.consume(m_buffer.size());
+                }
                 Read();
                 return;
             }
@@ -197,10 +210,9 @@ private:
             } else if (ec == websocket::error::closed) {
                 const uint16_t code = m_ws.reason().code;
                 Finish(code == websocket::close_code::none ? CLOSE_NO_STATUS : code);
-            } else if (ec == websocket::error::message_too_big) {
-                QueueError("a message over " + std::to_string(m_max_message_bytes) + " bytes");
-                Finish(CLOSE_TOO_BIG);
             } else {
+                // The connection broke; what broke it is worth a line in the log.
+                QueueError("read: " + ec.message());
                 Finish(CLOSE_ABNORMAL);
             }
         });

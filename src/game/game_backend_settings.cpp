@@ -34,13 +34,13 @@ void GameBackendSettings::SetTestSuite(bool enabled) {
 }
 
 void GameBackendSettings::SetPingInterval(int seconds) {
-    if (player::IPushChannels* push = m_game.m_services.push.get()) {
+    if (player::IPushChannels* push = Game::PushChannels()) {
         push->SetPingInterval(seconds);
     }
 }
 
 void GameBackendSettings::StartPushChannels(const network::WebSocketSettings& settings) {
-    if (player::IPushChannels* push = m_game.m_services.push.get()) {
+    if (player::IPushChannels* push = Game::PushChannels()) {
         push->Init(settings);
     }
 }
