@@ -35,6 +35,8 @@ class UserItems;
 class UserMessages;
 class UserOfflineEarnings;
 class UserSettings;
+class UserSocketChannels;
+class UserSockets;
 class UserUnits;
 class UserWindows;
 
@@ -105,6 +107,9 @@ public:
     UserEnergy* Energy() const { return m_energy.get(); }
     UserOfflineEarnings* OfflineEarnings() const { return m_offline_earnings.get(); }
     UserMessages* Messages() const { return m_messages.get(); }
+    // The current player's push channels and connections (the connections only with a push service).
+    UserSocketChannels* SocketChannels() const { return m_socket_channels.get(); }
+    UserSockets* Sockets() const { return m_sockets.get(); }
 
     const engine::ReadOnlyReactiveProperty<const static_data::PlayerLevel*>& Level() const { return m_level; }
     const engine::ReadOnlyReactiveProperty<int32_t>& MaxWaveId() const { return m_max_wave_id; }
@@ -174,6 +179,8 @@ private:
     std::unique_ptr<UserEnergy> m_energy;
     std::unique_ptr<UserOfflineEarnings> m_offline_earnings;
     std::unique_ptr<UserMessages> m_messages;
+    std::unique_ptr<UserSocketChannels> m_socket_channels;
+    std::unique_ptr<UserSockets> m_sockets;
 
     engine::ReactiveProperty<const static_data::PlayerLevel*> m_level{nullptr};
     engine::ReactiveProperty<int32_t> m_max_wave_id{0};
