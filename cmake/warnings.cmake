@@ -8,6 +8,11 @@ set(BRANTHOLM_WARNINGS
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     list(APPEND BRANTHOLM_WARNINGS -Wno-restrict)
 endif()
+# GCC 12 also reports members of a moved std::optional payload as "maybe used uninitialized" once inlined at -O3
+# (std::optional<long long>, optional records inside sorted vectors); -Wuninitialized still catches the certain cases.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND BRANTHOLM_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(brantholm_target_defaults target)
     target_compile_options(${target} PRIVATE ${BRANTHOLM_WARNINGS})

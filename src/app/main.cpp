@@ -1,6 +1,7 @@
 // brantholm: the game client, headless. With no arguments it starts the stand-in server on a loopback port, runs
 // the real start-up against it, then plays one battle with a bot on each side as fast as the machine allows, until
 // the loss or a cap on game time, ends it with the server and prints a summary.
+#include "app/player_bot.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/stand_in_windows.h"
@@ -11,7 +12,6 @@
 #include "game/headless_runner.h"
 #include "game/playfield_battle_starter.h"
 #include "match/bot_battle_runner.h"
-#include "match/bot_controller.h"
 #include "player/user_data.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
@@ -165,6 +166,18 @@ struct BattleRun {
 BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::PlayfieldBattleStarter& starter,
                     double max_game_seconds, const std::string& replay_path) {
     BattleRun run;
+    // The replay log opens before the battle starts: a file that cannot be written starts none.
+    std::ofstream replay;
+    if (!replay_path.empty()) {
+        errno = 0;
+        replay.open(replay_path, std::ios::out | std::ios::trunc);
+        if (!replay) {
+            fmt::print("brantholm: cannot write the replay log {}: {}\n", replay_path,
+                       errno != 0 ? std::strerror(errno) : "it cannot be opened");
+            run.code = EXIT_FAILED;
+            return run;
+        }
+    }
     bool failed = false;
     battle::PlayfieldHolder& holder = root.Playfiled();
     if (holder.Get() == nullptr) {
@@ -182,39 +195,41 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         run.code = EXIT_FAILED;
         return run;
     }
-    std::ofstream replay;
-    if (!replay_path.empty()) {
-        replay.open(replay_path, std::ios::out | std::ios::trunc);
-        if (!replay) {
-            fmt::print("brantholm: cannot write the replay log {}\n", replay_path);
-            run.code = EXIT_FAILED;
-            return run;
-        }
-    }
-    match::BotBattleRunner bots(*playfield, &starter.EventLog(), replay.is_open() ? &replay : nullptr);
+    // The player's side is played by a bot standing in for a person; the partner's bot comes with the match rules.
+    engine::Handle<app::PlayerBot> player_bot(&playfield->Player().GetGameObject().AddComponent<app::PlayerBot>());
+    player_bot->Init(playfield->Player());
+    match::BotBattleRunner bots(*playfield, &starter.EventLog(), replay.is_open() ? &replay : nullptr,
+                                player_bot.Get());
     if (battle::StandInBattleWindows* windows = starter.Windows()) {
-        windows->OnBossRewardChoice = [&holder](const static_data::Wave::BonusType& bonus) {
-            battle::PlayfieldView* field = holder.Get();
-            auto* bot =
-                field != nullptr ? field->Player().GetGameObject().GetComponent<match::BotController>() : nullptr;
-            if (bot != nullptr) {
+        windows->OnBossRewardChoice = [player_bot](const static_data::Wave::BonusType& bonus) {
+            if (app::PlayerBot* bot = player_bot.Get()) {
                 bot->GetBossReward({bonus});
             }
         };
     }
     std::string broken;
+    std::string replay_problem;
+    bool capped = false;
     const auto started = std::chrono::steady_clock::now();
+    // The reason of the replay log's first failed write, taken when it happens.
+    auto check_replay = [&] {
+        if (replay.is_open() && !replay && replay_problem.empty()) {
+            replay_problem = errno != 0 ? std::strerror(errno) : "the write failed";
+        }
+    };
+    errno = 0;
     while (true) {
         runner.Step();
-        if (!bots.AfterFrame()) {
+        const bool running = bots.AfterFrame();
+        check_replay();
+        if (!running) {
             break;
         }
         if (broken.empty()) {
             broken = bots.CheckInvariants();
         }
         if (playfield->Now() >= max_game_seconds) {
-            playfield->Lose();
-            bots.AfterFrame();
+            capped = true;
             break;
         }
     }
@@ -225,16 +240,35 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     if (starter.Windows() != nullptr) {
         starter.Windows()->OnBossRewardChoice = nullptr;
     }
-    const bool ended = runner.RunUntil([&] { return holder.Get() == nullptr; }, BATTLE_END_FRAMES);
-    run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
+    bool ended = true;
+    if (capped) {
+        // A battle has no won end: at the cap the run leaves it as the pause window's home button does, without a
+        // level end.
+        root.EndGame();
+        // The battle's objects go at the end of the next frame.
+        runner.Step();
+        run.lines.push_back("level end: not sent (stopped at the cap)");
+    } else {
+        ended = runner.RunUntil([&] { return holder.Get() == nullptr; }, BATTLE_END_FRAMES);
+        run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
+    }
     run.lines.push_back(
         fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
     run.lines.push_back(fmt::format("game seconds per wall second: {:.0f}",
                                     wall_seconds > 0.0 ? summary.game_seconds / wall_seconds : 0.0));
+    if (replay.is_open()) {
+        errno = 0;
+        replay.flush();
+        check_replay();
+        if (!replay_problem.empty()) {
+            run.lines.push_back(fmt::format("brantholm: cannot write the replay log {}: {}", replay_path, replay_problem));
+            run.code = EXIT_FAILED;
+        }
+    }
     if (!broken.empty()) {
         run.lines.push_back("broken invariant: " + broken);
         run.code = EXIT_FAILED;
-    } else if (!ended) {
+    } else if (run.code == 0 && !ended) {
         run.code = EXIT_NOT_DONE;
     }
     return run;

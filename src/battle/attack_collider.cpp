@@ -3,8 +3,10 @@
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/unit_group_view.h"
+#include "battle/unit_selector_base.h"
 #include "battle/unit_view.h"
 #include "engine/game_object.h"
+#include "foundation/game_hooks.h"
 #include "static_data/unit.h"
 #include "static_data/unit_type.h"
 
@@ -28,10 +30,25 @@ void AttackCollider::Start() {
         });
     }
     RefreshSellButton();
+    UnitSelectorBase* selector =
+        m_playfield != nullptr ? m_playfield->GetGameObject().GetComponentInChildren<UnitSelectorBase>(true) : nullptr;
+    if (selector != nullptr && m_selection_subscription.IsDisposed()) {
+        engine::Handle<AttackCollider> self(this);
+        m_selection_subscription = selector->SelectedUnit().Subscribe([self](UnitGroupBase* const& selected) {
+            if (AttackCollider* collider = self.Get()) {
+                collider->OnSelected(selected);
+            }
+        });
+    }
 }
 
 void AttackCollider::OnDestroy() {
     m_added_subscription.Dispose();
+    m_selection_subscription.Dispose();
+}
+
+void AttackCollider::OnSelected(const UnitGroupBase* selected) {
+    SetIndicatorVisible(selected != nullptr && selected == m_group);
 }
 
 void AttackCollider::SetRadius(float radius) {
@@ -54,7 +71,7 @@ void AttackCollider::RefreshSellButton() {
         m_sell_button_visible = false;
         return;
     }
-    m_sell_text = SELL_TEXT_KEY;
+    m_sell_text = foundation::Localize(SELL_TEXT_KEY);
     m_sell_count_text = "+" + std::to_string(type->SellReward->Count);
     m_sell_item_id = type->SellReward->ItemId;
     m_sell_button_visible = true;

@@ -9,6 +9,7 @@
 namespace battle {
 
 class PlayfieldView;
+class UnitGroupBase;
 class UnitGroupView;
 
 // A unit group's range indicator with its sell button: the circle shows the group's attack range while the group
@@ -21,8 +22,9 @@ public:
     float Radius() const { return m_radius; }
     bool IsIndicatorVisible() const { return m_indicator_visible; }
     void SetIndicatorVisible(bool visible);
-    // The selection of the playfield's unit selector changed.
-    void OnSelected(const UnitGroupView* selected) { SetIndicatorVisible(selected != nullptr && selected == m_group); }
+    // The selection of the playfield's unit selector changed (the collider follows the selector found among the
+    // playfield's children from its start on).
+    void OnSelected(const UnitGroupBase* selected);
     bool IsSellPanelVisible() const { return m_sell_panel_visible; }
     bool IsSellButtonVisible() const { return m_sell_button_visible; }
     const std::string& SellText() const { return m_sell_text; }
@@ -49,6 +51,7 @@ private:
     std::string m_sell_count_text;
     std::int32_t m_sell_item_id = 0;
     engine::Disposable m_added_subscription;
+    engine::Disposable m_selection_subscription;
 };
 
 } // namespace battle

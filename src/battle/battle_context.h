@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/subject.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ class UserData;
 } // namespace player
 namespace static_data {
 class StaticData;
-}
+class Unit;
+} // namespace static_data
 
 namespace battle {
 
@@ -40,6 +42,7 @@ class PlayfieldHolder;
 class PlayfieldTutorControllerBase;
 class PlayfieldView;
 class UnitChance;
+class UnitView;
 
 // Where the match rules plug into a battle. Each may be empty; the battle then uses its neutral default.
 struct BattleHooks {
@@ -53,6 +56,9 @@ struct BattleHooks {
     std::function<PlayfieldTutorControllerBase&(PlayfieldView&, int tutorial_step)> add_tutor;
     // The lobby tutorials asked after a normal battle whether one starts (TutorController.CheckLevelEnd).
     std::function<bool()> check_level_end;
+    // Places a given unit on a side through its summon rules (as a summon: the side's unit-summoned event follows);
+    // without it the unit is placed on the side's first free cell.
+    std::function<UnitView*(PlayerComponent&, const static_data::Unit&)> summon_unit;
 };
 
 // The game services a battle uses, built by the caller (the root object) and handed to StartGame or Init. Nothing
@@ -82,6 +88,8 @@ struct BattleContext {
     const core::BasePrefabs* prefabs = nullptr;
     // Game.Playfiled.
     PlayfieldHolder* holder = nullptr;
+    // The game's screen-size changes (Game.OnScreenResize); the playfield fits itself to the screen on each.
+    const engine::Subject<engine::Unit>* screen_resized = nullptr;
     // The units' chance draws (critical and skill rolls); the random source's when null.
     UnitChance* unit_chance = nullptr;
     // Records the battle's events when given.

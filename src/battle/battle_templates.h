@@ -3,9 +3,13 @@
 #include "battle/battle_context.h"
 #include "battle/playfield_layout.h"
 
+#include <functional>
+#include <string>
+
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 namespace static_data {
 class StaticData;
 }
@@ -20,7 +24,25 @@ void RegisterBattleTemplates(engine::Engine& engine, const BattlePrefabPaths& pa
                              const static_data::StaticData& static_data,
                              const PlayfieldLayout& layout = PlayfieldLayout::Default());
 
-// The monster template alone (a MonsterView with its "Content" and its sprite hit-point bar).
-void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab);
+// The monster template alone: a MonsterView with its "Content" and its hit-point bar, the slider bar for bosses and
+// hunt monsters (`slider_bar`), the sprite bar for the others.
+// `decorate`, when given, adds the match rules' parts to each new monster object last.
+void RegisterMonsterTemplate(engine::Engine& engine, const std::string& prefab, bool slider_bar = false,
+                             std::function<void(engine::GameObject&)> decorate = {});
+
+// The stand-in art of a pooled animated effect: an ExplosionAnimation with the four animations of EFFECT_STATES.
+void RegisterEffectTemplate(engine::Engine& engine, const std::string& path);
+// The stand-in art of a particle effect: one particle system played once for PARTICLES_DURATION seconds.
+void RegisterParticlesTemplate(engine::Engine& engine, const std::string& path);
+
+// Seconds of the stand-in effects' animations: in, idle, out and explosion.
+struct EffectStateTimes {
+    float in = 0.1f;
+    float idle = 0.2f;
+    float out = 0.1f;
+    float explosion = 0.5f;
+};
+inline constexpr EffectStateTimes EFFECT_STATES{};
+inline constexpr float PARTICLES_DURATION = 1.0f;
 
 } // namespace battle

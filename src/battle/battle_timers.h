@@ -7,8 +7,8 @@
 namespace battle {
 
 // The battle's one timer queue. Timers fire by due time and, when due together, in the order they were scheduled,
-// so a replay of the same battle fires them in the same order. The time is the battle's own (scaled, held while the
-// battle is paused or over): the playfield advances it from its fixed step.
+// so a replay of the same battle fires them in the same order. The time is the game's scaled clock while the battle
+// runs, paused or not (held once it is over): the playfield advances it from its fixed step.
 class BattleTimers {
 public:
     using TimerId = std::uint64_t;

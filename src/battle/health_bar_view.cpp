@@ -34,8 +34,8 @@ void HealthBarView::Awake() {
         }
         if (bar->m_slider != nullptr) {
             bar->m_slider->SetMinValue(0.0f);
-            bar->m_slider->SetMaxValue(bar->m_monster->HP().Value());
         }
+        bar->TakeMaximum();
         bar->m_subscription = bar->m_monster->HP().Subscribe([self](float hp) {
             if (HealthBarView* view = self.Get()) {
                 view->OnHp(hp);
@@ -44,9 +44,20 @@ void HealthBarView::Awake() {
     });
 }
 
+void HealthBarView::TakeMaximum() {
+    m_life = m_monster->Life();
+    if (m_slider != nullptr) {
+        m_slider->SetMaxValue(m_monster->MaxHP());
+    }
+}
+
 void HealthBarView::OnHp(float hp) {
-    if (m_slider == nullptr) {
+    if (m_slider == nullptr || m_monster == nullptr) {
         return;
+    }
+    // A pooled monster's new life starts full: its maximum is the slider's new range.
+    if (m_monster->Life() != m_life) {
+        TakeMaximum();
     }
     m_slider->SetValue(hp);
     const float max = m_slider->MaxValue();

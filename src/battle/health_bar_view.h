@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/disposable.h"
 
+#include <cstdint>
+
 namespace engine {
 class Image;
 class RichText;
@@ -14,7 +16,8 @@ namespace battle {
 class MonsterView;
 
 // A monster's hit-point bar drawn with a slider (child "Slider", fill image child "Fill", optional text "Text");
-// never hidden. It takes its maximum at the monster's first initialisation, as the slider's full range.
+// never hidden. It takes the monster's maximum at each of its lives (a pooled monster may come back as a stronger
+// one), as the slider's full range.
 class HealthBarView : public engine::Component {
 public:
     engine::Slider* Slider() const { return m_slider; }
@@ -25,12 +28,14 @@ protected:
 
 private:
     void OnHp(float hp);
+    void TakeMaximum();
 
     MonsterView* m_monster = nullptr;
     engine::Slider* m_slider = nullptr;
     engine::Image* m_fill = nullptr;
     engine::RichText* m_text = nullptr;
     engine::Disposable m_subscription;
+    std::uint32_t m_life = 0;
 };
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/monster_view.h"
 
 #include "battle/abilities_controller.h"
+#include "battle/explosion_animation.h"
 #include "battle/game_stats.h"
 #include "battle/monsters_path.h"
 #include "battle/player_component.h"
@@ -199,6 +200,9 @@ BattleEffect* MonsterView::ShowEffect(bool stun) {
     if (effect != nullptr) {
         effect->GetGameObject().SetParent(&GetGameObject(), false);
         effect->GetTransform().SetLocalPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
+        if (auto* animated = dynamic_cast<ExplosionAnimation*>(effect)) {
+            animated->PlayInThenIdle();
+        }
     }
     return effect;
 }
@@ -209,9 +213,24 @@ void MonsterView::RetireEffect(BattleEffect*& effect, bool stun) {
     }
     BattleEffect* retired = effect;
     effect = nullptr;
-    if (m_playfield != nullptr && m_playfield->IsAlive() && retired->IsAlive()) {
-        const BattlePrefabPaths& paths = m_playfield->Paths();
-        m_playfield->PoolManager().ReturnEffect(stun ? paths.stan_effect : paths.defence_decrease_effect, *retired);
+    if (m_playfield == nullptr || !m_playfield->IsAlive() || !retired->IsAlive()) {
+        return;
+    }
+    // The effect leaves the monster (which may go back to its own pool now), plays out where it stands and then goes
+    // back to the effect pool, when the playfield and the effect are still there.
+    retired->GetGameObject().SetParent(&m_playfield->GetGameObject(), true);
+    engine::Handle<PlayfieldView> field(m_playfield);
+    engine::Handle<BattleEffect> handle(retired);
+    auto give_back = [field, handle, stun] {
+        if (field && handle) {
+            const BattlePrefabPaths& paths = field->Paths();
+            field->PoolManager().ReturnEffect(stun ? paths.stan_effect : paths.defence_decrease_effect, *handle.Get());
+        }
+    };
+    if (auto* animated = dynamic_cast<ExplosionAnimation*>(retired)) {
+        animated->PlayOut().Then(give_back);
+    } else {
+        give_back();
     }
 }
 

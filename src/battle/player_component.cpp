@@ -116,8 +116,7 @@ void PlayerComponent::AddCoins(const static_data::Item* item, float& remainder, 
     const auto added = static_cast<std::int64_t>(whole);
     items.Set(item, items.Get(item) + added);
     if (m_playfield != nullptr && m_playfield->Recording()) {
-        m_playfield->Record(std::string(IsCurrentPlayer() ? "p1 " : "p2 ") + item->ModelId + " +" +
-                            std::to_string(added) + " = " + std::to_string(items.Get(item)));
+        m_playfield->RecordCoins(*this, item->ModelId, added, items.Get(item));
     }
 }
 

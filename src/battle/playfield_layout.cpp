@@ -4,14 +4,16 @@ namespace battle {
 
 namespace {
 
-// `sign` -1 for the lower half, +1 for the upper one; rows move away from the field's middle line.
+// `sign` -1 for the lower half, +1 for the upper one; rows move away from the field's middle line. The loop keeps
+// well off the middle, so that no attack from one side's cells reaches the other side's path and no area around a
+// monster of one path takes in the other path.
 PlayfieldLayout::Side MakeSide(float sign) {
     constexpr float CELL_SPACING = 2.0f;
-    constexpr float FRONT_ROW = 2.5f;
-    constexpr float ROW_SPACING = 1.5f;
-    constexpr float PATH_INNER = 1.0f;
-    constexpr float PATH_OUTER = 7.0f;
-    constexpr float PATH_HALF_WIDTH = 5.0f;
+    constexpr float FRONT_ROW = 4.4f;
+    constexpr float ROW_SPACING = 0.8f;
+    constexpr float PATH_INNER = 3.0f;
+    constexpr float PATH_OUTER = 7.4f;
+    constexpr float PATH_HALF_WIDTH = 5.2f;
     PlayfieldLayout::Side side;
     for (int row = 0; row < PlayfieldLayout::ROWS; ++row) {
         for (int column = 0; column < PlayfieldLayout::CELLS_PER_ROW; ++column) {

@@ -26,6 +26,8 @@ public:
 class PlayfieldDropLabel : public engine::Component {
 public:
     static_data::ItemCount ItemCount;
+    // The label's opacity, faded out as it rises.
+    float Alpha = 1.0f;
 };
 
 } // namespace battle

@@ -12,6 +12,7 @@
 #include "battle/playfield_holder.h"
 #include "battle/playfield_objects.h"
 #include "battle/playfield_pool_manager.h"
+#include "battle/playfield_resize_component.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/unit_chance.h"
 #include "battle/unit_positions_view.h"
@@ -22,6 +23,12 @@
 #include "core/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "engine/tween_manager.h"
+#include "engine/tween_shortcuts.h"
+#include "foundation/utils_looks.h"
+#include "ui/tween_utils.h"
 #include "network/server_data_updater.h"
 #include "player/user_data.h"
 #include "static_data/item_count.h"
@@ -92,6 +99,11 @@ void PlayfieldView::Bind(const BattleContext& context) {
         GetGameObject(), m_monsters_container != nullptr ? *m_monsters_container : GetGameObject(),
         m_paths.life_change_text);
     m_bullets = std::make_unique<BulletPool>(GetGameObject());
+    PlayfieldResizeComponent* resize = GetGameObject().GetComponent<PlayfieldResizeComponent>();
+    if (resize == nullptr) {
+        resize = &GetGameObject().AddComponent<PlayfieldResizeComponent>();
+    }
+    resize->Watch(context.screen_resized);
     if (context.hooks.add_bot && m_bot != nullptr) {
         m_bot_controller = engine::Handle<BotControllerBase>(context.hooks.add_bot(*m_bot));
     }
@@ -168,8 +180,31 @@ void PlayfieldView::DestroyBackParents() {
     }
 }
 
+namespace {
+
+engine::Routine WaitThen(float seconds, engine::Promise<void> done) {
+    co_await engine::WaitForSeconds(seconds);
+    done.Resolve();
+}
+
+engine::GameObject* BackOf(engine::Handle<engine::GameObject>& parent) {
+    engine::GameObject* object = parent.Get();
+    return object != nullptr && object->ChildCount() > 0 ? object->Child(0) : nullptr;
+}
+
+} // namespace
+
 engine::Promise<void> PlayfieldView::ShowStartWindows() {
     engine::Handle<PlayfieldView> self(this);
+    // The partner's half fades in, then, after a short wait, the player's; the co-op introduction follows.
+    if (engine::GameObject* partner_back = BackOf(m_partner_back_parent)) {
+        foundation::Utils::SetAlpha(*partner_back, 0.0f);
+        ui::TweenUtils::SetAlphaTween(partner_back, 1.0f, BACK_FADE_TIME).Catch([](const engine::Error&) {});
+    }
+    engine::GameObject* player_back = BackOf(m_player_back_parent);
+    if (player_back != nullptr) {
+        foundation::Utils::SetAlpha(*player_back, 0.0f);
+    }
     auto finish = [self] {
         if (PlayfieldView* view = self.Get()) {
             if (engine::GameObject* parent = view->m_player_back_parent.Get()) {
@@ -179,11 +214,23 @@ engine::Promise<void> PlayfieldView::ShowStartWindows() {
             view->m_inited = true;
         }
     };
+    // A battle without windows (a test's or a tool's) has no opening to show and starts at once.
     if (Windows() == nullptr) {
         finish();
         return engine::Promise<void>::Resolved();
     }
-    return Windows()->CoopIntro(m_stats ? m_stats->Coop() : nullptr).Then(finish);
+    engine::Promise<void> waited;
+    StartRoutine(WaitThen(BACK_WAIT_TIME, waited));
+    return waited.Then([self, finish]() -> engine::Promise<void> {
+        PlayfieldView* view = self.Get();
+        if (view == nullptr || view->Windows() == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
+        }
+        if (engine::GameObject* back = BackOf(view->m_player_back_parent)) {
+            ui::TweenUtils::SetAlphaTween(back, 1.0f, BACK_FADE_TIME).Catch([](const engine::Error&) {});
+        }
+        return view->Windows()->CoopIntro(view->m_stats ? view->m_stats->Coop() : nullptr).Then(finish);
+    });
 }
 
 BotControllerBase* PlayfieldView::BotController() const {
@@ -217,8 +264,10 @@ void PlayfieldView::Lose() {
         sound->GameOver();
     }
     m_stats->FinishGame(GameResult::LOSE);
-    Record("lose at wave " + std::to_string(m_stats->Wave) + " with " + std::to_string(m_wave->MonstersCount()) +
-           " monsters");
+    if (Recording()) {
+        Record("-", "lose", fmt::format(R"("wave":{},"monsters":{})", m_stats->Wave, m_wave->MonstersCount()),
+               fmt::format("lose at wave {} with {} monsters", m_stats->Wave, m_wave->MonstersCount()));
+    }
     EndGame(*m_context).Catch([](const engine::Error& error) {
         if (!error.IsEmpty()) {
             core::GameLogger::warning("[PlayfieldView] Level end failed: " + error.ToString());
@@ -231,7 +280,7 @@ void PlayfieldView::Win() {
         return;
     }
     m_stats->FinishGame(GameResult::WIN);
-    Record("win");
+    Record("-", "win", {}, "win");
     EndGame(*m_context).Catch([](const engine::Error&) {});
 }
 
@@ -240,11 +289,16 @@ void PlayfieldView::FixedUpdate() {
 }
 
 void PlayfieldView::Step(float dt) {
-    if (!m_inited || !m_context || IsFinished() || IsPaused()) {
+    if (!m_inited || !m_context || IsFinished()) {
         return;
     }
-    m_now += static_cast<double>(dt);
-    m_timers.Advance(m_now);
+    // The game's clock runs on in a pause: attacks already started land, walks and animations end. The battle itself
+    // (waves, monsters, new attacks, the bots) stands still.
+    m_clock += static_cast<double>(dt);
+    if (!IsPaused()) {
+        m_now += static_cast<double>(dt);
+    }
+    m_timers.Advance(m_clock);
     if (IsFinished() || IsPaused()) {
         return;
     }
@@ -314,10 +368,25 @@ void PlayfieldView::ReportSkillTry(const player::UserUnitSkill& skill, bool fire
     }
 }
 
-void PlayfieldView::Record(const std::string& text) {
+void PlayfieldView::Record(std::string_view side, std::string_view kind, std::string fields, std::string_view text) {
     if (m_context && m_context->event_log != nullptr) {
-        m_context->event_log->Add(m_now, text);
+        m_context->event_log->Add(m_now, side, kind, std::move(fields), text);
     }
+}
+
+void PlayfieldView::RecordCoins(const PlayerComponent& side, std::string_view item, std::int64_t change,
+                                std::int64_t total) {
+    if (!Recording()) {
+        return;
+    }
+    const char* name = SideName(side);
+    Record(name, "coins",
+           fmt::format(R"("item":{},"change":{},"total":{})", BattleEventLog::Quoted(item), change, total),
+           fmt::format("{} {} {:+} = {}", name, item, change, total));
+}
+
+const char* PlayfieldView::SideName(const PlayerComponent& side) {
+    return side.IsCurrentPlayer() ? "p1" : "p2";
 }
 
 void PlayfieldView::GetUnitsInRange(engine::Vector3 global_position, float range,
@@ -420,9 +489,30 @@ void PlayfieldView::ShowItemCountDrop(const static_data::ItemCount& item_count, 
     if (PlayfieldDropLabel* view = label->GetComponent<PlayfieldDropLabel>()) {
         view->ItemCount = item_count;
     }
-    Record("drop " + std::to_string(item_count.ItemId) + " x" + std::to_string(item_count.Count));
+    if (Recording()) {
+        Record("-", "drop", fmt::format(R"("item":{},"count":{})", item_count.ItemId, item_count.Count),
+               fmt::format("drop {} x{}", item_count.ItemId, item_count.Count));
+    }
+    // It rises by one unit and, from 0.2 s on, fades out; the sequence lives with the label and removes it.
+    engine::Transform& transform = label->GetTransform();
+    const engine::Vector3 rise = global_position + engine::Vector3(0.0f, 1.0f, 0.0f);
+    engine::Sequence sequence = GetEngine().Tweens().CreateSequence();
+    sequence.SetLink(*label);
+    sequence.Append(engine::DoMove(transform, engine::Vector3(rise.x, rise.y, 0.0f), DROP_RISE_TIME)
+                        .SetEase(engine::Ease::OutCubic));
+    engine::Handle<PlayfieldDropLabel> view(label->GetComponent<PlayfieldDropLabel>());
+    sequence.Insert(DROP_FADE_DELAY, GetEngine()
+                                         .Tweens()
+                                         .To([view] { return view ? view->Alpha : 0.0f; },
+                                             [view](float alpha) {
+                                                 if (PlayfieldDropLabel* shown = view.Get()) {
+                                                     shown->Alpha = alpha;
+                                                 }
+                                             },
+                                             0.0f, DROP_FADE_TIME)
+                                         .SetEase(engine::Ease::OutSine));
     engine::Handle<engine::GameObject> handle(label);
-    m_timers.Schedule(DROP_LABEL_TIME, [handle] {
+    sequence.OnComplete([handle] {
         if (engine::GameObject* object = handle.Get()) {
             object->GetEngine().Destroy(*object);
         }

@@ -44,8 +44,15 @@ class WaveController;
 // Battle time advances only while the battle runs (initialised, not paused, no result).
 class PlayfieldView : public engine::Component {
 public:
-    // Seconds a dropped item label lives on the field.
+    // Seconds a dropped item label lives on the field: it rises for DROP_RISE_TIME and fades out over DROP_FADE_TIME
+    // from DROP_FADE_DELAY on.
     static constexpr float DROP_LABEL_TIME = 0.5f;
+    static constexpr float DROP_RISE_TIME = 0.3f;
+    static constexpr float DROP_FADE_DELAY = 0.2f;
+    static constexpr float DROP_FADE_TIME = 0.3f;
+    // The opening: each half's back fades in over BACK_FADE_TIME, the player's BACK_WAIT_TIME after the partner's.
+    static constexpr float BACK_FADE_TIME = 0.25f;
+    static constexpr float BACK_WAIT_TIME = 0.3f;
     // The highest tutorial step that plays a scripted battle; higher steps start a normal battle.
     static constexpr int LAST_TUTORIAL_BATTLE = 3;
     static constexpr float LINE_WIDTH = 0.3f;
@@ -147,7 +154,12 @@ public:
     // False when this damage value was already shown in this step; marks it shown otherwise.
     bool MarkDamageShown(float damage);
     bool Recording() const { return m_context && m_context->event_log != nullptr; }
-    void Record(const std::string& text);
+    // One event of the battle's log (see BattleEventLog::Add); nothing while no log is handed to the battle.
+    void Record(std::string_view side, std::string_view kind, std::string fields, std::string_view text);
+    // A change of a side's coin balance: the item code, the change and the balance after it.
+    void RecordCoins(const PlayerComponent& side, std::string_view item, std::int64_t change, std::int64_t total);
+    // "p1" for the local player's side, "p2" for the partner's.
+    static const char* SideName(const PlayerComponent& side);
 
 protected:
     void Awake() override;
@@ -179,6 +191,8 @@ private:
     std::vector<std::string> m_pause_tags;
     BattleTimers m_timers;
     double m_now = 0.0;
+    // The timers' clock: battle time plus the time spent paused.
+    double m_clock = 0.0;
     std::vector<float> m_shown_damages;
     std::vector<MonsterView*> m_monster_scratch;
     // The living monsters' positions in the playfield's space, taken once per step after the monsters moved; the

@@ -12,24 +12,6 @@
 
 namespace battle {
 
-namespace {
-
-// Rows of the stand-in classes themselves, on paths of their own: the game's real windows of the same names keep
-// their rows and templates.
-template <class T> void RegisterWindow(engine::Engine& engine) {
-    const std::string path = std::string(StandInBattleWindows::TEMPLATE_FOLDER) + ui::WindowsHolder::ClassNameOf<T>();
-    ui::WindowsHolder::Register<T>(path);
-    engine.RegisterTemplate(path, [&engine](engine::GameObject& object) {
-        object.AddComponent<engine::RectTransform>();
-        object.AddComponent<engine::CanvasGroup>();
-        engine::GameObject& content = engine.CreateObject("Content", &object);
-        content.AddComponent<engine::RectTransform>();
-        object.AddComponent<T>();
-    });
-}
-
-} // namespace
-
 void TimedStandInWindow::Update() {
     if (m_done || IsClosing()) {
         return;
@@ -46,13 +28,27 @@ void LookingForCoopWindow::Cancel() {
     Close();
 }
 
-void BossRewardWindow::OnShow() {
+void PausingStandInWindow::OnShow() {
     if (Holder != nullptr) {
         if (PlayfieldView* playfield = Holder->Get()) {
             playfield->Pause(ClassName());
             m_paused = true;
         }
     }
+}
+
+void PausingStandInWindow::Resume() {
+    if (m_paused && Holder != nullptr) {
+        if (PlayfieldView* playfield = Holder->Get()) {
+            playfield->Unpause(ClassName());
+        }
+    }
+    m_paused = false;
+}
+
+void PausingStandInWindow::OnDestroy() {
+    Resume();
+    TimedStandInWindow::OnDestroy();
 }
 
 void BossRewardWindow::OnDelayPassed() {
@@ -62,46 +58,21 @@ void BossRewardWindow::OnDelayPassed() {
             OnChoice(Bonuses[static_cast<std::size_t>(index)]);
         }
     }
-    if (m_paused && Holder != nullptr) {
-        if (PlayfieldView* playfield = Holder->Get()) {
-            playfield->Unpause(ClassName());
-        }
-        m_paused = false;
-    }
+    Resume();
     Close();
 }
 
-void BossRewardWindow::OnDestroy() {
-    if (m_paused && Holder != nullptr) {
-        if (PlayfieldView* playfield = Holder->Get()) {
-            playfield->Unpause(ClassName());
-        }
-        m_paused = false;
-    }
-    TimedStandInWindow::OnDestroy();
-}
-
 void StandInBattleWindows::Register(engine::Engine& engine) {
-    RegisterWindow<RibbonNewWaveWindow>(engine);
-    RegisterWindow<RibbonBossWaveWindow>(engine);
-    RegisterWindow<RibbonHurryUpWindow>(engine);
-    RegisterWindow<RibbonManyMonstersWindow>(engine);
-    RegisterWindow<RibbonBossClearWindow>(engine);
-    RegisterWindow<RibbonGameOverByBossWindow>(engine);
-    RegisterWindow<CoopIntroWindow>(engine);
-    RegisterWindow<LevelEndWindow>(engine);
-    RegisterWindow<LookingForCoopWindow>(engine);
-    RegisterWindow<BossRewardWindow>(engine);
-}
-
-template <class T> engine::Promise<void> StandInBattleWindows::OpenTimed(float delay, const std::string& note) {
-    T* window = m_controller.ScreenChange<T>(
-        false, [delay](T& opened) { opened.CloseDelay = delay; }, true);
-    if (window == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    m_opened.push_back(note);
-    return window->ClosePromise();
+    RegisterStandIn<RibbonNewWaveWindow>(engine);
+    RegisterStandIn<RibbonBossWaveWindow>(engine);
+    RegisterStandIn<RibbonHurryUpWindow>(engine);
+    RegisterStandIn<RibbonManyMonstersWindow>(engine);
+    RegisterStandIn<RibbonBossClearWindow>(engine);
+    RegisterStandIn<RibbonGameOverByBossWindow>(engine);
+    RegisterStandIn<CoopIntroWindow>(engine);
+    RegisterStandIn<LevelEndWindow>(engine);
+    RegisterStandIn<LookingForCoopWindow>(engine);
+    RegisterStandIn<BossRewardWindow>(engine);
 }
 
 engine::Promise<void> StandInBattleWindows::LookingForCoop() {
@@ -156,16 +127,12 @@ engine::Promise<void> StandInBattleWindows::RibbonBossClear(const static_data::W
 
 void StandInBattleWindows::BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) {
     (void)advert;
-    BossRewardWindow* window = m_controller.ScreenChange<BossRewardWindow>(false, [&](BossRewardWindow& opened) {
-        opened.CloseDelay = BOSS_REWARD_DELAY;
+    OpenStandIn<BossRewardWindow>(BOSS_REWARD_DELAY, "BossRewardWindow", [&](BossRewardWindow& opened) {
         opened.Bonuses = bonuses;
         opened.Holder = m_holder;
         opened.Random = &m_random;
         opened.OnChoice = OnBossRewardChoice;
     });
-    if (window != nullptr) {
-        m_opened.push_back("BossRewardWindow");
-    }
 }
 
 engine::Promise<void> StandInBattleWindows::LevelEnd(const GameStatsBase& stats,

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "battle/battle_windows.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/abstract_window.h"
+#include "ui/windows_controller.h"
+#include "ui/windows_holder.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Engine;
 class Random;
 } // namespace engine
-namespace ui {
-class WindowsController;
-}
 
 namespace battle {
 
@@ -54,22 +56,31 @@ protected:
     void OnDelayPassed() override { Result.Resolve(); }
 };
 
-// The boss reward choice: holds the pause tag "BossRewardWindow" on the current playfield while open, picks one of
-// the bonuses at random and hands it to the choice handler.
-class BossRewardWindow : public TimedStandInWindow {
+// A stand-in that stops the battle while it is open: it holds its class name as a pause tag on the current
+// playfield from its showing until it closes or goes.
+class PausingStandInWindow : public TimedStandInWindow {
+public:
+    PlayfieldHolder* Holder = nullptr;
+
+protected:
+    void OnShow() override;
+    void OnDestroy() override;
+    // Gives the pause tag back (at most once).
+    void Resume();
+
+private:
+    bool m_paused = false;
+};
+
+// The boss reward choice: picks one of the bonuses at random and hands it to the choice handler.
+class BossRewardWindow : public PausingStandInWindow {
 public:
     std::vector<static_data::Wave::BonusType> Bonuses;
-    PlayfieldHolder* Holder = nullptr;
     engine::Random* Random = nullptr;
     std::function<void(const static_data::Wave::BonusType&)> OnChoice;
 
 protected:
-    void OnShow() override;
     void OnDelayPassed() override;
-    void OnDestroy() override;
-
-private:
-    bool m_paused = false;
 };
 
 // The battle's windows through the window service, with the stand-ins above.
@@ -91,6 +102,19 @@ public:
 
     // Registers the stand-in window classes and their templates (TEMPLATE_FOLDER + class name).
     static void Register(engine::Engine& engine);
+    // Registers one stand-in class under TEMPLATE_FOLDER, on a path of its own: the game's real window of the same
+    // name keeps its row and template.
+    template <class T> static void RegisterStandIn(engine::Engine& engine) {
+        const std::string path = std::string(TEMPLATE_FOLDER) + ui::WindowsHolder::ClassNameOf<T>();
+        ui::WindowsHolder::Register<T>(path);
+        engine.RegisterTemplate(path, [&engine](engine::GameObject& object) {
+            object.AddComponent<engine::RectTransform>();
+            object.AddComponent<engine::CanvasGroup>();
+            engine::GameObject& content = engine.CreateObject("Content", &object);
+            content.AddComponent<engine::RectTransform>();
+            object.AddComponent<T>();
+        });
+    }
 
     StandInBattleWindows(ui::WindowsController& controller, engine::Random& random, PlayfieldHolder* holder)
         : m_controller(controller), m_random(random), m_holder(holder) {}
@@ -98,6 +122,25 @@ public:
     std::function<void(const static_data::Wave::BonusType&)> OnBossRewardChoice;
     // Ribbons and windows opened so far, by class name, in order.
     const std::vector<std::string>& Opened() const { return m_opened; }
+    engine::Random& Random() const { return m_random; }
+    PlayfieldHolder* Holder() const { return m_holder; }
+
+    // Opens a stand-in over the other windows, closing itself after `delay`, noted as `note`; none when refused.
+    template <class T> T* OpenStandIn(float delay, const std::string& note, std::function<void(T&)> init = {}) {
+        T* window = m_controller.ScreenChange<T>(
+            false,
+            [delay, &init](T& opened) {
+                opened.CloseDelay = delay;
+                if (init) {
+                    init(opened);
+                }
+            },
+            true);
+        if (window != nullptr) {
+            m_opened.push_back(note);
+        }
+        return window;
+    }
 
     engine::Promise<void> LookingForCoop() override;
     void CloseLookingForCoop() override;
@@ -116,7 +159,10 @@ public:
     bool IsAnyWindowOnScreen() const override;
 
 private:
-    template <class T> engine::Promise<void> OpenTimed(float delay, const std::string& note);
+    template <class T> engine::Promise<void> OpenTimed(float delay, const std::string& note) {
+        T* window = OpenStandIn<T>(delay, note);
+        return window != nullptr ? window->ClosePromise() : engine::Promise<void>::Resolved();
+    }
 
     ui::WindowsController& m_controller;
     engine::Random& m_random;

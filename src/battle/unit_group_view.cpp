@@ -2,7 +2,9 @@
 
 #include "battle/abilities_controller.h"
 #include "battle/attack_collider.h"
+#include "battle/battle_event_log.h"
 #include "battle/lock_component.h"
+#include "battle/particles_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/playfield_view.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace battle {
 
@@ -107,7 +110,7 @@ UnitView* UnitGroupView::CreateUnit(const static_data::Unit& unit) {
     return view;
 }
 
-void UnitGroupView::ShowTypeEffect(bool merge, const UnitView& unit) {
+void UnitGroupView::ShowTypeEffect(bool merge, UnitView& unit) {
     if (m_playfield == nullptr || unit.StaticUnit() == nullptr || unit.StaticUnit()->GetUnitType() == nullptr) {
         return;
     }
@@ -123,16 +126,11 @@ void UnitGroupView::ShowTypeEffect(bool merge, const UnitView& unit) {
                                   " effect for unit type \"" + code + "\"");
         return;
     }
-    engine::GameObject* effect = GetEngine().Instantiate(found->second, &GetGameObject());
-    if (effect == nullptr) {
-        return;
+    // The merge effect stands on the group, an upgrade effect on its unit; each frees itself when it has finished.
+    engine::GameObject& parent = merge ? GetGameObject() : unit.GetGameObject();
+    if (ParticlesView* effect = ParticlesView::Create(parent, found->second)) {
+        effect->FreeWhenCompleted();
     }
-    engine::Handle<engine::GameObject> handle(effect);
-    m_playfield->Timers().Schedule(1.0, [handle] {
-        if (engine::GameObject* done = handle.Get()) {
-            done->GetEngine().Destroy(*done);
-        }
-    });
 }
 
 engine::Promise<void> UnitGroupView::TryMerge() {
@@ -140,6 +138,8 @@ engine::Promise<void> UnitGroupView::TryMerge() {
         return engine::Promise<void>::Resolved();
     }
     const static_data::UnitType* merge_type = UnitType()->MergeType();
+    const static_data::Unit* merged = m_units.front()->StaticUnit();
+    const std::size_t merged_count = m_units.size();
     while (!m_units.empty()) {
         Remove(*static_cast<UnitView*>(m_units.front()), true);
     }
@@ -169,6 +169,17 @@ engine::Promise<void> UnitGroupView::TryMerge() {
             }
         }
         ShowTypeEffect(true, *created);
+        if (m_playfield->Recording() && m_side != nullptr) {
+            const char* side = PlayfieldView::SideName(*m_side);
+            const std::string from = merged != nullptr ? merged->ModelId : std::string();
+            const std::int32_t cell = Position() != nullptr ? Position()->Id() : 0;
+            m_playfield->Record(side, "merge",
+                                fmt::format(R"("units":{},"count":{},"result":{},"cell":{})",
+                                            BattleEventLog::Quoted(from), merged_count,
+                                            BattleEventLog::Quoted(next->ModelId), cell),
+                                fmt::format("{} merge {} x{} into {} on {}", side, from, merged_count, next->ModelId,
+                                            cell));
+        }
     }
     return engine::Promise<void>::Resolved();
 }

@@ -61,7 +61,7 @@ private:
     friend class UnitView;
     void AppendUnit(UnitView& unit);
     void EraseUnit(UnitView& unit);
-    void ShowTypeEffect(bool merge, const UnitView& unit);
+    void ShowTypeEffect(bool merge, UnitView& unit);
 
     PlayerComponent* m_side = nullptr;
     PlayfieldView* m_playfield = nullptr;

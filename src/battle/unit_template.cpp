@@ -30,7 +30,8 @@ std::string UnitTemplate::BulletPath(std::string_view key) const {
 }
 
 std::string UnitTemplate::EffectPath(std::string_view key) const {
-    if (std::find(effects.begin(), effects.end(), key) == effects.end()) {
+    if (std::find(effects.begin(), effects.end(), key) == effects.end() &&
+        std::find(particle_effects.begin(), particle_effects.end(), key) == particle_effects.end()) {
         return {};
     }
     return "Effects/" + code + "/" + std::string(key);

@@ -31,7 +31,10 @@ struct UnitTemplate {
     std::int32_t skill_model_id = 0;
     std::vector<std::pair<std::string, std::int32_t>> extra_skills;
     std::vector<BulletTemplate> bullets;
+    // Animated effects (explosions, stuns) rented from the playfield's pool, and particle effects made under the
+    // playfield and freed when they finish.
     std::vector<std::string> effects;
+    std::vector<std::string> particle_effects;
     // The skill model id of the coin skill paid when the unit is created (0: none).
     std::int32_t coins_when_summon_skill = 0;
 

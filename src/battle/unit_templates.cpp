@@ -1,8 +1,10 @@
 #include "battle/unit_templates.h"
 
 #include "battle/attack_collider.h"
+#include "battle/battle_templates.h"
 #include "battle/battle_context.h"
 #include "battle/bullet_view.h"
+#include "battle/mana_bar_view.h"
 #include "battle/playfield_objects.h"
 #include "battle/skill_coins_when_summon.h"
 #include "battle/unit_group_view.h"
@@ -13,8 +15,11 @@
 #include "core/game_logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "static_data/static_data.h"
 #include "static_data/unit.h"
+#include "static_data/unit_type.h"
 
 namespace battle {
 
@@ -39,14 +44,33 @@ UnitTemplate Row(std::string code, std::string weapon, std::int32_t skill,
     return row;
 }
 
+// The stand-in rarity marks, one sprite a unit type, shared by every unit template.
+std::shared_ptr<const TypeIndicatorSprites> TypeMarks() {
+    static const std::shared_ptr<const TypeIndicatorSprites> marks = [] {
+        auto sprites = std::make_shared<TypeIndicatorSprites>();
+        for (std::string_view code : static_data::UnitType::Range) {
+            std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(nullptr, engine::Rect{0.0f, 0.0f, 24.0f, 24.0f});
+            sprite->SetName("TypeIndicator" + std::string(code));
+            sprites->emplace(std::string(code), std::move(sprite));
+        }
+        return sprites;
+    }();
+    return marks;
+}
+
+UnitTemplate Particles(UnitTemplate row, std::vector<std::string> effects) {
+    row.particle_effects = std::move(effects);
+    return row;
+}
+
 std::vector<UnitTemplate> GameRows() {
     std::vector<UnitTemplate> rows = {
         Row("unit_11", "WeaponUnit11", 111, {}, {Shot("bullet")}),
         Row("unit_12", "WeaponUnit12", 121, {}, {Shot("bullet", M::BEZIER, 0.3f)}),
         Row("unit_13", "WeaponUnit13", 131),
         Row("unit_15", "WeaponUnit15", 151),
-        Row("unit_21", "WeaponUnit21", 211, {}, {Shot("bullet"), Shot("skill_bullet", M::BEZIER, 0.3f)},
-            {"skill_effect"}),
+        Particles(Row("unit_21", "WeaponUnit21", 211, {}, {Shot("bullet"), Shot("skill_bullet", M::BEZIER, 0.3f)}),
+                  {"skill_effect"}),
         Row("unit_22", "WeaponUnit22", 221, {}, {Shot("bullet", M::BEZIER, 0.3f)}, {"stun_effect"}),
         Row("unit_23", "WeaponUnit23", 231),
         Row("unit_24", "WeaponUnit24", 241, {}, {Shot("bullet", M::BEZIER, 0.3f)}, {"stun_effect"}),
@@ -129,15 +153,25 @@ void UnitTemplates::RegisterUnit(engine::Engine& engine, const UnitTemplate& row
         });
     }
     for (const std::string& effect : row.effects) {
-        engine.RegisterTemplate(row.EffectPath(effect),
-                                [](engine::GameObject& object) { object.AddComponent<BattleEffect>(); });
+        RegisterEffectTemplate(engine, row.EffectPath(effect));
+    }
+    for (const std::string& effect : row.particle_effects) {
+        RegisterParticlesTemplate(engine, row.EffectPath(effect));
     }
     // A unit whose model is unknown here takes the plain weapon of its attack type: melee without projectiles.
     const auto attack_type =
         row.bullets.empty() ? static_data::UnitAttackType::MELEE : static_data::UnitAttackType::RANGED;
     engine.RegisterTemplate(path, [&engine, row, attack_type](engine::GameObject& object) {
         engine.CreateObject("Content", &object);
-        object.AddComponent<UnitView>();
+        engine::GameObject& indicator = engine.CreateObject("TypeIndicator", &object);
+        indicator.GetTransform().SetLocalPosition(engine::Vector3(-0.4f, -0.4f, 0.0f));
+        indicator.AddComponent<engine::SpriteRenderer>();
+        object.AddComponent<UnitView>().SetTypeIndicatorSprites(TypeMarks());
+        // The mana bar above the unit; it shows itself only for a weapon with a mana-driven skill.
+        engine::GameObject& mana = engine.CreateObject("ManaBar", &object);
+        mana.GetTransform().SetLocalPosition(engine::Vector3(0.0f, -0.6f, 0.0f));
+        engine.CreateObject("Fill", &mana).AddComponent<engine::SpriteRenderer>();
+        mana.AddComponent<ManaBarView>();
         WeaponRegistry::AddWeapon(object, row.weapon, attack_type).Configure(row);
         if (row.coins_when_summon_skill > 0) {
             object.AddComponent<SkillCoinsWhenSummon>().Configure(row);
@@ -159,6 +193,11 @@ void UnitTemplates::Register(engine::Engine& engine, const BattlePrefabPaths& pa
         object.AddComponent<UnitGroupView>();
     });
     engine.RegisterTemplate(paths.unit_summon_particles, [](engine::GameObject&) {});
+    for (const auto* effects : {&paths.merge_particles, &paths.upgrade_particles}) {
+        for (const auto& [code, path] : *effects) {
+            RegisterParticlesTemplate(engine, path);
+        }
+    }
 }
 
 } // namespace battle

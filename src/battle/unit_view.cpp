@@ -14,6 +14,9 @@
 #include "core/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/reactive_property.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "player/user_unit.h"
 #include "static_data/unit.h"
 #include "static_data/unit_type.h"
@@ -28,9 +31,13 @@ UnitView::~UnitView() = default;
 
 void UnitView::Awake() {
     m_content = GetGameObject().Find("Content");
+    if (engine::GameObject* indicator = GetGameObject().Find("TypeIndicator")) {
+        m_type_indicator = indicator->GetComponent<engine::SpriteRenderer>();
+    }
 }
 
 void UnitView::OnDestroy() {
+    m_upgrade_level_subscription.Dispose();
     if (m_data) {
         m_data->Dispose();
     }
@@ -48,7 +55,22 @@ void UnitView::Init(std::unique_ptr<UnitDataInGame> data, UnitGroupView& group) 
     UnitViewBase::SetGroup(&group);
     m_data = std::move(data);
     m_mana.SetValue(0.0f);
+    m_upgrade_level_subscription.Dispose();
+    const static_data::UnitType* type = m_data->Data().GetUnitType();
+    PlayerComponent* side = m_data->Player();
+    PlayerUnitUpgradesBase* upgrades = side != nullptr ? side->UnitUpgrades() : nullptr;
+    if (upgrades != nullptr && type != nullptr) {
+        if (const engine::ReadOnlyReactiveProperty<int>* level = upgrades->GetLevelByUnitType(*type)) {
+            // The level hands its current value at once: a new unit shows the effect when it is made.
+            m_upgrade_level_subscription = level->Subscribe([this](const int&) {
+                if (UnitGroupView* view = GroupView()) {
+                    view->ShowTypeEffect(false, *this);
+                }
+            });
+        }
+    }
     m_playfield = GetComponentInParent<PlayfieldView>(true);
+    ShowTypeIndicator();
     m_skills = GetGameObject().GetComponents<SkillAbstractView>();
     m_weapon = GetComponentInParent<WeaponAbstractView>(true);
     for (SkillAbstractView* skill : m_skills) {
@@ -69,22 +91,40 @@ void UnitView::Init(std::unique_ptr<UnitDataInGame> data, UnitGroupView& group) 
     }
 }
 
-void UnitView::Tick(float dt) {
-    (void)dt;
-    const static_data::Unit* unit = StaticUnit();
-    if (unit == nullptr || m_playfield == nullptr) {
+void UnitView::ShowTypeIndicator() {
+    const static_data::UnitType* type = StaticUnit() != nullptr ? StaticUnit()->GetUnitType() : nullptr;
+    if (m_type_indicator == nullptr || m_type_indicator_sprites == nullptr || type == nullptr) {
         return;
     }
-    if (unit->Mana != 0.0f && !m_playfield->IsFinished() && !m_playfield->IsPaused()) {
-        // Per battle step on purpose, without a time factor: the fill rate follows the step rate.
-        const float gain = m_playfield->Settings().ManaRestoreSpeed * m_playfield->Abilities().ManaRecoveryMult.Value();
-        const float mana = std::min(unit->Mana, m_mana.Value() + gain);
-        if (mana != m_mana.Value()) {
-            m_mana.SetValue(mana);
-        }
+    auto found = m_type_indicator_sprites->find(type->ModelId);
+    if (found == m_type_indicator_sprites->end()) {
+        core::GameLogger::error("[UnitView] No rarity mark for unit type \"" + type->ModelId + "\"");
+        return;
+    }
+    m_type_indicator->SetSprite(found->second);
+}
+
+void UnitView::Tick(float dt) {
+    (void)dt;
+    if (StaticUnit() == nullptr || m_playfield == nullptr) {
+        return;
     }
     if (m_weapon != nullptr) {
         m_weapon->TickAttack();
+    }
+}
+
+void UnitView::RegainMana() {
+    const static_data::Unit* unit = StaticUnit();
+    if (unit == nullptr || unit->Mana == 0.0f || m_playfield == nullptr || !m_playfield->Inited() ||
+        m_playfield->IsFinished() || m_playfield->IsPaused()) {
+        return;
+    }
+    // Per frame on purpose, without a time factor: the fill rate follows the frame rate, not the game speed.
+    const float gain = m_playfield->Settings().ManaRestoreSpeed * m_playfield->Abilities().ManaRecoveryMult.Value();
+    const float mana = std::min(unit->Mana, m_mana.Value() + gain);
+    if (mana != m_mana.Value()) {
+        m_mana.SetValue(mana);
     }
 }
 
@@ -201,6 +241,7 @@ void UnitView::StepMove() {
 }
 
 void UnitView::Update() {
+    RegainMana();
     StepMove();
 }
 

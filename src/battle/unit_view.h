@@ -1,13 +1,21 @@
 #pragma once
 
 #include "battle/unit_view_base.h"
+#include "engine/disposable.h"
 #include "engine/math_types.h"
 #include "engine/promise.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Sprite;
+class SpriteRenderer;
+} // namespace engine
 
 namespace battle {
 
@@ -16,6 +24,9 @@ class SkillAbstractView;
 class UnitDataInGame;
 class UnitGroupView;
 class WeaponAbstractView;
+
+// The rarity marks of the units by unit type code.
+using TypeIndicatorSprites = std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>>;
 
 // A unit on the playfield: owns its battle values, finds its weapon and skill components, plays its idle, move and
 // attack animations, fills its mana each battle step and empties it when its ultimate is used. It always stands in
@@ -38,8 +49,15 @@ public:
     UnitView();
     ~UnitView() override;
 
-    // Prepares a newly created unit: takes its values, binds it to `group`, finds and initialises its skills.
+    // Prepares a newly created unit: takes its values, binds it to `group`, shows the upgrade effect for every
+    // in-battle level of its rarity group (the current one at once) and its rarity mark, finds and initialises its
+    // skills.
     void Init(std::unique_ptr<UnitDataInGame> data, UnitGroupView& group);
+    // The template's rarity marks; the mark is drawn by the "TypeIndicator" child's sprite renderer.
+    void SetTypeIndicatorSprites(std::shared_ptr<const TypeIndicatorSprites> sprites) {
+        m_type_indicator_sprites = std::move(sprites);
+    }
+    engine::SpriteRenderer* TypeIndicator() const { return m_type_indicator; }
 
     const static_data::Unit* StaticUnit() const override;
     void Tick(float dt) override;
@@ -79,15 +97,23 @@ public:
 
 protected:
     void Awake() override;
+    // Each frame: the mana regain (per frame, see RegainMana) and the walk to the group.
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The frame's mana gain while the battle runs.
+    void RegainMana();
     friend class UnitGroupView;
     void StartMove(engine::Vector3 to, double duration);
     void StepMove();
 
+    void ShowTypeIndicator();
+
     std::unique_ptr<UnitDataInGame> m_data;
+    engine::Disposable m_upgrade_level_subscription;
+    engine::SpriteRenderer* m_type_indicator = nullptr;
+    std::shared_ptr<const TypeIndicatorSprites> m_type_indicator_sprites;
     WeaponAbstractView* m_weapon = nullptr;
     std::vector<SkillAbstractView*> m_skills;
     PlayfieldView* m_playfield = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/wave_controller.h"
 
+#include "battle/battle_event_log.h"
 #include "battle/battle_windows.h"
 #include "battle/bot_controller_base.h"
 #include "battle/game_stats.h"
@@ -19,6 +20,7 @@
 #include "static_data/static_data.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 namespace battle {
@@ -53,6 +55,7 @@ void WaveController::Init(PlayfieldView& playfield) {
     }
     m_monsters.reserve(512);
     m_current_wave_index.SetValue(-1);
+    m_cleared_wave_index = -1;
     m_inited = true;
     NextWave();
 }
@@ -69,7 +72,7 @@ void WaveController::NextWave() {
     m_wave_time = 0.0f;
     m_time_left.SetValue(wave.NextDelay > 0.0f ? wave.NextDelay : 0.0f);
     if (m_playfield != nullptr) {
-        m_playfield->Record("wave " + std::to_string(wave.Id));
+        m_playfield->Record("-", "wave", fmt::format(R"("wave":{})", wave.Id), fmt::format("wave {}", wave.Id));
     }
     m_current_wave.SetValue(&wave);
     if (m_playfield == nullptr || m_playfield->Windows() == nullptr) {
@@ -148,7 +151,8 @@ bool WaveController::AnyLivingBoss() const {
 void WaveController::OnBossOutlivedWave(const static_data::Wave& wave) {
     m_inited = false;
     PlayfieldView* playfield = m_playfield;
-    playfield->Record("boss outlived wave " + std::to_string(wave.Id));
+    playfield->Record("-", "boss_outlived", fmt::format(R"("wave":{})", wave.Id),
+                      fmt::format("boss outlived wave {}", wave.Id));
     IBattleWindows* windows = playfield->Windows();
     engine::Handle<PlayfieldView> field(playfield);
     auto lose = [field] {
@@ -218,8 +222,13 @@ MonsterView* WaveController::SpawnMonster(MonstersPath& path, const static_data:
         }
     });
     m_monsters.push_back(view);
-    m_playfield->Record("spawn " + data.Prefab + " hp " + std::to_string(static_cast<long long>(view->MaxHP())) +
-                        (m_playfield->Player().Path() == &path ? " p1" : " p2"));
+    if (m_playfield->Recording()) {
+        const char* side = SideOf(*view);
+        m_playfield->Record(side, "spawn",
+                            fmt::format(R"("monster":{},"hp":{})", BattleEventLog::Quoted(data.Prefab),
+                                        static_cast<long long>(view->MaxHP())),
+                            fmt::format("spawn {} hp {} {}", data.Prefab, static_cast<long long>(view->MaxHP()), side));
+    }
     m_count_changed.OnNext(m_monsters.size());
     const double now = m_playfield->Now();
     if (static_cast<std::int64_t>(m_monsters.size()) == m_playfield->Settings().MonstersRedCount &&
@@ -230,6 +239,20 @@ MonsterView* WaveController::SpawnMonster(MonstersPath& path, const static_data:
         }
     }
     return view;
+}
+
+const char* WaveController::SideOf(const MonsterView& monster) const {
+    return m_playfield != nullptr && monster.Path() == m_playfield->Player().Path() ? "p1" : "p2";
+}
+
+void WaveController::RecordGone(const MonsterView& monster, std::string_view kind) const {
+    if (m_playfield == nullptr || !m_playfield->Recording()) {
+        return;
+    }
+    const std::string prefab = monster.Data() != nullptr ? monster.Data()->Prefab : std::string();
+    const char* side = SideOf(monster);
+    m_playfield->Record(side, kind, fmt::format(R"("monster":{})", BattleEventLog::Quoted(prefab)),
+                        fmt::format("{} {} {}", kind, prefab, side));
 }
 
 bool WaveController::RemoveFromLiving(MonsterView& monster) {
@@ -244,8 +267,21 @@ bool WaveController::RemoveFromLiving(MonsterView& monster) {
 
 void WaveController::OnMonsterEscaped(MonsterView& monster) {
     if (RemoveFromLiving(monster) && m_playfield != nullptr) {
-        m_playfield->Record("escape " + (monster.Data() ? monster.Data()->Prefab : std::string()));
+        RecordGone(monster, "escape");
+        // An escaped hunt monster of a boss wave no longer holds the wave up.
+        CheckBossWaveCleared(monster);
     }
+}
+
+void WaveController::CheckBossWaveCleared(const MonsterView& gone) {
+    const static_data::Wave* current = m_current_wave.Value();
+    const int index = m_current_wave_index.Value();
+    if (m_playfield == nullptr || m_playfield->IsFinished() || !gone.IsBoss() || current == nullptr ||
+        current->BossId == 0 || index == m_cleared_wave_index || AnyLivingBoss()) {
+        return;
+    }
+    m_cleared_wave_index = index;
+    OnBossWaveCleared();
 }
 
 void WaveController::OnMonsterDead(MonsterView& monster) {
@@ -254,12 +290,9 @@ void WaveController::OnMonsterDead(MonsterView& monster) {
     }
     PlayfieldView* playfield = m_playfield;
     if (playfield != nullptr) {
-        playfield->Record("death " + (monster.Data() ? monster.Data()->Prefab : std::string()));
+        RecordGone(monster, "death");
     }
-    const static_data::Wave* current = m_current_wave.Value();
-    if (playfield != nullptr && monster.IsBoss() && current != nullptr && current->BossId != 0 && !AnyLivingBoss()) {
-        OnBossWaveCleared();
-    }
+    CheckBossWaveCleared(monster);
     if (playfield != nullptr) {
         if (PlayfieldTutorControllerBase* tutor = playfield->TutorController()) {
             tutor->OnMonsterDied(monster);
@@ -286,17 +319,21 @@ void WaveController::OnBossWaveCleared() {
             }
         }
     }
-    playfield.Record(std::string("boss wave cleared ") + std::to_string(cleared->Id) + (fast_clear ? " fast" : ""));
+    playfield.Record("-", "boss_clear", fmt::format(R"("wave":{},"fast":{})", cleared->Id, fast_clear),
+                     fmt::format("boss wave cleared {}{}", cleared->Id, fast_clear ? " fast" : ""));
+    m_on_boss_wave_cleared.OnNext({cleared, fast_clear});
     if (playfield.Player().CanSummonByMaxCount() && playfield.Windows() != nullptr) {
         engine::Handle<WaveController> self(this);
         playfield.Windows()->WhenAllClosed().Then([self, cleared, cleared_index, fast_clear] {
             WaveController* loop = self.Get();
-            if (loop == nullptr || loop->m_playfield == nullptr || loop->m_playfield->Windows() == nullptr) {
+            if (loop == nullptr || loop->m_playfield == nullptr || loop->m_playfield->Windows() == nullptr ||
+                loop->m_playfield->IsFinished()) {
                 return;
             }
             loop->m_playfield->Windows()->RibbonBossClear(*cleared, fast_clear).Then([self, cleared, cleared_index] {
                 WaveController* after = self.Get();
-                if (after == nullptr || after->m_playfield == nullptr) {
+                // A battle lost while the ribbon was up ends there: no next wave, no reward.
+                if (after == nullptr || after->m_playfield == nullptr || after->m_playfield->IsFinished()) {
                     return;
                 }
                 // The wave's time may have run out while the ribbon was up; then the loop has already moved on and

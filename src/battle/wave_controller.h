@@ -50,6 +50,12 @@ public:
     const engine::Subject<MonsterView*>& OnMonsterDied() const { return m_on_monster_died; }
     // Raised when a monster joins or leaves the living list.
     const engine::Subject<std::size_t>& MonstersCountChanged() const { return m_count_changed; }
+    // Raised once for each boss wave cleared, before its rewards, with the fast-clear flag.
+    struct BossWaveClear {
+        const static_data::Wave* wave = nullptr;
+        bool fast = false;
+    };
+    const engine::Subject<BossWaveClear>& OnBossWaveClearedEvent() const { return m_on_boss_wave_cleared; }
     const std::vector<const static_data::Wave*>& WaveList() const { return m_waves; }
     bool IsInited() const { return m_inited; }
     float WaveTime() const { return m_wave_time; }
@@ -59,6 +65,12 @@ private:
     void OnMonsterDead(MonsterView& monster);
     void OnMonsterEscaped(MonsterView& monster);
     bool RemoveFromLiving(MonsterView& monster);
+    // "p1" for a monster on the player's path, "p2" otherwise.
+    const char* SideOf(const MonsterView& monster) const;
+    // The log record of a death or an escape.
+    void RecordGone(const MonsterView& monster, std::string_view kind) const;
+    // Clears the current boss wave once when `gone` (dead or escaped) was its last living boss monster.
+    void CheckBossWaveCleared(const MonsterView& gone);
     void OnBossWaveCleared();
     void OnBossOutlivedWave(const static_data::Wave& wave);
     bool AnyLivingBoss() const;
@@ -76,7 +88,10 @@ private:
     bool m_inited = false;
     engine::Subject<MonsterView*> m_on_monster_died;
     engine::Subject<std::size_t> m_count_changed;
+    engine::Subject<BossWaveClear> m_on_boss_wave_cleared;
     const static_data::Wave* m_last_hurry_up_wave = nullptr;
+    // The index of the last boss wave cleared: a wave is cleared once.
+    int m_cleared_wave_index = -1;
     std::optional<double> m_last_many_monsters_time;
 };
 

@@ -1,8 +1,9 @@
 #include "battle/weapon_abstract_view.h"
 
+#include "battle/explosion_animation.h"
 #include "battle/lock_component.h"
 #include "battle/monster_view.h"
-#include "battle/playfield_objects.h"
+#include "battle/particles_view.h"
 #include "battle/playfield_pool_manager.h"
 #include "battle/playfield_view.h"
 #include "battle/unit_data_in_game.h"
@@ -13,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "static_data/unit.h"
+
+#include <algorithm>
 
 namespace battle {
 
@@ -163,7 +166,11 @@ void WeaponAbstractView::AreaHit(engine::Vector3 center, float radius, const pla
 }
 
 void WeaponAbstractView::PlayEffect(const std::string& effect_template, engine::Vector3 position) {
-    HoldEffect(effect_template, position, EXPLOSION_TIME);
+    PlayfieldView* playfield = Playfield();
+    if (effect_template.empty() || playfield == nullptr) {
+        return;
+    }
+    ExplosionAnimation::PlayExplosionAndDestroy(playfield->PoolManager(), effect_template, position);
 }
 
 void WeaponAbstractView::HoldEffect(const std::string& effect_template, engine::Vector3 position, float seconds) {
@@ -171,18 +178,7 @@ void WeaponAbstractView::HoldEffect(const std::string& effect_template, engine::
     if (effect_template.empty() || playfield == nullptr) {
         return;
     }
-    BattleEffect* effect = playfield->PoolManager().RentEffect(effect_template);
-    if (effect == nullptr) {
-        return;
-    }
-    effect->GetTransform().SetPosition(position);
-    engine::Handle<PlayfieldView> field(playfield);
-    engine::Handle<BattleEffect> handle(effect);
-    playfield->Timers().Schedule(seconds > 0.0f ? seconds : 0.0, [field, handle, effect_template] {
-        if (field && handle) {
-            field->PoolManager().ReturnEffect(effect_template, *handle.Get());
-        }
-    });
+    ExplosionAnimation::PlayAndDestroy(playfield->PoolManager(), effect_template, position, std::max(seconds, 0.0f));
 }
 
 void WeaponAbstractView::ParticleEffect(const std::string& effect_template, engine::Vector3 position) {
@@ -190,18 +186,27 @@ void WeaponAbstractView::ParticleEffect(const std::string& effect_template, engi
     if (effect_template.empty() || playfield == nullptr) {
         return;
     }
-    engine::GameObject* object = GetEngine().Instantiate(effect_template, &playfield->GetGameObject());
-    if (object == nullptr) {
-        core::GameLogger::warning("[WeaponAbstractView] No effect template " + effect_template);
+    if (ParticlesView* effect = ParticlesView::Create(playfield->GetGameObject(), effect_template)) {
+        effect->SetPosition(position).FreeWhenCompleted();
+    }
+}
+
+void WeaponAbstractView::Pulses(std::int32_t count, float interval, std::function<void(WeaponAbstractView&)> pulse) {
+    if (count <= 0) {
         return;
     }
-    object->GetTransform().SetPosition(position);
-    engine::Handle<engine::GameObject> handle(object);
-    playfield->Timers().Schedule(EXPLOSION_TIME, [handle] {
-        if (engine::GameObject* done = handle.Get()) {
-            done->GetEngine().Destroy(*done);
+    engine::Handle<WeaponAbstractView> self(this);
+    auto shared = std::make_shared<std::function<void(WeaponAbstractView&)>>(std::move(pulse));
+    auto run = [self, shared] {
+        WeaponAbstractView* weapon = self.Get();
+        if (weapon != nullptr && weapon->IsAttackValid(false)) {
+            (*shared)(*weapon);
         }
-    });
+    };
+    run();
+    for (std::int32_t i = 1; i < count; ++i) {
+        Schedule(static_cast<double>(interval) * i, run);
+    }
 }
 
 BattleTimers::TimerId WeaponAbstractView::Schedule(double seconds, std::function<void()> fn) {

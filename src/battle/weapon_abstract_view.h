@@ -55,9 +55,10 @@ public:
     // Hits every monster of the area with `skill`; with `first_only_numbers` only the first shows its number.
     void AreaHit(engine::Vector3 center, float radius, const player::UserUnitSkill* skill,
                  const MonsterView* except = nullptr, bool first_only_numbers = false);
-    // Effects by template path; an empty path plays nothing. Play: one explosion, back to the pool when done.
+    // Effects by template path; an empty path plays nothing. Play: one explosion, back to the pool when its
+    // animation ends.
     void PlayEffect(const std::string& effect_template, engine::Vector3 position);
-    // Hold: opened, kept for `seconds`, then closed and returned.
+    // Hold: in then idle, kept for `seconds` of game time, then out and returned.
     void HoldEffect(const std::string& effect_template, engine::Vector3 position, float seconds);
     // A particle effect made under the playfield and freed when it has finished.
     void ParticleEffect(const std::string& effect_template, engine::Vector3 position);
@@ -66,11 +67,11 @@ public:
     BattleTimers::TimerId Schedule(double seconds, std::function<void()> fn);
     // A promise resolved after `seconds` of battle time.
     engine::Promise<void> Wait(double seconds);
+    // Runs `pulse` `count` times, `interval` seconds apart, the first at once; each run only while this weapon still
+    // exists and its attack is valid (pulses already scheduled outlive a removed unit and then do nothing).
+    void Pulses(std::int32_t count, float interval, std::function<void(WeaponAbstractView&)> pulse);
     // Plays the attack sound.
     void PlayAttackSound() const;
-
-    // Seconds an effect played once lasts before it returns to its pool.
-    static constexpr float EXPLOSION_TIME = 0.5f;
 
 protected:
     // Starts the attack from the loop; the plain weapons run theirs without promises.

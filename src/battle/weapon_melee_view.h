@@ -14,7 +14,6 @@ public:
     bool IsManaSkillAvailable() const override { return false; }
 
 protected:
-    void StartAttack() override;
     // The plain hit on the current target, when it and the unit still exist.
     void PlainHit();
 };

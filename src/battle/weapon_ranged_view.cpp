@@ -7,8 +7,7 @@
 #include "battle/unit_data_in_game.h"
 #include "battle/unit_template.h"
 #include "battle/unit_view.h"
-
-#include <typeinfo>
+#include "engine/random.h"
 
 namespace battle {
 
@@ -36,27 +35,46 @@ engine::Promise<void> WeaponRangedView::Attack() {
     });
 }
 
-void WeaponRangedView::StartAttack() {
-    // As the melee weapon: only the plain weapon itself takes the path without promises.
-    if (typeid(*this) != typeid(WeaponRangedView)) {
-        WeaponAbstractView::StartAttack();
-        return;
-    }
-    const PlayfieldView* playfield = Playfield();
+engine::Promise<void> WeaponRangedView::AnimateThenShoot(std::string_view animation, const std::string& bullet_template,
+                                                         const player::UserUnitSkill* skill) {
     UnitView* unit = Unit();
-    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused() || unit == nullptr) {
-        return;
+    if (unit == nullptr) {
+        return engine::Promise<void>::Rejected(engine::Error());
     }
-    PlayAttackSound();
-    const double half_period = unit->PlayAttackAnimation(UnitView::ATTACK);
     engine::Handle<WeaponRangedView> self(this);
-    Schedule(half_period, [self] {
+    const std::string* bullet = &bullet_template;
+    return unit->AttackAnimation(animation).Then([self, bullet, skill]() -> engine::Promise<void> {
         WeaponRangedView* weapon = self.Get();
-        if (weapon != nullptr && weapon->Unit() != nullptr && weapon->CurrentMonster() != nullptr &&
-            weapon->Playfield() != nullptr) {
-            weapon->Fire(weapon->m_bullet_prefab, nullptr);
+        if (weapon == nullptr) {
+            return engine::Promise<void>::Rejected(engine::Error());
         }
+        return weapon->Shoot(*bullet, skill);
     });
+}
+
+engine::Vector3 WeaponRangedView::RandomScatter(float half_width) const {
+    const PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr) {
+        return engine::Vector3::Zero();
+    }
+    engine::Random& random = playfield->Random();
+    const float x = random.Range(-half_width, half_width);
+    const float y = random.Range(-half_width, half_width);
+    return engine::Vector3(x, y, 0.0f);
+}
+
+engine::Promise<void> WeaponRangedView::SkillShotAttack(std::string_view animation, const std::string& bullet_template) {
+    const PlayfieldView* playfield = Playfield();
+    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
+        return engine::Promise<void>::Rejected(engine::Error());
+    }
+    if (Unit() == nullptr || CurrentMonster() == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    if (!SkillFires(Skill())) {
+        return WeaponRangedView::Attack();
+    }
+    return AnimateThenShoot(animation, bullet_template, Skill());
 }
 
 BulletView* WeaponRangedView::Launch(const std::string& bullet_template, const player::UserUnitSkill* skill,

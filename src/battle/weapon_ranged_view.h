@@ -3,6 +3,7 @@
 #include "battle/weapon_abstract_view.h"
 
 #include <string>
+#include <string_view>
 
 namespace battle {
 
@@ -23,6 +24,9 @@ public:
     // Offsets of a projectile's start from the weapon and of its aim from the target; each read may differ.
     virtual engine::Vector3 DeltaStartPosition() { return engine::Vector3::Zero(); }
     virtual engine::Vector3 DeltaToPosition() { return engine::Vector3::Zero(); }
+    // A uniform offset in [-half_width, half_width] on x and y, drawn from the battle's random source (not the units'
+    // chance source: it decides no outcome); zero without a playfield.
+    engine::Vector3 RandomScatter(float half_width) const;
     // The hit when a projectile arrives; `monster` is the one aimed at, none when it has gone since the shot.
     virtual void OnBulletEnd(BulletView& bullet, MonsterView* monster);
 
@@ -38,9 +42,14 @@ public:
 
     // A projectile of this weapon has arrived: the impact effect, OnBulletEnd, back to the pool.
     void OnBulletArrived(BulletView& bullet);
-
-protected:
-    void StartAttack() override;
+    // Plays the unit's `animation`, then shoots `bullet_template` carrying `skill`; both must belong to this weapon
+    // (they are read only while it exists). Rejected (without an error) when the unit or the weapon is gone.
+    engine::Promise<void> AnimateThenShoot(std::string_view animation, const std::string& bullet_template,
+                                           const player::UserUnitSkill* skill);
+    // The attack of a skill shooter: rejected while the battle is over or paused, resolved without a unit or target;
+    // when the main skill fires, `animation` and a shot of `bullet_template` carrying the skill, else the plain
+    // ranged attack.
+    engine::Promise<void> SkillShotAttack(std::string_view animation, const std::string& bullet_template);
 
 private:
     BulletView* Launch(const std::string& bullet_template, const player::UserUnitSkill* skill, bool with_promise,

@@ -2,21 +2,8 @@
 
 #include "battle/playfield_view.h"
 #include "core/game_logger.h"
-#include "engine/random.h"
 
 namespace battle {
-
-engine::Vector3 WeaponUnit11::Scatter() const {
-    const PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr) {
-        return engine::Vector3::Zero();
-    }
-    // The scatter is drawn from the battle's random source, not the units' chance source: it decides no outcome.
-    engine::Random& random = playfield->Random();
-    const float x = random.Range(-SCATTER, SCATTER);
-    const float y = random.Range(-SCATTER, SCATTER);
-    return engine::Vector3(x, y, 0.0f);
-}
 
 engine::Promise<void> WeaponUnit11::Attack() {
     if (!IsAttackValid(true)) {

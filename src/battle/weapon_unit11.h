@@ -12,11 +12,10 @@ public:
     static constexpr float SCATTER = 0.3f;
 
     engine::Promise<void> Attack() override;
-    engine::Vector3 DeltaStartPosition() override { return Scatter(); }
-    engine::Vector3 DeltaToPosition() override { return Scatter(); }
+    engine::Vector3 DeltaStartPosition() override { return RandomScatter(SCATTER); }
+    engine::Vector3 DeltaToPosition() override { return RandomScatter(SCATTER); }
 
 private:
-    engine::Vector3 Scatter() const;
 };
 
 } // namespace battle

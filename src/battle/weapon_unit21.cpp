@@ -17,25 +17,7 @@ void WeaponUnit21::Configure(const UnitTemplate& unit_template) {
 }
 
 engine::Promise<void> WeaponUnit21::Attack() {
-    const PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
-        return engine::Promise<void>::Rejected(engine::Error());
-    }
-    UnitView* unit = Unit();
-    if (unit == nullptr || CurrentMonster() == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    if (!SkillFires(Skill())) {
-        return WeaponRangedView::Attack();
-    }
-    engine::Handle<WeaponUnit21> self(this);
-    return unit->AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-        WeaponUnit21* weapon = self.Get();
-        if (weapon == nullptr) {
-            return engine::Promise<void>::Rejected(engine::Error());
-        }
-        return weapon->Shoot(weapon->m_bullet_skill_prefab, weapon->Skill());
-    });
+    return SkillShotAttack(UnitView::ATTACK2, m_bullet_skill_prefab);
 }
 
 void WeaponUnit21::OnBulletEnd(BulletView& bullet, MonsterView* monster) {

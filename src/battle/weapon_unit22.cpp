@@ -15,25 +15,7 @@ void WeaponUnit22::Configure(const UnitTemplate& unit_template) {
 }
 
 engine::Promise<void> WeaponUnit22::Attack() {
-    const PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
-        return engine::Promise<void>::Rejected(engine::Error());
-    }
-    UnitView* unit = Unit();
-    if (unit == nullptr || CurrentMonster() == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    if (!SkillFires(Skill())) {
-        return WeaponRangedView::Attack();
-    }
-    engine::Handle<WeaponUnit22> self(this);
-    return unit->AttackAnimation(UnitView::ATTACK).Then([self]() -> engine::Promise<void> {
-        WeaponUnit22* weapon = self.Get();
-        if (weapon == nullptr) {
-            return engine::Promise<void>::Rejected(engine::Error());
-        }
-        return weapon->Shoot(weapon->BulletPrefab(), weapon->Skill());
-    });
+    return SkillShotAttack(UnitView::ATTACK, BulletPrefab());
 }
 
 void WeaponUnit22::OnBulletEnd(BulletView& bullet, MonsterView* monster) {

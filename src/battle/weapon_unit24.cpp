@@ -15,25 +15,7 @@ void WeaponUnit24::Configure(const UnitTemplate& unit_template) {
 }
 
 engine::Promise<void> WeaponUnit24::Attack() {
-    UnitView* unit = Unit();
-    if (unit == nullptr || CurrentMonster() == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    const PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr || playfield->IsFinished() || playfield->IsPaused()) {
-        return engine::Promise<void>::Rejected(engine::Error());
-    }
-    if (!SkillFires(Skill())) {
-        return WeaponRangedView::Attack();
-    }
-    engine::Handle<WeaponUnit24> self(this);
-    return unit->AttackAnimation(UnitView::ATTACK).Then([self]() -> engine::Promise<void> {
-        WeaponUnit24* weapon = self.Get();
-        if (weapon == nullptr) {
-            return engine::Promise<void>::Rejected(engine::Error());
-        }
-        return weapon->Shoot(weapon->BulletPrefab(), weapon->Skill());
-    });
+    return SkillShotAttack(UnitView::ATTACK, BulletPrefab());
 }
 
 void WeaponUnit24::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
@@ -44,29 +26,14 @@ void WeaponUnit24::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
     const player::UserUnitSkill* skill = Skill();
     if (skill != nullptr && bullet.Skill() == skill) {
         const engine::Vector3 landing = bullet.GetTransform().Position();
-        engine::Handle<WeaponUnit24> self(this);
-        for (std::int32_t i = 0; i < skill->Count; ++i) {
-            if (i == 0) {
-                Pulse(landing);
-                continue;
+        Pulses(skill->Count, skill->Interval, [landing](WeaponAbstractView& weapon) {
+            if (const player::UserUnitSkill* pulse_skill = weapon.Skill()) {
+                weapon.AreaHit(landing, pulse_skill->Range, pulse_skill, nullptr, true);
             }
-            Schedule(static_cast<double>(skill->Interval) * i, [self, landing] {
-                if (WeaponUnit24* weapon = self.Get()) {
-                    weapon->Pulse(landing);
-                }
-            });
-        }
+        });
         HoldEffect(m_stun_effect_prefab, landing, skill->Duration);
     }
     WeaponRangedView::OnBulletEnd(bullet, monster);
-}
-
-void WeaponUnit24::Pulse(engine::Vector3 center) {
-    const player::UserUnitSkill* skill = Skill();
-    if (!IsAttackValid(false) || skill == nullptr) {
-        return;
-    }
-    AreaHit(center, skill->Range, skill, nullptr, true);
 }
 
 } // namespace battle

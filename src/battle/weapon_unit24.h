@@ -6,7 +6,7 @@
 
 namespace battle {
 
-// Model 24: ranged; when its skill fires, the plain projectile carries the skill and where it lands the area
+// Models 24 and 32: ranged; when its skill fires, the plain projectile carries the skill and where it lands the area
 // pulses "Count" times, "Interval" seconds apart (the first at once), each pulse hitting the monsters then inside
 // with the skill; the target also takes the projectile's own skill hit. Pulses already scheduled outlive the unit
 // but do nothing once it or the battle is gone.
@@ -19,8 +19,6 @@ public:
     void OnBulletEnd(BulletView& bullet, MonsterView* monster) override;
 
 private:
-    void Pulse(engine::Vector3 center);
-
     std::string m_stun_effect_prefab;
 };
 

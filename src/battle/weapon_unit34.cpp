@@ -30,14 +30,7 @@ engine::Promise<void> WeaponUnit34::Attack() {
     if (!SkillFires(m_skill2.get())) {
         return WeaponRangedView::Attack();
     }
-    engine::Handle<WeaponUnit34> self(this);
-    return Unit()->AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-        WeaponUnit34* weapon = self.Get();
-        if (weapon == nullptr) {
-            return engine::Promise<void>::Rejected(engine::Error());
-        }
-        return weapon->Shoot(weapon->m_skill2_bullet_prefab, weapon->m_skill2.get());
-    });
+    return AnimateThenShoot(UnitView::ATTACK2, m_skill2_bullet_prefab, m_skill2.get());
 }
 
 void WeaponUnit34::OnBulletEnd(BulletView& bullet, MonsterView* monster) {

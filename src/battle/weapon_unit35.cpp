@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/frame_streams.h"
 #include "engine/game_object.h"
-#include "engine/random.h"
 #include "player/user_unit_skill.h"
 
 #include <vector>
@@ -26,17 +25,6 @@ void WeaponUnit35::Init(UnitView& unit) {
     WeaponRangedView::Init(unit);
     m_bird_strike_skill = LookUpSkill(m_bird_strike_skill_id);
     m_speed_increase_skill = LookUpSkill(m_speed_increase_skill_id);
-}
-
-engine::Vector3 WeaponUnit35::Scatter() const {
-    PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr) {
-        return engine::Vector3::Zero();
-    }
-    engine::Random& random = playfield->Random();
-    const float x = random.Range(-SCATTER, SCATTER);
-    const float y = random.Range(-SCATTER, SCATTER);
-    return engine::Vector3(x, y, 0.0f);
 }
 
 engine::Promise<void> WeaponUnit35::Attack() {

@@ -24,8 +24,8 @@ public:
     void Configure(const UnitTemplate& unit_template) override;
     void Init(UnitView& unit) override;
     engine::Promise<void> Attack() override;
-    engine::Vector3 DeltaStartPosition() override { return Scatter(); }
-    engine::Vector3 DeltaToPosition() override { return Scatter(); }
+    engine::Vector3 DeltaStartPosition() override { return RandomScatter(SCATTER); }
+    engine::Vector3 DeltaToPosition() override { return RandomScatter(SCATTER); }
 
     const player::UserUnitSkill* BirdStrikeSkill() const { return m_bird_strike_skill.get(); }
     const player::UserUnitSkill* SpeedIncreaseSkill() const { return m_speed_increase_skill.get(); }
@@ -34,7 +34,6 @@ public:
 private:
     engine::Promise<void> Strike(bool volley, bool strike);
     void StartSpeedBoost();
-    engine::Vector3 Scatter() const;
 
     std::int32_t m_bird_strike_skill_id = 0;
     std::string m_bird_strike_bullet;

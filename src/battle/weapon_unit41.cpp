@@ -28,25 +28,12 @@ engine::Promise<void> WeaponUnit41::Attack() {
         return engine::Promise<void>::Rejected(engine::Error());
     }
     UnitView& unit = *Unit();
-    engine::Handle<WeaponUnit41> self(this);
     if (SkillFires(Skill())) {
-        return unit.AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-            WeaponUnit41* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill_bullet_prefab, weapon->Skill());
-        });
+        return AnimateThenShoot(UnitView::ATTACK2, m_skill_bullet_prefab, Skill());
     }
     if (SkillFires(m_skill_ult.get())) {
         unit.UseUltimate();
-        return unit.AttackAnimation(UnitView::ATTACK3).Then([self]() -> engine::Promise<void> {
-            WeaponUnit41* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill2_bullet_prefab, weapon->m_skill_ult.get());
-        });
+        return AnimateThenShoot(UnitView::ATTACK3, m_skill2_bullet_prefab, m_skill_ult.get());
     }
     return WeaponRangedView::Attack();
 }
@@ -68,16 +55,10 @@ void WeaponUnit41::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
     }
     const engine::Handle<MonsterView> except(monster);
     const std::uint32_t except_life = monster->Life();
-    engine::Handle<WeaponUnit41> self(this);
-    for (int i = 0; i < skill->Count; ++i) {
-        // The skill belongs to this weapon: it is read only while the weapon still exists.
-        Schedule(static_cast<double>(skill->Interval) * i, [self, center, skill, except, except_life] {
-            WeaponUnit41* weapon = self.Get();
-            if (weapon != nullptr && weapon->IsAttackValid(false)) {
-                weapon->UltPulse(center, *skill, except, except_life);
-            }
-        });
-    }
+    // The skill belongs to this weapon: the pulses read it only while the weapon still exists.
+    Pulses(skill->Count, skill->Interval, [center, skill, except, except_life](WeaponAbstractView& weapon) {
+        static_cast<WeaponUnit41&>(weapon).UltPulse(center, *skill, except, except_life);
+    });
     HoldEffect(m_skill_ult_explosion, center, m_skill_ult != nullptr ? m_skill_ult->Duration : skill->Duration);
 }
 

@@ -28,25 +28,12 @@ engine::Promise<void> WeaponUnit42::Attack() {
         return engine::Promise<void>::Rejected(engine::Error());
     }
     UnitView& unit = *Unit();
-    engine::Handle<WeaponUnit42> self(this);
     if (SkillFires(m_ult_skill.get())) {
         unit.UseUltimate();
-        return unit.AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-            WeaponUnit42* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_ult_skill_bullet_prefab, weapon->m_ult_skill.get());
-        });
+        return AnimateThenShoot(UnitView::ATTACK2, m_ult_skill_bullet_prefab, m_ult_skill.get());
     }
     if (SkillFires(Skill())) {
-        return unit.AttackAnimation(UnitView::ATTACK3).Then([self]() -> engine::Promise<void> {
-            WeaponUnit42* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill_bullet_prefab, weapon->Skill());
-        });
+        return AnimateThenShoot(UnitView::ATTACK3, m_skill_bullet_prefab, Skill());
     }
     return WeaponRangedView::Attack();
 }
@@ -65,19 +52,11 @@ void WeaponUnit42::OnBulletEnd(BulletView& bullet, MonsterView* monster) {
     if (skill == Skill()) {
         const engine::Handle<MonsterView> except(monster);
         const std::uint32_t except_life = monster->Life();
-        engine::Handle<WeaponUnit42> self(this);
-        for (int i = 0; i < skill->Count; ++i) {
-            // The skill belongs to this weapon: it is read only while the weapon still exists.
-            Schedule(static_cast<double>(skill->Interval) * i, [self, center, radius, skill, except, except_life] {
-                WeaponUnit42* weapon = self.Get();
-                if (weapon == nullptr || !weapon->IsAttackValid(false)) {
-                    return;
-                }
-                MonsterView* spared = except.Get();
-                weapon->AreaHit(center, radius, skill,
-                                spared != nullptr && spared->Life() == except_life ? spared : nullptr);
-            });
-        }
+        // The skill belongs to this weapon: the pulses read it only while the weapon still exists.
+        Pulses(skill->Count, skill->Interval, [center, radius, skill, except, except_life](WeaponAbstractView& weapon) {
+            MonsterView* spared = except.Get();
+            weapon.AreaHit(center, radius, skill, spared != nullptr && spared->Life() == except_life ? spared : nullptr);
+        });
         HoldEffect(m_skill_explosion_prefab, bullet.GetTransform().Position(), skill->Duration);
         return;
     }

@@ -34,15 +34,9 @@ engine::Promise<void> WeaponUnit43::Attack() {
                 return;
             }
             const player::UserUnitSkill* ult = weapon->m_ult_skill.get();
-            for (int i = 0; i < ult->Count; ++i) {
-                // The skill belongs to this weapon: it is read only while the weapon still exists.
-                weapon->Schedule(static_cast<double>(ult->Interval) * i, [self, center, ult] {
-                    WeaponUnit43* pulsing = self.Get();
-                    if (pulsing != nullptr && pulsing->IsAttackValid(false)) {
-                        pulsing->AreaHit(center, ult->Range, ult);
-                    }
-                });
-            }
+            // The skill belongs to this weapon: the pulses read it only while the weapon still exists.
+            weapon->Pulses(ult->Count, ult->Interval,
+                           [center, ult](WeaponAbstractView& pulsing) { pulsing.AreaHit(center, ult->Range, ult); });
             weapon->PlayEffect(weapon->m_ult_expl_prefab, center);
         });
     }

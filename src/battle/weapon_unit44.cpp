@@ -5,7 +5,10 @@
 #include "battle/unit_data_in_game.h"
 #include "battle/unit_template.h"
 #include "battle/unit_view.h"
+#include "engine/dispose_on_destroy.h"
 #include "engine/engine.h"
+#include "engine/frame_streams.h"
+#include "engine/game_object.h"
 #include "engine/transform.h"
 #include "player/user_unit_skill.h"
 
@@ -81,17 +84,21 @@ void WeaponUnit44::SpeedAura() {
             raised.emplace_back(unit);
         }
     }
-    // The aura lasts its duration in real seconds: at a faster game speed more battle time passes meanwhile.
-    const double delay = static_cast<double>(skill->Duration) * static_cast<double>(GetEngine().Time().time_scale);
-    // The undo runs on the playfield's timers whether or not this unit still stands, for the units still there.
-    playfield->Timers().Schedule(delay, [raised = std::move(raised), change] {
-        for (const engine::Handle<UnitView>& handle : raised) {
-            UnitView* unit = handle.Get();
-            if (unit != nullptr && unit->Data() != nullptr) {
-                unit->Data()->ChangeAttackSpeedMultiplayer(-change);
-            }
-        }
-    });
+    // The aura lasts its duration in real seconds, whatever the game's speed and through a pause. The undo goes with
+    // the playfield, not this unit: it runs for the units still there whether or not this unit still stands.
+    engine::Disposable end = GetEngine()
+                                 .Streams()
+                                 .Interval(static_cast<double>(skill->Duration))
+                                 .First()
+                                 .Subscribe([raised = std::move(raised), change](long long) {
+                                     for (const engine::Handle<UnitView>& handle : raised) {
+                                         UnitView* unit = handle.Get();
+                                         if (unit != nullptr && unit->Data() != nullptr) {
+                                             unit->Data()->ChangeAttackSpeedMultiplayer(-change);
+                                         }
+                                     }
+                                 });
+    engine::AddTo(end, playfield->GetGameObject());
 }
 
 } // namespace battle

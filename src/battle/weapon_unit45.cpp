@@ -5,7 +5,6 @@
 #include "battle/playfield_view.h"
 #include "battle/unit_template.h"
 #include "battle/unit_view.h"
-#include "engine/random.h"
 #include "engine/transform.h"
 #include "player/user_unit_skill.h"
 
@@ -21,17 +20,6 @@ void WeaponUnit45::Configure(const UnitTemplate& unit_template) {
 void WeaponUnit45::Init(UnitView& unit) {
     WeaponRangedView::Init(unit);
     m_storm_skill = LookUpSkill(m_storm_skill_id);
-}
-
-engine::Vector3 WeaponUnit45::Scatter() const {
-    PlayfieldView* playfield = Playfield();
-    if (playfield == nullptr) {
-        return engine::Vector3::Zero();
-    }
-    engine::Random& random = playfield->Random();
-    const float x = random.Range(-SCATTER, SCATTER);
-    const float y = random.Range(-SCATTER, SCATTER);
-    return {x, y, 0.0f};
 }
 
 engine::Promise<void> WeaponUnit45::Attack() {

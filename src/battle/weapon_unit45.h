@@ -26,13 +26,12 @@ public:
     void Init(UnitView& unit) override;
     bool IsManaSkillAvailable() const override { return m_storm_skill != nullptr; }
     engine::Promise<void> Attack() override;
-    engine::Vector3 DeltaStartPosition() override { return Scatter(); }
-    engine::Vector3 DeltaToPosition() override { return Scatter(); }
+    engine::Vector3 DeltaStartPosition() override { return RandomScatter(SCATTER); }
+    engine::Vector3 DeltaToPosition() override { return RandomScatter(SCATTER); }
 
     const player::UserUnitSkill* StormSkill() const { return m_storm_skill.get(); }
 
 private:
-    engine::Vector3 Scatter() const;
     // The storm on the path at lengths L, L - 1 and L + 1; false when the unit, the playfield or the path is gone.
     bool Storm(engine::Handle<MonstersPath> path, float length);
 

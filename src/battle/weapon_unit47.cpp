@@ -32,13 +32,7 @@ engine::Promise<void> WeaponUnit47::Attack() {
     const engine::Vector3 aim = CurrentMonster()->GetTransform().Position();
     engine::Handle<WeaponUnit47> self(this);
     if (SkillFires(Skill())) {
-        return unit.AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-            WeaponUnit47* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill_bullet_prefab, weapon->Skill());
-        });
+        return AnimateThenShoot(UnitView::ATTACK2, m_skill_bullet_prefab, Skill());
     }
     int shots = 1;
     if (SkillFires(m_ult_skill.get())) {
@@ -50,7 +44,9 @@ engine::Promise<void> WeaponUnit47::Attack() {
         if (weapon == nullptr || !weapon->IsAttackValid(false)) {
             return;
         }
-        weapon->LineShot(aim);
+        if (shots > 0) {
+            weapon->LineShot(aim);
+        }
         for (int i = 1; i < shots; ++i) {
             weapon->Schedule(SHOT_INTERVAL * i, [self, aim] {
                 WeaponUnit47* shooting = self.Get();

@@ -40,25 +40,12 @@ engine::Promise<void> WeaponUnit58::Attack() {
         return engine::Promise<void>::Rejected(engine::Error());
     }
     UnitView& unit = *Unit();
-    engine::Handle<WeaponUnit58> self(this);
     if (SkillFires(m_ult_skill.get())) {
         unit.UseUltimate();
-        return unit.AttackAnimation(UnitView::ATTACK3).Then([self]() -> engine::Promise<void> {
-            WeaponUnit58* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_ult_bullet_prefab, weapon->m_ult_skill.get());
-        });
+        return AnimateThenShoot(UnitView::ATTACK3, m_ult_bullet_prefab, m_ult_skill.get());
     }
     if (SkillFires(Skill())) {
-        return unit.AttackAnimation(UnitView::ATTACK2).Then([self]() -> engine::Promise<void> {
-            WeaponUnit58* weapon = self.Get();
-            if (weapon == nullptr) {
-                return engine::Promise<void>::Rejected(engine::Error());
-            }
-            return weapon->Shoot(weapon->m_skill_bullet_prefab, weapon->Skill());
-        });
+        return AnimateThenShoot(UnitView::ATTACK2, m_skill_bullet_prefab, Skill());
     }
     return WeaponRangedView::Attack();
 }
@@ -84,7 +71,10 @@ void WeaponUnit58::SummonOnKill() {
     if (m_generate_unit == nullptr || side == nullptr || side->Positions() == nullptr || !side->CanSummonByMaxCount()) {
         return;
     }
-    if (UnitView* summoned = side->Positions()->PlaceUnit(*m_generate_unit)) {
+    PlayfieldView* playfield = Playfield();
+    const auto& summon = playfield != nullptr ? playfield->Hooks().summon_unit : nullptr;
+    UnitView* summoned = summon ? summon(*side, *m_generate_unit) : side->Positions()->PlaceUnit(*m_generate_unit);
+    if (summoned != nullptr) {
         PlayEffect(m_skill_bullet_expl, summoned->GetTransform().Position());
     }
 }

@@ -925,7 +925,11 @@ void Game::OnFullLoad() {
 engine::Promise<void> Game::ShowOfflineEarningsWindowIfNeeded() {
     const player::UserData* user = m_user.get();
     if (user != nullptr && user->OfflineEarnings() != nullptr && user->OfflineEarnings()->HasUnclaimedRewards()) {
-        return m_services.windows->ShowOfflineEarnings();
+        const auto& stats = user->OfflineEarnings()->Stats();
+        auto games = std::make_shared<battle::OfflineGames>(battle::GameStatsOfflineEarnings::ReadAll(
+            stats ? *stats : std::vector<engine::json::Json>(), *m_player_context));
+        // The records and their partners live until the window has closed.
+        return m_services.windows->ShowOfflineEarnings(*games).Then([games] {});
     }
     return engine::Promise<void>::Resolved();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/game_stats_offline_earnings.h"
 #include "engine/promise.h"
 
 #include <optional>
@@ -21,8 +22,9 @@ public:
     // The information window with one green button; its close promise, or none when no window was opened.
     virtual std::optional<engine::Promise<void>> ShowInfo(const std::string& title, const std::string& text,
                                                           const std::string& button) = 0;
-    // The offline-earnings window; its close promise.
-    virtual engine::Promise<void> ShowOfflineEarnings() = 0;
+    // The offline-earnings window over the battles played while the player was away (they live until it closes);
+    // its close promise.
+    virtual engine::Promise<void> ShowOfflineEarnings(const battle::OfflineGames& games) = 0;
     // The window that tells the player the device has no room left for the game's files.
     virtual void ShowNoFreeSpace() = 0;
     // The data-protection consent check: resolves at once, or once the consent window closed with an accept.

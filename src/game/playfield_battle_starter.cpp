@@ -7,6 +7,7 @@
 #include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "game/game.h"
+#include "match/hunting_timer.h"
 #include "player/server_data_updater.h"
 #include "static_data/static_data.h"
 
@@ -29,6 +30,8 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     if (!m_registered) {
         battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(Game::BasePrefabs()), *data);
         battle::StandInBattleWindows::Register(engine);
+        match::StandInMatchWindows::Register(engine);
+        match::HuntingTimer::RegisterOnHuntMonsters(engine, *data);
         m_registered = true;
     }
     if (!m_server) {
@@ -37,6 +40,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     if (!m_windows && Game::Windows() != nullptr) {
         m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
     }
+    m_match_windows.Bind(m_windows.get());
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();
@@ -48,6 +52,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     context.prefabs = Game::BasePrefabs();
     context.holder = &root->Playfiled();
     context.event_log = &m_log;
+    context.screen_resized = &root->OnScreenResize();
     m_rules.Install(context.hooks);
     if (ConfigureContext) {
         ConfigureContext(context);

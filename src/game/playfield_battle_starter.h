@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "game/battle_starter.h"
 #include "match/match_rules.h"
+#include "match/stand_in_match_windows.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +21,8 @@ namespace game {
 // Starts the battles of the game on the playfield with the match rules: the services come from the root object at
 // each start (the request service for "level_start" and "level_end", the answer updater, the window service, the
 // sound, the player and the root's Playfiled, where the battle publishes its playfield), the battle's own windows
-// are the headless stand-ins on the root's window service, and the battle's random source is seeded so a seed
-// replays a battle. The root's default battle service.
+// (with the player's artifact wheel and the summon ribbons) are the headless stand-ins on the root's window
+// service, and the battle's random source is seeded so a seed replays a battle. The root's default battle service.
 class PlayfieldBattleStarter : public IBattleStarter {
 public:
     explicit PlayfieldBattleStarter(std::uint64_t seed = 1);
@@ -38,7 +39,9 @@ public:
 
 private:
     engine::Random m_random;
-    match::MatchRules m_rules;
+    // The player's artifact wheel and the summon ribbons; they open on the battle's stand-in windows.
+    match::StandInMatchWindows m_match_windows;
+    match::MatchRules m_rules{&m_match_windows, &m_match_windows};
     battle::BattleEventLog m_log;
     std::unique_ptr<battle::IBattleServer> m_server;
     std::unique_ptr<battle::StandInBattleWindows> m_windows;

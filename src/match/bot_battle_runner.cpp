@@ -8,8 +8,11 @@
 #include "battle/unit_view_base.h"
 #include "battle/wave_controller.h"
 #include "engine/game_object.h"
+#include "match/abilities_controller.h"
 #include "match/bot_controller.h"
+#include "match/player_unit_upgrades.h"
 #include "static_data/unit.h"
+#include "static_data/unit_type.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -17,37 +20,34 @@
 
 namespace match {
 
-namespace {
-
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<int>(c));
-        } else {
-            out.push_back(c);
-        }
-    }
-}
-
-} // namespace
-
-BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay)
-    : m_playfield(&playfield), m_log(log), m_replay(replay) {
+BotBattleRunner::BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay,
+                                 battle::BotControllerBase* player_bot)
+    : m_playfield(&playfield), m_log(log), m_replay(replay), m_player_bot(player_bot) {
     m_line.reserve(256);
     m_text.reserve(64);
     battle::PlayerComponent& player = playfield.Player();
-    m_player_bot = player.GetGameObject().GetComponent<BotController>();
     if (m_player_bot == nullptr) {
-        m_player_bot = &player.GetGameObject().AddComponent<BotController>();
+        auto* bot = player.GetGameObject().GetComponent<BotController>();
+        if (bot == nullptr) {
+            bot = &player.GetGameObject().AddComponent<BotController>();
+        }
+        bot->Init(player);
+        m_player_bot = bot;
     }
-    m_player_bot->Init(player);
     m_player.summary = &m_summary.player;
     m_partner.summary = &m_summary.partner;
     Watch(player, m_player, "p1");
     Watch(playfield.Bot(), m_partner, "p2");
+    m_subscriptions.Add(
+        playfield.Wave().OnBossWaveClearedEvent().Subscribe([this](const battle::WaveController::BossWaveClear& clear) {
+            ++m_summary.boss_waves_cleared;
+            m_summary.fast_boss_clears += clear.fast ? 1 : 0;
+        }));
+    if (auto* abilities = dynamic_cast<AbilitiesController*>(&playfield.Abilities())) {
+        m_subscriptions.Add(abilities->OnArtifactAdded().Subscribe([this](const AbilitiesController::ArtifactAdded& added) {
+            ++(added.is_current_player ? m_summary.player : m_summary.partner).artifacts;
+        }));
+    }
 }
 
 BotBattleRunner::~BotBattleRunner() {
@@ -60,26 +60,32 @@ void BotBattleRunner::Detach() {
 }
 
 void BotBattleRunner::Watch(battle::PlayerComponent& side, Tally& tally, const char* name) {
-    m_subscriptions.Add(side.OnUnitCreatedEvent().Subscribe([&tally](battle::UnitViewBase*) { ++tally.created; }));
-    m_subscriptions.Add(side.OnUnitSummonedEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
-        ++tally.summoned;
+    m_subscriptions.Add(side.OnUnitSummonedEvent().Subscribe([&tally](battle::UnitViewBase* unit) {
         ++tally.summary->summons;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "summon",
-              data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+        const static_data::UnitType* type = data != nullptr ? data->GetUnitType() : nullptr;
+        if (type != nullptr && type->ModelId == static_data::UnitType::MYTHICAL) {
+            ++tally.summary->mythic_summons;
+        }
     }));
     m_subscriptions.Add(side.OnUnitSoldEvent().Subscribe([this, &tally, name](battle::UnitViewBase* unit) {
         ++tally.summary->sold;
         const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;
-        Write(m_playfield->Now(), name, "sell", data != nullptr ? std::string_view(data->ModelId) : std::string_view());
+        m_text.clear();
+        m_text.append("\"unit\":");
+        m_text.append(battle::BattleEventLog::Quoted(data != nullptr ? std::string_view(data->ModelId) : ""));
+        Write(m_playfield->Now(), name, "sell", m_text);
     }));
 }
 
-void BotBattleRunner::Write(double time, const char* side, const char* kind, std::string_view text) {
+void BotBattleRunner::Write(double time, std::string_view side, std::string_view kind, std::string_view fields) {
     m_line.clear();
-    fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}","text":")", time, side, kind);
-    AppendEscaped(m_line, text);
-    m_line.append("\"}");
+    fmt::format_to(std::back_inserter(m_line), R"({{"t":{:.4f},"side":"{}","e":"{}")", time, side, kind);
+    if (!fields.empty()) {
+        m_line.push_back(',');
+        m_line.append(fields);
+    }
+    m_line.push_back('}');
     for (const char c : m_line) {
         m_hash ^= static_cast<unsigned char>(c);
         m_hash *= 1099511628211ULL;
@@ -102,20 +108,12 @@ bool BotBattleRunner::AfterFrame() {
     }
     ++m_summary.frames;
     const double now = playfield.Now();
-    for (Tally* tally : {&m_player, &m_partner}) {
-        const char* name = tally == &m_player ? "p1" : "p2";
-        const std::int64_t merges = tally->created - tally->summoned;
-        for (; tally->merges_settled < merges; ++tally->merges_settled) {
-            ++tally->summary->merges;
-            Write(now, name, "merge", {});
-        }
-    }
-    if (m_log != nullptr && !m_log->Lines().empty()) {
-        for (const std::string& line : m_log->Lines()) {
-            const std::size_t space = line.find(' ');
-            const double time = space == std::string::npos ? now : std::strtod(line.c_str(), nullptr);
-            Write(time, "-", "event",
-                  space == std::string::npos ? std::string_view(line) : std::string_view(line).substr(space + 1));
+    if (m_log != nullptr && !m_log->Entries().empty()) {
+        for (const battle::BattleEventLog::Entry& entry : m_log->Entries()) {
+            if (entry.kind == "merge") {
+                ++(entry.side == "p1" ? m_summary.player : m_summary.partner).merges;
+            }
+            Write(entry.time, entry.side, entry.kind, entry.fields);
         }
         m_log->Clear();
     }
@@ -124,7 +122,8 @@ bool BotBattleRunner::AfterFrame() {
         for (Tally* tally : {&m_player, &m_partner}) {
             if (tally->summary->damage != tally->damage_written) {
                 m_text.clear();
-                fmt::format_to(std::back_inserter(m_text), "{:.2f}", tally->summary->damage - tally->damage_written);
+                fmt::format_to(std::back_inserter(m_text), R"("damage":{:.2f})",
+                               tally->summary->damage - tally->damage_written);
                 Write(now, tally == &m_player ? "p1" : "p2", "hit", m_text);
                 tally->damage_written = tally->summary->damage;
             }
@@ -154,6 +153,12 @@ void BotBattleRunner::Snapshot() {
         summary->wave_coins = side->WaveCoin();
         summary->special_coins = side->WaveSpecialCoin();
         summary->units = side->UnitsCount().Value();
+        if (const auto* upgrades = side->GetGameObject().GetComponent<PlayerUnitUpgrades>()) {
+            summary->upgrades = 0;
+            for (const PlayerUnitUpgrades::Type type : PlayerUnitUpgrades::TYPES) {
+                summary->upgrades += upgrades->Level(type).Value() - 1;
+            }
+        }
     }
 }
 
@@ -202,10 +207,13 @@ std::vector<std::string> BotBattleRunner::SummaryLines() const {
                                 s.lost ? "lost" : "stopped at the cap", s.game_seconds, s.frames));
     lines.push_back(fmt::format("waves reached: {}", s.wave));
     lines.push_back(fmt::format("kills: {} monsters, {} bosses", s.monsters_killed, s.bosses_killed));
+    lines.push_back(fmt::format("boss waves cleared: {} ({} fast)", s.boss_waves_cleared, s.fast_boss_clears));
     for (const auto& [name, side] : {std::pair{"player", &s.player}, std::pair{"partner", &s.partner}}) {
-        lines.push_back(fmt::format("{}: {} summons, {} merges, {} sold, damage {:.0f}, {} units, {} coins, {} special",
-                                    name, side->summons, side->merges, side->sold, side->damage, side->units,
-                                    side->wave_coins, side->special_coins));
+        lines.push_back(fmt::format("{}: {} summons ({} mythic), {} merges, {} sold, {} upgrades, {} artifacts, damage "
+                                    "{:.0f}, {} units, {} coins, {} special",
+                                    name, side->summons, side->mythic_summons, side->merges, side->sold,
+                                    side->upgrades, side->artifacts, side->damage, side->units, side->wave_coins,
+                                    side->special_coins));
     }
     lines.push_back(fmt::format("event log: {} lines, hash {:016x}", m_lines, m_hash));
     return lines;

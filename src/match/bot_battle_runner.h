@@ -10,6 +10,7 @@
 
 namespace battle {
 class BattleEventLog;
+class BotControllerBase;
 class PlayerComponent;
 class PlayfieldView;
 class UnitViewBase;
@@ -17,18 +18,20 @@ class UnitViewBase;
 
 namespace match {
 
-class BotController;
-
-// Runs a battle with a bot on both sides: the partner's bot comes with the match rules, the player's side gets one
-// here and is stepped after every battle step. It tallies what each side did, turns the battle's event lines and
-// its own (summons, merges, sales, hits) into JSON lines with a running hash, and checks the battle's invariants.
+// Runs a battle with a bot on both sides: the partner's bot comes with the match rules, the player's side gets the
+// given one (or else the partner's kind of bot) and it is stepped after every battle step. It tallies what each side
+// did, turns the battle's events and its own (sales, the damage dealt per step) into JSON lines with a running hash,
+// and checks the battle's invariants.
 // The playfield must outlive Attach's subscriptions, or Detach must run first.
 class BotBattleRunner {
 public:
     struct SideSummary {
         std::int64_t summons = 0;
+        std::int64_t mythic_summons = 0;
         std::int64_t merges = 0;
         std::int64_t sold = 0;
+        std::int64_t upgrades = 0;
+        std::int64_t artifacts = 0;
         float damage = 0.0f;
         std::int64_t wave_coins = 0;
         std::int64_t special_coins = 0;
@@ -38,6 +41,8 @@ public:
         std::int32_t wave = 0;
         std::int32_t monsters_killed = 0;
         std::int32_t bosses_killed = 0;
+        std::int32_t boss_waves_cleared = 0;
+        std::int32_t fast_boss_clears = 0;
         bool lost = false;
         double game_seconds = 0.0;
         std::int64_t frames = 0;
@@ -46,7 +51,9 @@ public:
     };
 
     // `log` is the battle context's event log (drained after each step); `replay` receives the JSON lines when given.
-    BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay = nullptr);
+    // `player_bot`, when given, must be bound to the player's side and outlive the runner.
+    BotBattleRunner(battle::PlayfieldView& playfield, battle::BattleEventLog* log, std::ostream* replay = nullptr,
+                    battle::BotControllerBase* player_bot = nullptr);
     ~BotBattleRunner();
     BotBattleRunner(const BotBattleRunner&) = delete;
     BotBattleRunner& operator=(const BotBattleRunner&) = delete;
@@ -69,21 +76,18 @@ public:
 private:
     struct Tally {
         SideSummary* summary = nullptr;
-        // Units created since the last summon event: a creation that no summon claims is a merge.
-        std::int64_t created = 0;
-        std::int64_t summoned = 0;
-        std::int64_t merges_settled = 0;
         float damage_written = 0.0f;
     };
 
     void Watch(battle::PlayerComponent& side, Tally& tally, const char* name);
-    void Write(double time, const char* side, const char* kind, std::string_view text);
+    // One JSON line: the time, the side, the kind and the given members.
+    void Write(double time, std::string_view side, std::string_view kind, std::string_view fields);
     void Snapshot();
 
     battle::PlayfieldView* m_playfield = nullptr;
     battle::BattleEventLog* m_log = nullptr;
     std::ostream* m_replay = nullptr;
-    BotController* m_player_bot = nullptr;
+    battle::BotControllerBase* m_player_bot = nullptr;
     engine::CompositeDisposable m_subscriptions;
     Summary m_summary;
     Tally m_player;

@@ -229,33 +229,8 @@ bool BotController::MoveOneOf(const std::vector<battle::UnitPositionView*>& cell
 }
 
 void BotController::GetBossReward(const std::vector<static_data::Wave::BonusType>& bonuses) {
-    if (m_player == nullptr || m_summon == nullptr || m_player->Playfield() == nullptr) {
-        return;
-    }
-    if (bonuses.empty()) {
-        core::GameLogger::warning("[BotController] The boss wave has no bonus units");
-        return;
-    }
-    battle::PlayfieldView& playfield = *m_player->Playfield();
-    const static_data::Wave::BonusType& bonus =
-        bonuses[static_cast<std::size_t>(playfield.Random().Range(0, static_cast<int>(bonuses.size())))];
-    const static_data::UnitType* type = bonus.GetType(playfield.Static());
-    if (type == nullptr || type == playfield.Static().UnitTypes().UnknownItem()) {
-        core::GameLogger::error("[BotController] A bonus unit names the unknown unit type " +
-                                std::to_string(bonus.UnitTypeId));
-        return;
-    }
-    if (bonus.Random) {
-        const core::Settings& settings = playfield.Settings();
-        const float chance = type->ModelId == static_data::UnitType::EPIC ? settings.BossRewardChanceEpic
-                                                                          : settings.BossRewardChanceLegend;
-        m_summon->Summon(*type, chance);
-        return;
-    }
-    if (const static_data::Unit* unit = m_summon->RandomUnit(type, false)) {
-        m_summon->Summon(*unit);
-    } else {
-        core::GameLogger::error("[BotController] No unit of type \"" + type->ModelId + "\" for the boss reward");
+    if (m_summon != nullptr) {
+        m_summon->SummonBossReward(bonuses);
     }
 }
 

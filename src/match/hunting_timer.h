@@ -2,10 +2,15 @@
 
 #include "engine/component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
+class Engine;
 class RichText;
+} // namespace engine
+namespace static_data {
+class StaticData;
 }
 
 namespace battle {
@@ -21,6 +26,9 @@ public:
     void SetLabel(engine::RichText* label) { m_label = label; }
     // Shows the time left now.
     void Refresh();
+    // Puts a timer label on the template of every hunt monster of the settings (after the battle's templates are
+    // registered): a "HuntTimer" object with its label above the monster.
+    static void RegisterOnHuntMonsters(engine::Engine& engine, const static_data::StaticData& data);
     const std::string& Shown() const { return m_shown; }
 
 protected:
@@ -31,6 +39,7 @@ private:
     battle::MonsterView* m_monster = nullptr;
     engine::RichText* m_label = nullptr;
     std::string m_shown;
+    std::int64_t m_shown_seconds = -1;
 };
 
 } // namespace match

@@ -32,6 +32,10 @@ void MatchRules::Install(battle::BattleHooks& hooks) {
     };
     hooks.init_side = [this](battle::PlayerComponent& side) { InitSide(side); };
     hooks.add_bot = [this](battle::PlayerComponent& side) { return AddBot(side); };
+    hooks.summon_unit = [](battle::PlayerComponent& side, const static_data::Unit& unit) -> battle::UnitView* {
+        auto* summon = side.GetGameObject().GetComponent<SummonController>();
+        return summon != nullptr ? summon->Summon(unit) : nullptr;
+    };
 }
 
 void MatchRules::InitSide(battle::PlayerComponent& side) const {

@@ -104,8 +104,9 @@ bool PlayerUnitUpgrades::Upgrade(Type type) {
         side.SetUpgradeLevel(GroupName(type), m_levels[i]->Value());
     }
     if (playfield.Recording()) {
-        playfield.Record(fmt::format("{0} upgrade {1} to {2}", m_player->IsCurrentPlayer() ? "p1" : "p2",
-                                     GroupName(type), m_levels[i]->Value()));
+        const char* side = battle::PlayfieldView::SideName(*m_player);
+        playfield.Record(side, "upgrade", fmt::format(R"("group":"{}","level":{})", GroupName(type), m_levels[i]->Value()),
+                         fmt::format("{} upgrade {} to {}", side, GroupName(type), m_levels[i]->Value()));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "match/summon_controller.h"
 
+#include "battle/battle_event_log.h"
 #include "battle/player_component.h"
 #include "battle/playfield_tutor_controller_base.h"
 #include "battle/playfield_view.h"
@@ -221,8 +222,7 @@ void SummonController::AddCoins(const static_data::Item* coin, std::int64_t coun
     items.Set(coin, items.Get(coin) + count);
     battle::PlayfieldView* playfield = m_player->Playfield();
     if (playfield != nullptr && playfield->Recording()) {
-        playfield->Record(fmt::format("{0} {1} {2:+} = {3}", m_player->IsCurrentPlayer() ? "p1" : "p2", coin->ModelId,
-                                      count, items.Get(coin)));
+        playfield->RecordCoins(*m_player, coin->ModelId, count, items.Get(coin));
     }
 }
 
@@ -358,8 +358,10 @@ battle::UnitView* SummonController::Summon(const static_data::Unit& unit) {
     }
     m_player->OnUnitSummoned(*view);
     if (battle::PlayfieldView* playfield = m_player->Playfield(); playfield != nullptr && playfield->Recording()) {
-        playfield->Record(
-            fmt::format("{0} summon {1} on {2}", m_player->IsCurrentPlayer() ? "p1" : "p2", unit.ModelId, cell->Id()));
+        const char* side = battle::PlayfieldView::SideName(*m_player);
+        playfield->Record(side, "summon",
+                          fmt::format(R"("unit":{},"cell":{})", battle::BattleEventLog::Quoted(unit.ModelId), cell->Id()),
+                          fmt::format("{} summon {} on {}", side, unit.ModelId, cell->Id()));
     }
     const player::UserData* user = m_player->User();
     if (m_vibration != nullptr && m_player->IsCurrentPlayer() && user != nullptr && user->Settings() != nullptr &&
@@ -396,6 +398,40 @@ battle::UnitView* SummonController::SummonMythic(const static_data::Unit& unit) 
         m_ribbons->SummonMythic(unit);
     }
     return view;
+}
+
+battle::UnitView* SummonController::SummonBossReward(const std::vector<static_data::Wave::BonusType>& bonuses) {
+    if (m_player == nullptr || m_player->Playfield() == nullptr) {
+        return nullptr;
+    }
+    if (bonuses.empty()) {
+        core::GameLogger::warning("[SummonController] The boss wave has no bonus units");
+        return nullptr;
+    }
+    // The side may have filled up since the reward was offered (the ribbon and the choice take time).
+    if (!CanSummonByMaxCount()) {
+        return nullptr;
+    }
+    battle::PlayfieldView& playfield = *m_player->Playfield();
+    const static_data::Wave::BonusType& bonus =
+        bonuses[static_cast<std::size_t>(playfield.Random().Range(0, static_cast<int>(bonuses.size())))];
+    const static_data::UnitType* type = bonus.GetType(playfield.Static());
+    if (type == nullptr || type == playfield.Static().UnitTypes().UnknownItem()) {
+        core::GameLogger::error("[SummonController] A bonus unit names the unknown unit type " +
+                                std::to_string(bonus.UnitTypeId));
+        return nullptr;
+    }
+    if (bonus.Random) {
+        const core::Settings& settings = playfield.Settings();
+        const float chance = type->ModelId == static_data::UnitType::EPIC ? settings.BossRewardChanceEpic
+                                                                          : settings.BossRewardChanceLegend;
+        return Summon(*type, chance);
+    }
+    if (const static_data::Unit* unit = RandomUnit(type, false)) {
+        return Summon(*unit);
+    }
+    core::GameLogger::error("[SummonController] No unit of type \"" + type->ModelId + "\" for the boss reward");
+    return nullptr;
 }
 
 } // namespace match

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/reactive_property.h"
 #include "match/random_algorithm.h"
+#include "static_data/wave.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,6 +70,10 @@ public:
     battle::UnitView* Summon(const static_data::Unit& unit);
     // Consumes the recipe's units from the cells and places the mythic unit.
     battle::UnitView* SummonMythic(const static_data::Unit& unit);
+    // One boss reward from the cleared wave's bonus entries: an entry drawn uniformly; a random one is a lucky summon
+    // of its rarity (with the settings' Epic or Legend reward chance), any other places a random unit of its
+    // rarity. None while the side is at its unit limit.
+    battle::UnitView* SummonBossReward(const std::vector<static_data::Wave::BonusType>& bonuses);
 
     const engine::ReadOnlyReactiveProperty<std::int64_t>& SummonPrice() const { return m_summon_price; }
     const std::vector<TypeValue>& SummonProbabilities() const { return m_summon_probabilities; }

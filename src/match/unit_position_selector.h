@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "battle/unit_selector_base.h"
 #include "engine/math_types.h"
 #include "engine/reactive_property.h"
 
@@ -16,7 +16,7 @@ namespace match {
 // from one of the player's cells to another moves the units there (merging three equal units) or moves or swaps the
 // whole group. A cell is hit when the pointer's world point lies within CELL_RADIUS of its centre, measured in the
 // playfield's own space; the cells of both sides are hit, but only the player's count as ends of a drag.
-class UnitPositionSelector : public engine::Component {
+class UnitPositionSelector : public battle::UnitSelectorBase {
 public:
     // Half the smallest distance between two cells of the field's layout, less a margin.
     static constexpr float CELL_RADIUS = 0.7f;
@@ -32,8 +32,8 @@ public:
         engine::Vector3 to;
     };
 
-    // The selected group; none at first. The battle HUD shows its information.
-    const engine::ReadOnlyReactiveProperty<battle::UnitGroupBase*>& SelectedUnit() const { return m_selected_unit; }
+    // SelectedUnit: the selected group; none at first. The battle HUD shows its information, each group's range
+    // indicator follows it.
     const Marker& SelectorFrom() const { return m_selector_from; }
     const Marker& SelectorTo() const { return m_selector_to; }
     const Line& DragLine() const { return m_line; }
@@ -56,7 +56,6 @@ private:
     void SetSelected(battle::UnitGroupBase* group);
 
     battle::PlayerComponent* m_player_component = nullptr;
-    engine::ReactiveProperty<battle::UnitGroupBase*> m_selected_unit{nullptr};
     Marker m_selector_from;
     Marker m_selector_to;
     Line m_line;

@@ -427,6 +427,10 @@ void CheckUpgrades(Collector& issues, const StaticData& data) {
 void CheckWaves(Collector& issues, const StaticData& data) {
     for (const auto& [id, monster] : data.Monsters().All()) {
         CheckCount(issues, data, N::MONSTERS, std::to_string(id), "reward", monster.Reward);
+        if (monster.MoveSpeed < 0.0f) {
+            issues.Add(V::MONSTER_SPEED, N::MONSTERS, std::to_string(id), "ms",
+                       fmt::format("speed {} must not be below 0", monster.MoveSpeed));
+        }
     }
     for (const auto& [id, wave] : data.Waves().All()) {
         const std::string record = std::to_string(id);

@@ -46,6 +46,7 @@ public:
     // Battle values.
     static constexpr std::string_view ATTACK_SPEED = "attack_speed";
     static constexpr std::string_view RECOMMENDED_CELL = "recommended_cell";
+    static constexpr std::string_view MONSTER_SPEED = "monster_speed";
 
     // The unit model whose weapon makes another unit, and the code of the unit it makes.
     static constexpr std::string_view GENERATOR_UNIT_CODE = "unit_58";

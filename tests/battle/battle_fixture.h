@@ -136,6 +136,7 @@ protected:
         context.windows = with_windows ? windows.get() : nullptr;
         context.holder = &holder;
         context.event_log = &log;
+        context.prefabs = prefabs;
         context.hooks.make_abilities = [this](battle::PlayfieldView&) {
             auto store = std::make_unique<TestAbilities>(*data->Settings());
             abilities = store.get();
@@ -197,6 +198,8 @@ protected:
     FakeBattleServer server;
     battle::PlayfieldHolder holder;
     battle::BattleEventLog log;
+    // The battle's template paths; the defaults of BattlePrefabPaths when null.
+    const core::BasePrefabs* prefabs = nullptr;
     core::Locker* locker = nullptr;
     ui::WindowsController* controller = nullptr;
     std::unique_ptr<battle::StandInBattleWindows> windows;

@@ -1,8 +1,16 @@
+#include "battle/battle_templates.h"
+#include "battle/explosion_animation.h"
 #include "battle/health_bar_sprite_view.h"
+#include "battle/health_bar_view.h"
 #include "battle/mana_bar_view.h"
 #include "battle/monsters_path.h"
+#include "battle/player_component.h"
+#include "battle/unit_positions_view.h"
+#include "battle/unit_view.h"
 #include "battle/unit_view_base.h"
 #include "battle_fixture.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/sprite_renderer.h"
 
 #include <cmath>
@@ -60,6 +68,49 @@ TEST_F(MonsterTest, AStunIsNotLengthenedWhileItLasts) {
     EXPECT_GT(monster->CurrentPathLength(), length);
     monster->Attack(stun);
     EXPECT_GT(monster->StunEnd(), end) << "a stun after the last one ended starts anew";
+}
+
+TEST_F(MonsterTest, TheStunEffectOpensAndIdlesOnTheMonsterThenPlaysOutAndGoesBackToItsPool) {
+    struct Case {
+        const char* name;
+        bool dies;
+    };
+    for (const Case c : {Case{"the stun ends", false}, Case{"the monster dies stunned", true}}) {
+        SCOPED_TRACE(c.name);
+        DamageData stun = Hit(1.0f);
+        stun.StunTime = 1.0f;
+        monster->Attack(stun);
+        std::vector<battle::ExplosionAnimation*> shown =
+            monster->GetGameObject().GetComponentsInChildren<battle::ExplosionAnimation>();
+        ASSERT_EQ(shown.size(), 1u);
+        engine::Handle<battle::ExplosionAnimation> effect(shown.front());
+        const auto* animator = effect->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::IN));
+        Frames(static_cast<int>((battle::EFFECT_STATES.in + 0.05f) * 60.0f));
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::IDLE));
+        if (c.dies) {
+            monster->Attack(Hit(1e9f));
+        }
+        int frames = 0;
+        while (effect && effect->GetTransform().Parent() == &monster->GetTransform() && frames < 120) {
+            Frames(1);
+            ++frames;
+        }
+        // It leaves the monster when the stun ends or the monster goes, so that a pooled monster carries nothing
+        // into its next life.
+        ASSERT_TRUE(effect);
+        EXPECT_NE(effect->GetTransform().Parent(), &monster->GetTransform());
+        EXPECT_NEAR(frames, c.dies ? MonsterView::DEATH_ANIMATION_TIME * 60.0f : 1.0f * 60.0f - 6.0f, 3.0f);
+        EXPECT_TRUE(effect->GetGameObject().ActiveSelf()) << "still playing out";
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(battle::ExplosionAnimation::OUT));
+        Frames(static_cast<int>(battle::EFFECT_STATES.out * 60.0f) + 2);
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(effect->GetGameObject().ActiveSelf()) << "back in the pool";
+        if (c.dies) {
+            break;
+        }
+    }
 }
 
 TEST_F(MonsterTest, WhileStunnedNeitherTheHuntTimeNorTheDefenceDecreaseRunsOut) {
@@ -207,6 +258,42 @@ TEST_F(MonsterTest, ManaBarIsClampedToFull) {
     EXPECT_FLOAT_EQ(bar.FillWidth(), 0.5f);
     unit.Mana().SetValue(150.0f);
     EXPECT_FLOAT_EQ(bar.FillWidth(), 1.0f);
+}
+
+// The templates: a hunt monster (as a boss) carries the slider bar, which takes its maximum at each life; an
+// ordinary monster the sprite bar; a unit the mana bar, shown only for a weapon with a mana skill.
+TEST_F(MonsterTest, TemplatesGiveBigMonstersTheSliderBarAndUnitsTheManaBar) {
+    EXPECT_EQ(monster->GetComponentInChildren<battle::HealthBarView>(true), nullptr);
+    MonsterView* hunt = playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data->Monsters().Get(101));
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->GetComponentInChildren<battle::HealthBarSpriteView>(true), nullptr);
+    auto* bar = hunt->GetComponentInChildren<battle::HealthBarView>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Slider(), nullptr);
+    EXPECT_FLOAT_EQ(bar->Slider()->MaxValue(), hunt->MaxHP());
+    hunt->Attack(Hit(340.0f));
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), hunt->MaxHP() - 340.0f);
+    // A later life of the pooled view as a stronger monster.
+    static_data::Wave later = *playfield->Wave().CurrentWave().Value();
+    later.Level = 10;
+    hunt->Init(*data->Monsters().Get(101), *playfield->Player().Path(), later);
+    EXPECT_FLOAT_EQ(hunt->MaxHP(), 700.0f + 180.0f * 10.0f);
+    EXPECT_FLOAT_EQ(bar->Slider()->MaxValue(), hunt->MaxHP());
+    EXPECT_FLOAT_EQ(bar->Slider()->Value(), hunt->MaxHP());
+
+    battle::UnitView* legend = playfield->Player().Positions()->PlaceUnit(*data->Units().GetByCode("unit_41"));
+    battle::UnitView* common = playfield->Player().Positions()->PlaceUnit(*data->Units().GetByCode("unit_11"));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(common, nullptr);
+    Frames(1);
+    auto* legend_bar = legend->GetComponentInChildren<battle::ManaBarView>(true);
+    auto* common_bar = common->GetComponentInChildren<battle::ManaBarView>(true);
+    ASSERT_NE(legend_bar, nullptr);
+    ASSERT_NE(common_bar, nullptr);
+    EXPECT_TRUE(legend_bar->IsShown());
+    EXPECT_FALSE(common_bar->IsShown());
+    legend->Mana().SetValue(legend->ManaCapacity() / 2.0f);
+    EXPECT_FLOAT_EQ(legend_bar->FillWidth(), 0.5f);
 }
 
 } // namespace

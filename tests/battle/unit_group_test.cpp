@@ -148,13 +148,38 @@ TEST_F(UnitGroupTest, AvailableMovesListSourcesFromTheLastCellAndSkipLockedUnits
     EXPECT_EQ(Cells().GetAvailableMoves(true).size(), 2u);
 }
 
-TEST_F(UnitGroupTest, ManaFillsPerStepToTheStaticMaximumAndTheUltimateEmptiesIt) {
+// The gain is per frame, without a time factor: the game speed and the frame length do not change it.
+TEST_F(UnitGroupTest, ManaFillsPerFrameToTheStaticMaximumAndTheUltimateEmptiesIt) {
+    struct Case {
+        const char* name;
+        float time_scale;
+        double frame_seconds;
+        int frames;
+    };
+    const Case cases[] = {{"double speed", 2.0f, 1.0 / 60.0, 60}, {"frames of 1/30 s", 1.0f, 1.0 / 30.0, 30}};
+    const float per_frame = data->Settings()->ManaRestoreSpeed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle::UnitView& legend = *Place(1, "unit_41");
+        battle::UnitView& common = *Place(2, "unit_11");
+        legend.Mana().SetValue(0.0f);
+        engine.SetTimeScale(c.time_scale);
+        for (int i = 0; i < c.frames; ++i) {
+            engine.Tick(c.frame_seconds);
+        }
+        engine.SetTimeScale(1.0f);
+        EXPECT_NEAR(legend.Mana().Value(), static_cast<float>(c.frames) * per_frame, 1e-3f);
+        EXPECT_FLOAT_EQ(common.Mana().Value(), 0.0f) << "a unit of static mana 0 never gains mana";
+        playfield->Pause("test");
+        const float held = legend.Mana().Value();
+        engine.RunFrames(30);
+        EXPECT_FLOAT_EQ(legend.Mana().Value(), held) << "no gain while paused";
+        playfield->Unpause("test");
+        legend.GroupView()->Dispose();
+        common.GroupView()->Dispose();
+        engine.RunFrames(1);
+    }
     battle::UnitView& legend = *Place(1, "unit_41");
-    battle::UnitView& common = *Place(2, "unit_11");
-    Run(1.0);
-    const float per_step = data->Settings()->ManaRestoreSpeed;
-    EXPECT_NEAR(legend.Mana().Value(), 60.0f * per_step, 1e-3f);
-    EXPECT_FLOAT_EQ(common.Mana().Value(), 0.0f) << "a unit of static mana 0 never gains mana";
     legend.RestoreMana(1000.0f);
     EXPECT_FLOAT_EQ(legend.Mana().Value(), 120.0f);
     abilities->ManaRecoveryWhenUseUltimate.SetValue(25.0f);

@@ -253,4 +253,100 @@ TEST_F(WaveWindowsTest, ManyMonstersRibbonOnlyOnReachingTheRedCountAndOncePerTen
     EXPECT_EQ(CountOpened("RibbonManyMonstersWindow"), 2) << "reaching it again after 10 s";
 }
 
+
+// The boss wave's clear runs once per wave and never after the battle's result; an escaped hunt monster of the wave
+// counts like a dead one.
+enum class AfterBosses { LoseDuringTheClearRibbon, KillAHuntMonsterAfterTheClear, AHuntMonsterEscapesLast };
+
+struct BossClearCase {
+    const char* name;
+    AfterBosses act;
+    bool next_wave;
+    bool lost;
+};
+
+class BossClearTest : public WaveWindowsTest, public ::testing::WithParamInterface<BossClearCase> {
+protected:
+    MonsterView* SpawnHunt() {
+        return playfield->Wave().SpawnMonster(*playfield->Player().Path(), *data->Monsters().Get(101));
+    }
+    void KillBosses() {
+        const std::vector<MonsterView*> living = playfield->Wave().Monsters();
+        for (MonsterView* monster : living) {
+            if (monster->Data()->Id != 101) {
+                monster->Attack(Hit(1e9f));
+            }
+        }
+    }
+};
+
+TEST_P(BossClearTest, ClearsOnceAndNeverAfterTheResult) {
+    const BossClearCase& c = GetParam();
+    StartBattle(true);
+    FramesUntilWave(1);
+    KillAll();
+    Frames(2);
+    ASSERT_EQ(Index(), 1);
+    const static_data::Item* special = data->Items().WaveSpecialCoin();
+    const int64_t p1 = user->Items()->Get(special);
+    const int64_t p2 = playfield->Bot().User()->Items()->Get(special);
+    switch (c.act) {
+    case AfterBosses::LoseDuringTheClearRibbon:
+        KillBosses();
+        for (int i = 0; i < 60 * 6 && CountOpened("RibbonBossClearWindow 2") == 0; ++i) {
+            Frames(1);
+        }
+        ASSERT_EQ(CountOpened("RibbonBossClearWindow 2"), 1);
+        playfield->Lose();
+        break;
+    case AfterBosses::KillAHuntMonsterAfterTheClear: {
+        KillBosses();
+        MonsterView* hunt = SpawnHunt();
+        ASSERT_NE(hunt, nullptr);
+        hunt->Attack(Hit(1e9f));
+        break;
+    }
+    case AfterBosses::AHuntMonsterEscapesLast: {
+        MonsterView* hunt = SpawnHunt();
+        ASSERT_NE(hunt, nullptr);
+        hunt->SetHuntToTime(static_cast<float>(playfield->Now()) + 2.0f);
+        KillBosses();
+        EXPECT_EQ(CountLines("boss wave cleared"), 0) << "the hunt monster holds the wave up";
+        break;
+    }
+    }
+    int wave_seen = 0;
+    for (int i = 0; i < 60 * 11; ++i) {
+        Frames(1);
+        if (battle::PlayfieldView* field = holder.Get()) {
+            wave_seen = field->Stats().Wave;
+        }
+    }
+    const int reward = static_cast<int>(data->Settings()->BossFastClearReward->Count);
+    EXPECT_EQ(CountLines("boss wave cleared 2"), 1);
+    EXPECT_EQ(user->Items()->Get(special), p1 + reward) << "one fast-clear payout";
+    EXPECT_EQ(CountOpened("RibbonBossClearWindow 2"), 1);
+    EXPECT_EQ(CountLines("wave 3"), c.next_wave ? 1 : 0);
+    EXPECT_EQ(CountOpened("RibbonNewWaveWindow 3"), c.next_wave ? 1 : 0);
+    EXPECT_EQ(CountOpened("BossRewardWindow"), c.next_wave ? 1 : 0);
+    if (c.lost) {
+        EXPECT_EQ(wave_seen, 2) << "the statistics keep the wave the battle was lost in";
+        ASSERT_EQ(server.ends.size(), 1u);
+        ASSERT_FALSE(windows->Opened().empty());
+        EXPECT_EQ(windows->Opened().back(), "LevelEndWindow");
+    } else {
+        EXPECT_EQ(Index(), 2);
+        EXPECT_EQ(playfield->Bot().User()->Items()->Get(special), p2 + reward);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BossWave, BossClearTest,
+                         ::testing::Values(BossClearCase{"LostDuringTheClearRibbon",
+                                                         AfterBosses::LoseDuringTheClearRibbon, false, true},
+                                           BossClearCase{"AHuntMonsterKilledAfterTheClear",
+                                                         AfterBosses::KillAHuntMonsterAfterTheClear, true, false},
+                                           BossClearCase{"AnEscapedHuntMonsterWasTheLast",
+                                                         AfterBosses::AHuntMonsterEscapesLast, true, false}),
+                         [](const ::testing::TestParamInfo<BossClearCase>& param_info) { return param_info.param.name; });
+
 } // namespace

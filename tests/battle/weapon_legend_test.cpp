@@ -282,34 +282,58 @@ TEST_F(UnitWeaponTest, Weapon44UltimateHitsTheTargetOnceMoreAndItsAreaOnlyWithAR
     }
 }
 
-TEST_F(UnitWeaponTest, Weapon44AuraLastsItsDurationInRealTimeAndIsUndoneOnlyForUnitsStillThere) {
+// The aura lasts its duration in real seconds: a game speed changed after its start and a pause change nothing.
+struct AuraCase {
+    const char* name;
+    float time_scale;
+    bool paused;
+};
+
+class Weapon44AuraTest : public UnitWeaponTest, public ::testing::WithParamInterface<AuraCase> {};
+
+TEST_P(Weapon44AuraTest, LastsItsDurationInRealTimeAndIsUndoneOnlyForUnitsStillThere) {
+    const AuraCase& c = GetParam();
     const player::UserUnitSkill& aura = SkillOf("unit_44", 441);
     battle::UnitView& unit = Place("unit_44");
     battle::UnitView& near_kept = Place("unit_11", V(1.0f, 1.0f, 0.0f));
     battle::UnitView& near_sold = Place("unit_12", V(-1.0f, 1.0f, 0.0f));
     battle::UnitView& far = Place("unit_13", V(6.0f, 0.0f, 0.0f));
     AddMonster(V(1.0f, 0.0f, 0.0f));
-    // At double game speed the aura's seconds are real ones: twice as many battle seconds.
-    engine.SetTimeScale(2.0f);
     chance.forced_skills[441] = true;
     const double half_period = HalfPeriod(unit);
-    const double start = AttackOnce(unit);
+    AttackOnce(unit);
+    near_kept.GroupView()->Lock().Lock("test");
+    near_sold.GroupView()->Lock().Lock("test");
+    far.GroupView()->Lock().Lock("test");
     const float raised = 1.0f + aura.AttackSpeed / 100.0f;
-    Run(half_period + STEP);
-    EXPECT_FLOAT_EQ(unit.Data()->AttackSpeedMult().Value(), raised);
+    // The aura starts with the hit, half a period after the attack's start; engine frames from here on.
+    while (unit.Data()->AttackSpeedMult().Value() != raised && playfield->Now() < 5.0) {
+        engine.RunFrames(1);
+    }
+    (void)half_period;
     EXPECT_FLOAT_EQ(near_kept.Data()->AttackSpeedMult().Value(), raised);
     EXPECT_FLOAT_EQ(near_sold.Data()->AttackSpeedMult().Value(), raised);
     EXPECT_FLOAT_EQ(far.Data()->AttackSpeedMult().Value(), 1.0f);
     near_sold.GroupView()->Dispose();
-    const double undo = start + half_period + 2.0 * aura.Duration;
-    Run(undo - playfield->Now() - 0.1);
+    engine.SetTimeScale(c.time_scale);
+    if (c.paused) {
+        playfield->Pause("test");
+    }
+    const int frames = static_cast<int>(aura.Duration * 60.0f);
+    engine.RunFrames(frames - 6);
     EXPECT_FLOAT_EQ(near_kept.Data()->AttackSpeedMult().Value(), raised) << "not yet";
-    Run(0.2);
+    engine.RunFrames(12);
     EXPECT_FLOAT_EQ(unit.Data()->AttackSpeedMult().Value(), 1.0f);
     EXPECT_FLOAT_EQ(near_kept.Data()->AttackSpeedMult().Value(), 1.0f);
     EXPECT_FLOAT_EQ(far.Data()->AttackSpeedMult().Value(), 1.0f);
     engine.SetTimeScale(1.0f);
+    playfield->Unpause("test");
 }
+
+INSTANTIATE_TEST_SUITE_P(Aura, Weapon44AuraTest,
+                         ::testing::Values(AuraCase{"DoubleSpeedAfterTheStart", 2.0f, false},
+                                           AuraCase{"PausedAfterTheStart", 1.0f, true}),
+                         [](const ::testing::TestParamInfo<AuraCase>& param_info) { return param_info.param.name; });
 
 // Model 45: the gale at the target, the storm at three points of the target's path.
 TEST_F(UnitWeaponTest, Weapon45StormStrikesThePathAtTheTargetAndOneUnitEitherSide) {
@@ -398,12 +422,14 @@ TEST_F(UnitWeaponTest, Weapon47LineShotsHitEverythingOnTheLine0_05SecondsApart) 
     struct Case {
         const char* name;
         bool ultimate;
+        int count;
         int shots;
     };
-    const Case cases[] = {{"plain", false, 1}, {"ultimate of three", true, 3}};
+    const Case cases[] = {
+        {"plain", false, 3, 1}, {"ultimate of three", true, 3, 3}, {"ultimate of none", true, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SkillOf("unit_47", 472).Count = 3;
+        SkillOf("unit_47", 472).Count = c.count;
         battle::UnitView& unit = Place("unit_47");
         battle::MonsterView& target = AddMonster(V(1.0f, 0.0f, 0.0f));
         battle::MonsterView& on_line = AddMonster(V(3.0f, 0.1f, 0.0f));

@@ -1,3 +1,5 @@
+#include "battle/battle_templates.h"
+#include "battle/particles_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_objects.h"
 #include "battle/weapon_unit11.h"
@@ -117,17 +119,28 @@ protected:
         return unit.Data()->GetDamage(monster, skill, false).Damage;
     }
 
-    // The active objects made from a template whose path ends in `name`.
+    // The active effects, pooled or particle ones, made from a template whose path ends in `name`.
     std::vector<engine::GameObject*> ActiveEffects(const std::string& name) {
         std::vector<engine::GameObject*> found;
-        for (battle::BattleEffect* effect :
-             playfield->GetGameObject().GetComponentsInChildren<battle::BattleEffect>()) {
+        auto add = [&found, &name](engine::Component* effect) {
             if (effect->GetGameObject().Name() == name + "(Clone)") {
                 found.push_back(&effect->GetGameObject());
             }
+        };
+        for (battle::BattleEffect* effect :
+             playfield->GetGameObject().GetComponentsInChildren<battle::BattleEffect>()) {
+            add(effect);
+        }
+        for (battle::ParticlesView* effect :
+             playfield->GetGameObject().GetComponentsInChildren<battle::ParticlesView>()) {
+            add(effect);
         }
         return found;
     }
+    void EngineSeconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // Seconds a held effect stays out beyond its hold: its opening, idle and closing animations.
+    static constexpr double HOLD_FRAME =
+        battle::EFFECT_STATES.in + battle::EFFECT_STATES.idle + battle::EFFECT_STATES.out;
     int NumbersInFlight(std::initializer_list<const battle::MonsterView*> monsters) {
         int count = 0;
         for (const battle::MonsterView* monster : monsters) {
@@ -375,6 +388,8 @@ TEST_F(WeaponModelTest, Unit15PaysTheSkillsCountInCoinsWhenItFires) {
         Run(unit.Data()->AttackTimeDelay() / 2.0 + STEP);
         EXPECT_EQ(AllHits(monster), 1) << "the plain hit follows either way";
         ClearField(unit, {&monster});
+        // The coin label's rise and fade run on the engine's frames.
+        Frames(40);
     }
 }
 
@@ -459,9 +474,10 @@ TEST_P(Weapon22Test, TheStunningShotStunsTheAreaOfItsLandingAndHoldsItsEffect) {
         }
         const float stun = unit.Weapon()->Skill()->StunTime;
         ASSERT_GT(stun, 0.2f);
-        Run(stun - 0.1);
+        // Effects run on the game's frames.
+        EngineSeconds(stun + HOLD_FRAME - 0.1);
         EXPECT_EQ(ActiveEffects("stun_effect").size(), 1u) << "held for the stun time";
-        Run(0.1 + LATE);
+        EngineSeconds(0.1 + LATE);
         EXPECT_TRUE(ActiveEffects("stun_effect").empty());
     };
     RunShot("unit_22", battle::UnitView::ATTACK, 0.3, 0.3, "stun_effect");
@@ -545,6 +561,10 @@ TEST_P(Weapon24Test, TheLandingPointPulsesCountTimesIntervalApart) {
     EXPECT_EQ(AllHits(near), static_cast<int>(c.pulses.size()));
     EXPECT_EQ(HitsOf(target, damage).size(), c.pulses.size() + 1) << "every pulse and the arrival hit";
     EXPECT_EQ(AllHits(far), 0);
+    // The effect runs on the game's frames, none of which has passed yet.
+    EngineSeconds(skill.Duration + HOLD_FRAME - 0.1);
+    EXPECT_EQ(ActiveEffects("stun_effect").size(), 1u) << "the effect outlives its unit";
+    EngineSeconds(0.1 + LATE);
     EXPECT_TRUE(ActiveEffects("stun_effect").empty()) << "held for the skill's duration only";
 }
 

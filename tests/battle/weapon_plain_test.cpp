@@ -53,4 +53,29 @@ TEST_F(PlainWeaponTest, HitsHalfAPeriodAfterTheStartAndAttacksAgainOnePeriodLate
     }
 }
 
+// A pause stops new attacks, not the clock: the plain hit or shot of an attack started before it still lands.
+TEST_F(PlainWeaponTest, AnAttackStartedBeforeAPauseLandsDuringIt) {
+    for (const char* code : {"unit_13", "unit_11"}) {
+        SCOPED_TRACE(code);
+        UsePlainWeapon(code);
+        battle::UnitView& unit = PlaceUnit(code);
+        battle::MonsterView& monster = AddMonster(engine::Vector3(1.0f, 0.0f, 0.0f));
+        ASSERT_GE(RunUntilAttack(*unit.Weapon()), 0.0);
+        playfield->Pause("test");
+        const double paused_at = playfield->Now();
+        engine.RunFrames(120);
+        EXPECT_LT(monster.HP().Value(), 1000.0f) << "the hit landed in the pause";
+        EXPECT_DOUBLE_EQ(playfield->Now(), paused_at) << "the battle stood still";
+        const double last = unit.Weapon()->LastAttackTime();
+        const float hp = monster.HP().Value();
+        engine.RunFrames(120);
+        EXPECT_EQ(unit.Weapon()->LastAttackTime(), last) << "no new attack in the pause";
+        EXPECT_FLOAT_EQ(monster.HP().Value(), hp);
+        playfield->Unpause("test");
+        unit.GroupView()->Dispose();
+        monster.Die();
+        Run(1.0);
+    }
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // A battle under the root object: the root's playfield, the battle track, and every way of leaving a running
 // battle (its end from outside, the reloads) without touching what the battle ran on.
+#include "battle/playfield_resize_component.h"
 #include "battle/playfield_view.h"
+#include "engine/transform.h"
+#include "engine/widgets/camera.h"
 #include "engine/clock.h"
 #include "game/debug_console.h"
 #include "game/game.h"
@@ -56,6 +59,29 @@ TEST_F(BattleRootTest, TheBattlePublishesItsPlayfieldOnTheRootAndPlaysTheBattleT
     EXPECT_EQ(game->Playfiled().Get(), view);
     // The sample data has no sound files: the track is asked for, and warned about once.
     EXPECT_EQ(CountLogs("Play music sound/vbj_lvl_music"), 1);
+}
+
+// The field fits the screen whenever the game reports a new screen size: a world view of 12.1 by 30 gives
+// min(12 / 11, 29.9 / 20.5).
+TEST_F(BattleRootTest, TheBattleFieldFitsTheScreenOnEachResizeTheGameReports) {
+    battle::PlayfieldView* view = StartBattle();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetGameObject().GetComponent<battle::PlayfieldResizeComponent>(), nullptr);
+    engine::Camera* camera = Game::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(15.0f);
+    camera->SetAspect(12.1f / 30.0f);
+    camera->GetTransform().SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+    engine.Device().screen_width = 1210;
+    engine.Device().screen_height = 3000;
+    RunFrames(3);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, 12.0f / 11.0f, 1e-4f);
+    EXPECT_NEAR(view->GetTransform().LocalScale().y, 12.0f / 11.0f, 1e-4f);
+    camera->SetAspect(30.0f / 30.0f);
+    engine.Device().screen_width = 3000;
+    RunFrames(3);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, 29.9f / 20.5f, 1e-4f) << "the height limits a wide screen";
 }
 
 TEST_F(BattleRootTest, EndGameLeavesTheBattleAndTheLobbyTrackReturns) {

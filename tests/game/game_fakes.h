@@ -10,6 +10,7 @@
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "network/error_windows.h"
+#include "player/user_data.h"
 
 #include <functional>
 #include <map>
@@ -66,8 +67,14 @@ public:
         info_windows.push_back(closed);
         return closed;
     }
-    engine::Promise<void> ShowOfflineEarnings() override {
+    engine::Promise<void> ShowOfflineEarnings(const battle::OfflineGames& games) override {
         calls.emplace_back("OfflineEarnings");
+        offline_games.clear();
+        for (const auto& game : games) {
+            offline_games.push_back({game->Wave, game->PlayerPrc(),
+                                     game->Coop() != nullptr ? game->Coop()->Uid() : std::string(),
+                                     game->Coop() != nullptr ? game->Coop()->Nick().Value() : std::string()});
+        }
         return engine::Promise<void>::Resolved();
     }
     void ShowNoFreeSpace() override { calls.emplace_back("NoFreeSpace"); }
@@ -78,6 +85,15 @@ public:
     network::IErrorWindows* ErrorWindows() override { return error_windows; }
 
     std::vector<std::string> calls;
+    // What the last offline-earnings window was given: each battle's wave, the player's share, the partner's id and
+    // nick.
+    struct OfflineGame {
+        int wave = 0;
+        int player_prc = 0;
+        std::string coop_uid;
+        std::string coop_nick;
+    };
+    std::vector<OfflineGame> offline_games;
     std::vector<engine::Promise<void>> info_windows;
     // When set, the consent check waits for it.
     std::optional<engine::Promise<void>> gdpr_check;

@@ -44,6 +44,24 @@ protected:
         return services;
     }
 
+    // The stand-in counts every action as time online, so the "offline" record of an absence (a reward and, when
+    // given, its battles) is written into the user-info answer itself.
+    void AnswerOfflineEarnings(const engine::json::Json& stats = nullptr) {
+        engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
+            std::make_unique<engine::CurlHttpClient>(),
+            [stats](const engine::HttpRequest& request, engine::HttpResponse& r) {
+                if (request.body.find("\"action\":\"info\"") == std::string::npos) {
+                    return;
+                }
+                engine::json::Json answer = engine::json::Parse(r.body);
+                answer["user"]["offline"]["reward"] = engine::json::Json::array({{{"id", 1}, {"cnt", 75}}});
+                if (!stats.is_null()) {
+                    answer["user"]["offline"]["stats"] = stats;
+                }
+                r.body = engine::json::Dump(answer);
+            }));
+    }
+
     game_test::FakeGameWindows* windows_ptr = nullptr;
     game_test::FakeTutorials* tutorials_ptr = nullptr;
 };
@@ -82,17 +100,7 @@ class OfflineEarningsTest : public LoadCompletionTest, public ::testing::WithPar
 
 TEST_P(OfflineEarningsTest, UnclaimedRewardsOpenTheirWindowUnlessALobbyTutorialRuns) {
     StartServer();
-    // The stand-in counts every action as time online, so the reward of an absence is written into the
-    // user-info answer itself.
-    engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
-        std::make_unique<engine::CurlHttpClient>(), [](const engine::HttpRequest& request, engine::HttpResponse& r) {
-            if (request.body.find("\"action\":\"info\"") == std::string::npos) {
-                return;
-            }
-            engine::json::Json answer = engine::json::Parse(r.body);
-            answer["user"]["offline"]["reward"] = engine::json::Json::array({{{"id", 1}, {"cnt", 75}}});
-            r.body = engine::json::Dump(answer);
-        }));
+    AnswerOfflineEarnings();
     game::GameServices services = Services();
     tutorials_ptr->due = GetParam().tutorial_due;
     CreateGame(std::move(services));
@@ -100,6 +108,27 @@ TEST_P(OfflineEarningsTest, UnclaimedRewardsOpenTheirWindowUnlessALobbyTutorialR
     ASSERT_NE(Game::User()->OfflineEarnings(), nullptr);
     EXPECT_TRUE(Game::User()->OfflineEarnings()->HasUnclaimedRewards());
     EXPECT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), GetParam().windows);
+}
+
+TEST_F(LoadCompletionTest, TheOfflineEarningsWindowGetsEachOfflineBattleThatReadsWithItsPartner) {
+    StartServer();
+    AnswerOfflineEarnings(engine::json::Parse(R"([
+        {"rs":2,"wave":12,"p1":{"dmg":300},"p2":{"dmg":100},"coop":{"info":{"uid":"777","nick":"Rook"}}},
+        {"rs":"lost","wave":3},
+        {"rs":2,"wave":4,"p1":{"dmg":1},"p2":{"dmg":2}}
+    ])"));
+    CreateGame(Services());
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    ASSERT_EQ(Count(windows_ptr->calls, "OfflineEarnings"), 1);
+    const auto& games = windows_ptr->offline_games;
+    ASSERT_EQ(games.size(), 2u) << "the record that does not read is left out";
+    EXPECT_EQ(games[0].wave, 12);
+    EXPECT_EQ(games[0].player_prc, 75);
+    EXPECT_EQ(games[0].coop_uid, "-1") << "an offline partner has no id of its own";
+    EXPECT_EQ(games[0].coop_nick, "Rook");
+    EXPECT_EQ(games[1].wave, 4);
+    EXPECT_EQ(games[1].player_prc, 33);
+    EXPECT_EQ(games[1].coop_uid, "") << "no partner without a record";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineEarningsTest,

@@ -156,4 +156,17 @@ TEST_F(BotTest, ABossRewardPlacesAUnitOfTheEntrysRarityAndAnEmptyListIsLogged) {
     EXPECT_EQ(Side().GetAllUnits().front()->StaticUnit()->GetUnitType(), data->UnitTypes().Legend());
 }
 
+TEST_F(BotTest, ABossRewardOnASideAtItsUnitLimitPlacesNothing) {
+    playfield->SetUnitsMaxCount(12);
+    for (int i = 0; i < 12; ++i) {
+        Summoner().Summon(UnitData(11));
+    }
+    ASSERT_EQ(Side().UnitsCount().Value(), 12);
+    ASSERT_NE(Side().Positions()->GetAvailablePosition(), nullptr) << "the side has more cells than its limit";
+    static_data::Wave::BonusType rare;
+    rare.UnitTypeId = data->UnitTypes().Rare()->Id;
+    Bot().GetBossReward({rare});
+    EXPECT_EQ(Side().UnitsCount().Value(), 12);
+}
+
 } // namespace

@@ -1,17 +1,17 @@
 #include "engine/widgets/animator.h"
 #include "engine/widgets/animator_controller.h"
 #include "engine/widgets/particle_system.h"
-#include "match/explosion_animation.h"
-#include "match/particles_view.h"
-#include "match/sorting_group.h"
+#include "battle/explosion_animation.h"
+#include "battle/particles_view.h"
+#include "battle/sorting_group.h"
 #include "match_fixture.h"
 
 #include <algorithm>
 
 namespace {
 
-using match::ExplosionAnimation;
-using match::ParticlesView;
+using battle::ExplosionAnimation;
+using battle::ParticlesView;
 
 const std::string ANIMATED = "Effects/TestBoom";
 const std::string PLAIN = "Effects/PlainBoom";
@@ -35,7 +35,7 @@ protected:
         });
         engine.RegisterTemplate(PLAIN, [](engine::GameObject& object) { object.AddComponent<ExplosionAnimation>(); });
         engine.RegisterTemplate("Particles/Burst", [](engine::GameObject& object) {
-            object.AddComponent<match::SortingGroup>();
+            object.AddComponent<battle::SortingGroup>();
             engine::ParticleSystem& main = object.AddComponent<engine::ParticleSystem>();
             main.Main().loop = false;
             main.Main().duration = 1.0f;
@@ -112,8 +112,8 @@ TEST_F(EffectsTest, FreeDestroysTheViewOnceAfterItsDelay) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Particles().size(), 2u);
     view->SetSortingOrder(7).SetSortingLayer(2);
-    EXPECT_EQ(view->GetComponent<match::SortingGroup>()->SortingOrder(), 7);
-    EXPECT_EQ(view->GetComponent<match::SortingGroup>()->SortingLayerId(), 2);
+    EXPECT_EQ(view->GetComponent<battle::SortingGroup>()->SortingOrder(), 7);
+    EXPECT_EQ(view->GetComponent<battle::SortingGroup>()->SortingLayerId(), 2);
     engine::Handle<ParticlesView> handle(view);
     engine::Promise<void> first = view->Free();
     engine::Promise<void> second = view->Free();

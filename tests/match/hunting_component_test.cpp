@@ -111,16 +111,20 @@ TEST_F(HuntingTest, ATutorialBattleMakesNoOffer) {
     EXPECT_EQ(PlayerHunting().CurrentHuntMonster().Value(), nullptr);
 }
 
-TEST_F(HuntingTest, TheTimerShowsTheTimeLeftAndNeverANegativeTime) {
+TEST_F(HuntingTest, TheTimerOnTheHuntMonstersTemplateShowsTheTimeLeftAndNeverANegativeTime) {
+    match::HuntingTimer::RegisterOnHuntMonsters(engine, *data);
     StartMatch();
     RunUntilOffer(61.0);
     MonsterView* monster = PlayerHunting().GenerateMonster();
     ASSERT_NE(monster, nullptr);
-    match::HuntingTimer& timer = monster->GetGameObject().AddComponent<match::HuntingTimer>();
-    EXPECT_EQ(timer.Shown(), "00:45");
+    auto* on_template = monster->GetComponentInChildren<match::HuntingTimer>(true);
+    ASSERT_NE(on_template, nullptr) << "the hunt monster's template carries the timer";
+    match::HuntingTimer& timer = *on_template;
+    Frames(1);
+    EXPECT_EQ(timer.Shown(), "00:44") << "shown each frame";
     RunUntil(playfield->Now() + 20.0);
     timer.Refresh();
-    EXPECT_EQ(timer.Shown(), "00:25");
+    EXPECT_EQ(timer.Shown(), "00:24");
     monster->SetHuntToTime(static_cast<float>(playfield->Now()) - 3.0f);
     timer.Refresh();
     EXPECT_EQ(timer.Shown(), "00:00");

@@ -1,3 +1,10 @@
+#include "battle/battle_templates.h"
+#include "battle/particles_view.h"
+#include "battle/unit_group_view.h"
+#include "battle/unit_view.h"
+#include "core/base_prefabs.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "match/player_unit_upgrades.h"
 #include "match/summon_controller.h"
 #include "match_fixture.h"
@@ -147,6 +154,52 @@ TEST_F(UpgradesTest, UnitTypesReadTheLevelOfTheirGroup) {
         EXPECT_EQ(upgrades.GetLevelByUnitType(*type), &upgrades.Level(group));
     }
     EXPECT_EQ(upgrades.GetLevelByUnitType(*types.UnknownItem()), nullptr);
+}
+
+// The game's template paths, so that units carry the upgrade and merge effects of their type.
+class UpgradeEffectTest : public match_test::MatchFixture {
+protected:
+    UpgradeEffectTest() : MatchFixture({{"missions", "{}"}}) {
+        prefabs = &m_prefabs;
+        battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(&m_prefabs), *data);
+        StartMatch();
+    }
+    // The live particle effects named after that template under the object.
+    static int EffectsUnder(const engine::GameObject& object, const std::string& name) {
+        int count = 0;
+        for (const battle::ParticlesView* view : object.GetComponentsInChildren<battle::ParticlesView>()) {
+            count += view->GetGameObject().Name() == name + "(Clone)" && !view->IsDestroyed() ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    core::BasePrefabs m_prefabs;
+};
+
+TEST_F(UpgradeEffectTest, AUnitShowsItsTypesUpgradeEffectAtItsMakingAndAtEachLevelOfItsGroupAndItsRarityMark) {
+    battle::PlayerComponent& side = playfield->Player();
+    side.User()->Items()->Set(data->Items().WaveCoin(), 100000);
+    side.User()->Items()->Set(data->Items().WaveSpecialCoin(), 1000);
+    match::SummonController& summoner = *side.GetGameObject().GetComponent<match::SummonController>();
+    battle::UnitView* unit = summoner.Summon(*data->UnitTypes().Common(), 1.0f);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(EffectsUnder(unit->GetGameObject(), "UpgradeCommon"), 1) << "the current level, once at the making";
+    ASSERT_NE(unit->TypeIndicator(), nullptr);
+    ASSERT_NE(unit->TypeIndicator()->Sprite(), nullptr);
+    EXPECT_EQ(unit->TypeIndicator()->Sprite()->Name(), "TypeIndicatorCommon");
+
+    PlayerUnitUpgrades& upgrades = *side.GetGameObject().GetComponent<PlayerUnitUpgrades>();
+    ASSERT_TRUE(upgrades.Upgrade(Type::COMMON_RARE));
+    EXPECT_EQ(EffectsUnder(unit->GetGameObject(), "UpgradeCommon"), 2);
+    ASSERT_TRUE(upgrades.Upgrade(Type::EPIC));
+    EXPECT_EQ(EffectsUnder(unit->GetGameObject(), "UpgradeCommon"), 2) << "another group's level shows nothing";
+
+    // Each effect frees itself when its particles have finished, and then goes.
+    Frames(static_cast<int>((battle::PARTICLES_DURATION + battle::ParticlesView::DEFAULT_TIME_TO_DESTROY) * 60.0f) + 5);
+    EXPECT_EQ(EffectsUnder(unit->GetGameObject(), "UpgradeCommon"), 0);
+    EXPECT_TRUE(unit->GetGameObject().GetComponentsInChildren<battle::ParticlesView>().empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

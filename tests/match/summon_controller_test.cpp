@@ -8,6 +8,7 @@
 #include "static_data/mission.h"
 #include "static_data/unit_type.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -293,6 +294,34 @@ TEST_F(SummonTest, PlacingVibratesForTheLocalPlayerWithTheSettingOn) {
     user->Settings()->SetVibration(false);
     Summoner(playfield->Player()).Summon(UnitData(32));
     EXPECT_EQ(vibration.peeks, 1);
+}
+
+// Model 58's drone comes through the side's summon rules: a summon event and a summon record like any summon.
+TEST_F(SummonTest, TheDroneOfModel58IsSummonedThroughTheSummonRules) {
+    battle::PlayerComponent& side = playfield->Player();
+    const static_data::Unit& drone = *data->Units().GetByCode("unit_68");
+    std::vector<const static_data::Unit*> summoned;
+    engine::Disposable watch = side.OnUnitSummonedEvent().Subscribe(
+        [&summoned](battle::UnitViewBase* unit) { summoned.push_back(unit->StaticUnit()); });
+    battle::UnitView* mythic = Summoner(side).Summon(*data->Units().GetByCode("unit_58"));
+    ASSERT_NE(mythic, nullptr);
+    // Monsters with one hit point walk the side's path until the mana-driven ultimate shot kills one of them.
+    const static_data::Monster& slime = *data->Monsters().Get(1);
+    for (int i = 0; i < 60 * 30 && side.GetUnits(drone).empty(); ++i) {
+        mythic->Mana().SetValue(mythic->ManaCapacity());
+        if (playfield->Wave().MonstersCount() < 4) {
+            battle::MonsterView* monster = playfield->Wave().SpawnMonster(*side.Path(), slime);
+            battle::DamageData wound;
+            wound.Damage = monster->HP().Value() - 1.0f;
+            wound.ShowLifeChange = false;
+            monster->Attack(wound);
+        }
+        Frames(1);
+    }
+    ASSERT_EQ(side.GetUnits(drone).size(), 1u) << "the ultimate shot killed nothing";
+    EXPECT_EQ(std::count(summoned.begin(), summoned.end(), &drone), 1);
+    EXPECT_EQ(CountLines("p1 summon unit_68"), 1);
+    watch.Dispose();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "battle/unit_group_base.h"
 #include "battle/unit_view.h"
 #include "engine/input.h"
+#include "battle/attack_collider.h"
+#include "battle/unit_group_view.h"
+#include "foundation/game_hooks.h"
 #include "match/unit_position_selector.h"
 #include "match_fixture.h"
 
@@ -136,6 +139,42 @@ TEST_F(SelectorTest, ReleasingOverTheInterfaceKeepsTheSelectionYetMoves) {
     Drag(At(Own(2)), At(Own(7)), true);
     EXPECT_EQ(Selected(), Own(1).UnitGroup());
     EXPECT_EQ(Own(7).Unit(), &UnitData(12));
+}
+
+// A tap on an own group shows its range and its sell button, which sells one unit per press; a partner's group shown
+// (as a tutorial script may) has no sell panel.
+TEST_F(SelectorTest, ATappedOwnGroupShowsItsRangeAndSellButtonAndSells) {
+    foundation::Hooks().localize = [](std::string_view key, const std::vector<std::string>&) {
+        return key == "sell_unit" ? std::string("Sell") : "@" + std::string(key);
+    };
+    Place(Own(1), 11);
+    Place(Own(1), 11);
+    Place(Partner(1), 11);
+    Frames(1);
+    auto collider_of = [](battle::UnitPositionView& cell) {
+        return cell.UnitGroup()->GetGameObject().GetComponentInChildren<battle::AttackCollider>(true);
+    };
+    battle::AttackCollider* own = collider_of(Own(1));
+    battle::AttackCollider* partner = collider_of(Partner(1));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_FALSE(own->IsIndicatorVisible());
+    Tap(At(Own(1)));
+    EXPECT_TRUE(own->IsIndicatorVisible());
+    EXPECT_TRUE(own->IsSellPanelVisible());
+    EXPECT_TRUE(own->IsSellButtonVisible());
+    EXPECT_EQ(own->SellText(), "Sell");
+    EXPECT_FALSE(partner->IsIndicatorVisible());
+    const std::int64_t coins = playfield->Player().WaveCoin();
+    own->Sell();
+    EXPECT_EQ(Own(1).UnitGroup()->Units().size(), 1u);
+    EXPECT_GT(playfield->Player().WaveCoin(), coins) << "the sale pays";
+    EXPECT_TRUE(own->IsIndicatorVisible()) << "one unit is left";
+    own->Sell();
+    EXPECT_FALSE(own->IsIndicatorVisible()) << "the last unit sold hides it";
+    partner->SetIndicatorVisible(true);
+    EXPECT_FALSE(partner->IsSellPanelVisible()) << "no sell panel for the partner's group";
+    foundation::Hooks().localize = nullptr;
 }
 
 } // namespace

@@ -76,6 +76,8 @@ TEST(StaticDataValidatorTest, EachBrokenCopyIsReportedByExactlyItsRule) {
          StaticDataValidator::GENERATED_UNIT, "#id"},
         {"wave of an unknown monster", "waves", "\"mnstr\": 1, \"boss\": 2", "\"mnstr\": 1, \"boss\": 7",
          StaticDataValidator::WAVE_MONSTER, "boss"},
+        {"monster walking backwards", "monsters", "\"ms\": 1.5", "\"ms\": -1.4", StaticDataValidator::MONSTER_SPEED,
+         "ms"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +92,16 @@ TEST(StaticDataValidatorTest, EachBrokenCopyIsReportedByExactlyItsRule) {
         EXPECT_FALSE(issue.Table.empty());
         EXPECT_EQ(env.CountLogs(issue.ToString()), 1) << "each issue is logged as an error";
     }
+}
+
+TEST(StaticDataValidatorTest, AWaveTableWithoutWavesIsReported) {
+    TestEnv env;
+    auto tables = FixtureTables();
+    tables["waves"] = "{}";
+    auto data = static_data_test::LoadTables(tables);
+    ASSERT_EQ(data->Issues().size(), 1u);
+    EXPECT_EQ(data->Issues()[0].Rule, StaticDataValidator::TABLE_EMPTY);
+    EXPECT_EQ(data->Issues()[0].Table, "waves");
 }
 
 TEST(StaticDataValidatorTest, MissingSettingsAreReported) {

@@ -8,7 +8,8 @@ std::optional<engine::Promise<void>> NoGameWindows::ShowInfo(const std::string& 
     return std::nullopt;
 }
 
-engine::Promise<void> NoGameWindows::ShowOfflineEarnings() {
+engine::Promise<void> NoGameWindows::ShowOfflineEarnings(const battle::OfflineGames& games) {
+    (void)games;
     m_calls.emplace_back("OfflineEarnings");
     return engine::Promise<void>::Resolved();
 }

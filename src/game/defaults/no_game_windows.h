@@ -15,7 +15,7 @@ public:
     void ShowForcedUpdate() override { m_calls.emplace_back("ForcedUpdate"); }
     std::optional<engine::Promise<void>> ShowInfo(const std::string& title, const std::string& text,
                                                   const std::string& button) override;
-    engine::Promise<void> ShowOfflineEarnings() override;
+    engine::Promise<void> ShowOfflineEarnings(const battle::OfflineGames& games) override;
     void ShowNoFreeSpace() override { m_calls.emplace_back("NoFreeSpace"); }
     engine::Promise<void> GDPRCheck() override;
     network::IErrorWindows* ErrorWindows() override { return nullptr; }

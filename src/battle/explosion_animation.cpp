@@ -1,4 +1,4 @@
-#include "match/explosion_animation.h"
+#include "battle/explosion_animation.h"
 
 #include "battle/playfield_pool_manager.h"
 #include "core/abstract_animation_controller.h"
@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace match {
+namespace battle {
 
 namespace {
 
@@ -64,9 +64,9 @@ engine::Promise<void> ExplosionAnimation::Wait(float seconds) {
     return done;
 }
 
-ExplosionAnimation* ExplosionAnimation::Rent(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+ExplosionAnimation* ExplosionAnimation::Rent(PlayfieldPoolManager& pool, const std::string& effect_template,
                                              engine::Vector3 position) {
-    battle::BattleEffect* rented = pool.RentEffect(effect_template);
+    BattleEffect* rented = pool.RentEffect(effect_template);
     auto* effect = dynamic_cast<ExplosionAnimation*>(rented);
     if (effect == nullptr) {
         core::GameLogger::error("[ExplosionAnimation] No animated effect at " + effect_template);
@@ -81,7 +81,7 @@ ExplosionAnimation* ExplosionAnimation::Rent(battle::PlayfieldPoolManager& pool,
 
 // The pool is reached only while the effect exists: effects live under their playfield's object, which owns the
 // pool, so a live effect means a live pool.
-void ExplosionAnimation::PlayExplosionAndDestroy(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+void ExplosionAnimation::PlayExplosionAndDestroy(PlayfieldPoolManager& pool, const std::string& effect_template,
                                                  engine::Vector3 position) {
     ExplosionAnimation* effect = Rent(pool, effect_template, position);
     if (effect == nullptr) {
@@ -95,7 +95,7 @@ void ExplosionAnimation::PlayExplosionAndDestroy(battle::PlayfieldPoolManager& p
     });
 }
 
-void ExplosionAnimation::PlayAndDestroy(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+void ExplosionAnimation::PlayAndDestroy(PlayfieldPoolManager& pool, const std::string& effect_template,
                                         engine::Vector3 position, float wait_time) {
     ExplosionAnimation* effect = Rent(pool, effect_template, position);
     if (effect == nullptr) {
@@ -121,4 +121,4 @@ void ExplosionAnimation::PlayAndDestroy(battle::PlayfieldPoolManager& pool, cons
     });
 }
 
-} // namespace match
+} // namespace battle

@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 
-namespace match {
+namespace battle {
 
 // The draw order of everything under an object: its sorting layer and its order within the layer.
 class SortingGroup : public engine::Component {
@@ -17,4 +17,4 @@ private:
     int m_sorting_order = 0;
 };
 
-} // namespace match
+} // namespace battle

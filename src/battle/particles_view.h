@@ -13,7 +13,7 @@ class GameObject;
 class ParticleSystem;
 } // namespace engine
 
-namespace match {
+namespace battle {
 
 // A particle effect instance (one or more particle systems): made from a template, placed, sorted, paused and
 // played, and destroyed once freed.
@@ -64,4 +64,4 @@ private:
     bool m_collected = false;
 };
 
-} // namespace match
+} // namespace battle

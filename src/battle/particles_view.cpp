@@ -1,4 +1,4 @@
-#include "match/particles_view.h"
+#include "battle/particles_view.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -6,12 +6,12 @@
 #include "engine/transform.h"
 #include "engine/widgets/particle_system.h"
 #include "foundation/engine_log.h"
-#include "match/sorting_group.h"
+#include "battle/sorting_group.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace match {
+namespace battle {
 
 namespace {
 
@@ -137,4 +137,4 @@ engine::Promise<void> ParticlesView::FreeWhenCompleted() {
     return done;
 }
 
-} // namespace match
+} // namespace battle

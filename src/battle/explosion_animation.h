@@ -6,18 +6,17 @@
 
 #include <string>
 
-namespace battle {
-class PlayfieldPoolManager;
-}
 namespace core {
 class AbstractAnimationController;
 }
 
-namespace match {
+namespace battle {
+
+class PlayfieldPoolManager;
 
 // A pooled animated effect of the playfield (stun stars, explosions) with four animations. The two static
 // operations rent one from the playfield's effect pool, play it at a place and give it back.
-class ExplosionAnimation : public battle::BattleEffect {
+class ExplosionAnimation : public BattleEffect {
 public:
     static constexpr const char* IN = "in";
     static constexpr const char* IDLE = "idle";
@@ -31,11 +30,11 @@ public:
     ExplosionAnimation& SetPosition(engine::Vector3 position);
 
     // Rents an effect of the template, places it, plays the explosion and returns it to the pool at the end.
-    static void PlayExplosionAndDestroy(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+    static void PlayExplosionAndDestroy(PlayfieldPoolManager& pool, const std::string& effect_template,
                                         engine::Vector3 position);
     // Rents and places an effect, plays in then idle, waits wait_time seconds of scaled game time, plays out, then
     // returns it to the pool when it still exists.
-    static void PlayAndDestroy(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+    static void PlayAndDestroy(PlayfieldPoolManager& pool, const std::string& effect_template,
                                engine::Vector3 position, float wait_time);
 
     core::AbstractAnimationController* Animator() const { return m_animator; }
@@ -44,7 +43,7 @@ protected:
     void Awake() override;
 
 private:
-    static ExplosionAnimation* Rent(battle::PlayfieldPoolManager& pool, const std::string& effect_template,
+    static ExplosionAnimation* Rent(PlayfieldPoolManager& pool, const std::string& effect_template,
                                     engine::Vector3 position);
     engine::Promise<void> Play(const char* name);
     engine::Promise<void> Wait(float seconds);
@@ -52,4 +51,4 @@ private:
     core::AbstractAnimationController* m_animator = nullptr;
 };
 
-} // namespace match
+} // namespace battle
