@@ -6,6 +6,7 @@
 #include "player/player_context.h"
 #include "player/server_data_updater.h"
 #include "player/user_data.h"
+#include "player_world.h"
 #include "static_data/record_table.h"
 #include "static_data/static_data.h"
 #include "static_data/static_data_files.h"
@@ -155,29 +156,23 @@ std::string SmallActionAnswer() {
            R"("drop":[{"action":"unit_upgrade","drop":[{"id":8,"cnt":10}]}]})";
 }
 
-// One engine, the design and the current player's record, shared by every benchmark of the run.
-struct World {
-    World() {
-        engine.Log().SetEcho(false);
-        root = std::filesystem::temp_directory_path() / "player_bench_files";
-        engine.SetFileRoot(root);
-        data = LoadDesign();
-        context.SetStaticData(data.get());
-        user = std::make_unique<player::UserData>(context);
-        context.SetCurrentUser(user.get());
-        user->Init();
-    }
-    ~World() {
-        user.reset();
-        std::filesystem::remove_all(root);
-    }
+} // namespace
 
-    engine::Engine engine;
-    std::filesystem::path root;
-    player::PlayerContext context{engine};
-    std::unique_ptr<static_data::StaticData> data;
-    std::unique_ptr<player::UserData> user;
-};
+World::World() {
+    engine.Log().SetEcho(false);
+    root = std::filesystem::temp_directory_path() / "player_bench_files";
+    engine.SetFileRoot(root);
+    data = LoadDesign();
+    context.SetStaticData(data.get());
+    user = std::make_unique<player::UserData>(context);
+    context.SetCurrentUser(user.get());
+    user->Init();
+}
+
+World::~World() {
+    user.reset();
+    std::filesystem::remove_all(root);
+}
 
 World& TheWorld() {
     static World world;
@@ -189,6 +184,8 @@ network::BaseApiResponse ParseAnswer(const std::string& text) {
     engine::json::ReadValue(engine::json::Parse(text), response, engine::json::Path());
     return response;
 }
+
+namespace {
 
 void BM_BareParse(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(OpenSSL 3 REQUIRED)
+# Beast and Asio for the push channels (never the libboost-dev line: it conflicts with 1.81).
+find_package(Boost 1.81 REQUIRED CONFIG)
 find_package(ZLIB REQUIRED)
 find_package(fmt 9 REQUIRED CONFIG)
 find_package(CLI11 2.1 REQUIRED CONFIG)

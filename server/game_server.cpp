@@ -4,6 +4,7 @@
 #include "engine/hash.h"
 #include "server/deadline_http_server.h"
 #include "server/growing_thread_pool.h"
+#include "server/push_endpoint.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -162,17 +163,48 @@ bool GameServer::Start() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     Log(ServerLogLevel::Info, TAG + std::string("listening on ") + BaseUrl());
+    if (m_options.push_channels) {
+        PushEndpointOptions push;
+        push.host = m_options.host;
+        push.logger = m_options.logger;
+        m_push = std::make_unique<PushEndpoint>(std::move(push));
+        // Requests are served without it: the client then hears of no push server and goes on.
+        if (!m_push->Start()) {
+            Log(ServerLogLevel::Warning, TAG + std::string("no push channels: ") + m_push->Error());
+            m_push.reset();
+        }
+    }
     return true;
 }
 
 void GameServer::Stop() {
     m_faults.Shutdown();
+    if (m_push) {
+        m_push->Stop();
+    }
     if (m_http) {
         m_http->stop();
     }
     if (m_thread.joinable()) {
         m_thread.join();
     }
+}
+
+PushEndpoint* GameServer::Push() const {
+    return m_push.get();
+}
+
+int GameServer::PushPort() const {
+    return m_push ? m_push->Port() : 0;
+}
+
+std::string GameServer::PushAuthorityPem() const {
+    return m_push ? m_push->AuthorityPem() : std::string();
+}
+
+Json GameServer::PushChannelsOf(const std::string& uid) {
+    const std::string name = "ch:" + uid + ":user";
+    return Json{{"user", {{"name", name}, {"db", "wss"}, {"pool", "main"}}}};
 }
 
 bool GameServer::IsRunning() const {
@@ -405,6 +437,9 @@ Json GameServer::RunAction(const std::string& action, const Json& request, Playe
     Json answer = result.extra;
     if (result.parts != UserPart::None) {
         answer["user"] = player.ToServerUser(result.parts, m_catalogue);
+        if (action == "info" && m_push) {
+            answer["user"]["channels"] = PushChannelsOf(player.uid);
+        }
     }
     AddCommonKeys(answer, &player);
     return answer;
@@ -432,7 +467,7 @@ Json GameServer::ServerSettings(const std::string& entry_point) const {
         {"ping_int", 30},
         {"consent", false},
         {"is_test_suite", false},
-        {"wss", {{"host", m_options.host}, {"port", m_port}, {"vhost", "push"}}},
+        {"wss", {{"host", m_push ? m_options.host : std::string()}, {"port", PushPort()}, {"vhost", "push"}}},
         {"crash_url", entry_point},
         {"max_crash_for_session", 3},
         {"server_name", "brantholm-server"},

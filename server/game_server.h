@@ -29,6 +29,8 @@ struct Response;
 
 namespace server {
 
+class PushEndpoint;
+
 struct LogUpload {
     std::string file; // "crash_log.php" or "gamelog.php"
     std::string uid;
@@ -60,6 +62,13 @@ public:
     int Port() const { return m_port; }
     // "http://<host>:<port>/": the entry point the client's request files are appended to.
     std::string BaseUrl() const;
+    // The push endpoint with its test hooks, while it runs; null without push channels.
+    PushEndpoint* Push() const;
+    // Its port (0 without one) and the authority its certificate comes from (empty without one).
+    int PushPort() const;
+    std::string PushAuthorityPem() const;
+    // The channels a player is told to subscribe: "ch:{uid}:user" in the pool "main".
+    static engine::json::Json PushChannelsOf(const std::string& uid);
 
     // Test controls.
     void InjectFault(Fault fault) { m_faults.Add(std::move(fault)); }
@@ -121,6 +130,7 @@ private:
     std::deque<LogUpload> m_log_uploads;
     size_t m_log_bytes = 0;
 
+    std::unique_ptr<PushEndpoint> m_push;
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;
     std::atomic<bool> m_started{false};

@@ -48,6 +48,9 @@ struct ServerOptions {
     // pass this many bytes together (the newest is always kept whole).
     size_t kept_log_uploads = 32;
     size_t kept_log_bytes = size_t{32} * 1024 * 1024;
+    // Serve the push channels: a TLS web-socket endpoint on a loopback port of its own, named in the backend
+    // settings' "wss", with "channels" in the answers to "info".
+    bool push_channels = true;
     // Server time ("tm", energy, timers). Null uses the system clock; tests pass a manual clock.
     const engine::Clock* clock = nullptr;
     // Null logs nothing.

@@ -12,6 +12,8 @@
 #include "game/headless_runner.h"
 #include "game/playfield_battle_starter.h"
 #include "match/bot_battle_runner.h"
+#include "network/abstract_socket_controller.h"
+#include "player/push_service.h"
 #include "player/user_data.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
@@ -36,6 +38,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -386,6 +389,9 @@ int main(int argc, char** argv) {
     options.server = entry_point;
     options.queries.salt = salt;
     options.queries.rnd_seed = seed;
+    if (stand_in) {
+        options.push.ca_pem = stand_in->PushAuthorityPem();
+    }
     auto starter_owned = std::make_unique<game::PlayfieldBattleStarter>(seed);
     game::PlayfieldBattleStarter& starter = *starter_owned;
     game::GameServices services;
@@ -395,11 +401,26 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     engine::Disposable steps = the_game.LoadSteps().Subscribe(
         [](const game::LoadStep& step) { fmt::print("[{:3}%] {}\n", step.progress, step.name); });
+    // One line when the push channel first opens, whenever in the run that is.
+    bool printed_push = false;
+    engine::Disposable push_opened;
+    auto watch_push = [&printed_push, &push_opened] {
+        player::PushService* push = game::Game::PushService();
+        if (push == nullptr || !push_opened.IsDisposed()) {
+            return;
+        }
+        push_opened = push->Connected().Subscribe([&printed_push](const network::AbstractSocketController* const&) {
+            if (!std::exchange(printed_push, true)) {
+                fmt::print("push: channel open (verified TLS)\n");
+            }
+        });
+    };
 
     game::HeadlessRunner runner(engine);
     bool printed_loaded = false;
     const bool finished = runner.RunUntil(
         [&] {
+            watch_push();
             const game::LoadState state = the_game.State();
             if (!printed_loaded && (state == game::LoadState::Loaded || state == game::LoadState::FirstScreen)) {
                 printed_loaded = true;
@@ -453,6 +474,7 @@ int main(int argc, char** argv) {
         }
         code = battle_run.code;
     }
+    push_opened.Dispose();
     engine.Quit();
     engine.Destroy(root);
     engine.Tick(0.0);

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/game_windows.h"
 #include "game/mobile_platform.h"
-#include "game/server_logs.h"
+#include "player/server_logs.h"
 
 #include <cmath>
 #include <memory>
@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 void ServerProgress(const std::string& step) {
-    if (ServerLogs* logs = Game::GetServerLogs()) {
+    if (player::ServerLogs* logs = Game::GetServerLogs()) {
         logs->LoadGameProgress(step);
     }
 }

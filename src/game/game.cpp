@@ -13,6 +13,8 @@
 #include "core/sound_manager.h"
 #include "core/sound_settings_source.h"
 #include "engine/engine.h"
+#include "engine/tcp_connection.h"
+#include "engine/web_socket.h"
 #include "engine/tween_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/widgets/audio_listener.h"
@@ -39,7 +41,6 @@
 #include "game/defaults/local_social_network.h"
 #include "game/defaults/no_game_windows.h"
 #include "game/defaults/no_tutorials.h"
-#include "game/defaults/recorded_push_channels.h"
 #include "game/game_backend_settings.h"
 #include "game/game_reloader.h"
 #include "game/game_request_context.h"
@@ -48,14 +49,15 @@
 #include "game/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
-#include "game/push_channels.h"
-#include "game/server_logs.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
+#include "game/window_log_clip.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
 #include "player/player_context.h"
+#include "player/push_service.h"
+#include "player/server_logs.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
 #include "player/user_offline_earnings.h"
@@ -181,7 +183,8 @@ Game::Game(GameOptions options, GameServices services)
     m_answers = std::make_unique<AnswerApplication>(*this);
     m_backend_settings = std::make_unique<GameBackendSettings>(*this);
     m_sound_settings = std::make_unique<PlayerSoundSettings>();
-    m_server_logs = std::make_unique<ServerLogs>();
+    m_server_logs = std::make_unique<player::ServerLogs>(*m_player_context);
+    m_player_context->SetServerLogs(m_server_logs.get());
     m_debug_console = std::make_unique<DebugConsole>();
     if (!m_services.windows) {
         m_services.windows = std::make_unique<NoGameWindows>();
@@ -205,7 +208,11 @@ Game::Game(GameOptions options, GameServices services)
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
     if (!m_services.push) {
-        m_services.push = std::make_unique<RecordedPushChannels>();
+        player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
+                                          std::shared_ptr(engine::MakeTcpConnectionFactory())};
+        m_push_service = std::make_unique<player::PushService>(*m_player_context, std::move(transports));
+        m_player_context->SetPushService(m_push_service.get());
+        m_player_context->SetPushSubscriptions(m_push_service.get());
     }
     m_preloader = engine::Handle<PreloaderScreen>(m_services.preloader);
     m_player_context->SetRoot(this);
@@ -214,6 +221,9 @@ Game::Game(GameOptions options, GameServices services)
 
 Game::~Game() {
     FreeUser();
+    m_player_context->SetPushSubscriptions(nullptr);
+    m_player_context->SetPushService(nullptr);
+    m_player_context->SetServerLogs(nullptr);
     m_player_context->SetStaticData(nullptr);
     m_player_context->SetQueryManager(nullptr);
     m_player_context->SetRoot(nullptr);
@@ -331,6 +341,7 @@ void Game::Init() {
             ui::WindowsServices{m_services.hud->Locker(), m_sound.Get(), nullptr}));
     }
     m_reloader = engine::Handle<GameReloader>(&GetGameObject().AddComponent<GameReloader>(*this));
+    WireServiceEvents();
     m_debug_console->RegisterCommand(GameReloader::LANG_COMMAND, GameReloader::LANG_DESCRIPTION,
                                      GameReloader::LANG_PARAMETER, [](const std::vector<std::string>& arguments) {
                                          if (GameReloader* reloader = Game::GetGameReloader()) {
@@ -362,6 +373,26 @@ void Game::Init() {
             static_cast<int>(dpi * static_cast<float>(BASE_THRESHOLD) / static_cast<float>(BASE_DPI)));
     }
     LogGameStarted();
+}
+
+void Game::WireServiceEvents() {
+    m_service_subscriptions.Dispose();
+    m_service_subscriptions = engine::CompositeDisposable();
+    if (player::PushService* push = m_push_service.get(); push != nullptr && m_reloader) {
+        m_service_subscriptions.Add(
+            m_reloader->ApplicationFocus().Subscribe([push](const engine::Unit&) { push->OnApplicationFocus(); }));
+        m_service_subscriptions.Add(
+            m_reloader->ApplicationUnFocus().Subscribe([push](const engine::Unit&) { push->OnApplicationUnFocus(); }));
+    }
+    if (ui::WindowsController* windows = m_windows_controller.Get()) {
+        player::ServerLogs* logs = m_server_logs.get();
+        m_service_subscriptions.Add(windows->WindowOpenEvent().Subscribe(
+            [logs](ui::AbstractWindow* const& window) { logs->OnWindowOpen(std::make_shared<WindowLogClip>(window)); }));
+        m_service_subscriptions.Add(windows->WindowClosedEvent().Subscribe([logs](ui::AbstractWindow* const& window) {
+            const WindowLogClip clip(window);
+            logs->OnWindowClose(&clip);
+        }));
+    }
 }
 
 void Game::LogGameStarted() {
@@ -510,6 +541,7 @@ void Game::Dispose() {
 
 void Game::OnDestroy() {
     engine::Engine& engine = GetEngine();
+    m_service_subscriptions.Dispose();
     if (m_fixed_step_callback != 0) {
         engine.RemoveStageCallback(m_fixed_step_callback);
         m_fixed_step_callback = 0;
@@ -1071,9 +1103,17 @@ IBattleStarter* Game::Battle() {
     return game != nullptr ? game->m_services.battle.get() : nullptr;
 }
 
-IPushChannels* Game::PushChannels() {
+player::IPushChannels* Game::PushChannels() {
     Game* game = Instance();
-    return game != nullptr ? game->m_services.push.get() : nullptr;
+    if (game == nullptr) {
+        return nullptr;
+    }
+    return game->m_services.push ? game->m_services.push.get() : game->m_push_service.get();
+}
+
+player::PushService* Game::PushService() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_push_service.get() : nullptr;
 }
 
 core::GameLogger* Game::GameLogger() {
@@ -1086,7 +1126,7 @@ GameReloader* Game::GetGameReloader() {
     return game != nullptr ? game->m_reloader.Get() : nullptr;
 }
 
-ServerLogs* Game::GetServerLogs() {
+player::ServerLogs* Game::GetServerLogs() {
     Game* game = Instance();
     return game != nullptr ? game->m_server_logs.get() : nullptr;
 }

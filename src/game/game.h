@@ -8,6 +8,7 @@
 #include "engine/promise.h"
 #include "engine/reactive_property.h"
 #include "engine/subject.h"
+#include "engine/web_socket.h"
 #include "game/advertising_controller.h"
 #include "game/battle_starter.h"
 #include "game/consent_form.h"
@@ -15,12 +16,12 @@
 #include "game/hud.h"
 #include "game/main_thread_queue.h"
 #include "game/mobile_platform.h"
-#include "game/push_channels.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "network/device_info_map.h"
 #include "network/query_manager.h"
 #include "player/game_root.h"
+#include "player/push_channels.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,9 @@ class IBusyIndicator;
 namespace player {
 class GameChecks;
 class PlayerContext;
+class PushService;
 class ServerDataUpdater;
+class ServerLogs;
 class UserData;
 } // namespace player
 
@@ -86,7 +89,6 @@ class GameBackendSettings;
 class GameReloader;
 class GameRequestContext;
 class PreloaderScreen;
-class ServerLogs;
 
 // How the root object reaches its server and identifies the device.
 struct GameOptions {
@@ -96,6 +98,8 @@ struct GameOptions {
     // entry point above.
     network::QueryManagerSettings queries;
     network::DeviceDetails device_details;
+    // How the push channels trust their server (the embedded stand-in hands its authority over here).
+    engine::WebSocketOptions push;
 };
 
 // The services of subsystems the root object wires but does not build. Each left empty gets its stand-in from
@@ -109,7 +113,8 @@ struct GameServices {
     std::unique_ptr<IConsentForm> consent;
     std::unique_ptr<ITutorController> tutorials;
     std::unique_ptr<IBattleStarter> battle;
-    std::unique_ptr<IPushChannels> push;
+    // Replaces the real push service (which then does not run).
+    std::unique_ptr<player::IPushChannels> push;
     // The scene's preloader; found in the scene or made from its template when none.
     PreloaderScreen* preloader = nullptr;
 };
@@ -198,11 +203,13 @@ public:
     static IGameWindows* GameWindows();
     static ITutorController* TutorController();
     static IBattleStarter* Battle();
-    static IPushChannels* PushChannels();
+    static player::IPushChannels* PushChannels();
+    // The real push service; null when a replacement was given.
+    static player::PushService* PushService();
     // Null-safe.
     static core::GameLogger* GameLogger();
     static GameReloader* GetGameReloader();
-    static ServerLogs* GetServerLogs();
+    static player::ServerLogs* GetServerLogs();
     static DebugConsole* Console();
     // Looked up on first use and again whenever the cached one is gone.
     static engine::Camera* MainCamera();
@@ -302,6 +309,7 @@ private:
 
     void Init();
     void InstallHooks();
+    void WireServiceEvents();
     void UninstallHooks();
     void LogGameStarted();
     void DrainMainThreadActions();
@@ -338,8 +346,11 @@ private:
     std::unique_ptr<core::GameConsts> m_consts;
     std::unique_ptr<static_data::GameLocalization> m_localization;
     std::unique_ptr<static_data::StaticData> m_static;
+    // Before the player: the player's connections are handed back to the service, and report to the log, as the
+    // player goes.
+    std::unique_ptr<player::ServerLogs> m_server_logs;
+    std::unique_ptr<player::PushService> m_push_service;
     std::unique_ptr<player::UserData> m_user;
-    std::unique_ptr<ServerLogs> m_server_logs;
     std::unique_ptr<DebugConsole> m_debug_console;
     std::shared_ptr<DataLoader> m_data_loader;
 
@@ -369,6 +380,8 @@ private:
     engine::Handle<engine::Camera> m_main_cam;
     engine::Handle<engine::Canvas> m_main_canvas;
     engine::Handle<engine::EventSystem> m_event_system;
+    // The reloader's focus events for the push service, the window events for the event log.
+    engine::CompositeDisposable m_service_subscriptions;
 
     QualitySettings m_quality;
     engine::Subject<engine::Unit> m_on_screen_resize;

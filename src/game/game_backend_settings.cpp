@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "game/advertising_controller.h"
 #include "game/game.h"
-#include "game/push_channels.h"
+#include "player/push_channels.h"
 
 namespace game {
 
@@ -34,13 +34,13 @@ void GameBackendSettings::SetTestSuite(bool enabled) {
 }
 
 void GameBackendSettings::SetPingInterval(int seconds) {
-    if (IPushChannels* push = m_game.m_services.push.get()) {
+    if (player::IPushChannels* push = Game::PushChannels()) {
         push->SetPingInterval(seconds);
     }
 }
 
 void GameBackendSettings::StartPushChannels(const network::WebSocketSettings& settings) {
-    if (IPushChannels* push = m_game.m_services.push.get()) {
+    if (player::IPushChannels* push = Game::PushChannels()) {
         push->Init(settings);
     }
 }

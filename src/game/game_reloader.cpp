@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "game/hud.h"
 #include "game/mobile_platform.h"
-#include "game/push_channels.h"
+#include "player/push_channels.h"
 #include "game/social_network.h"
 #include "network/query_manager.h"
 #include "player/user_data.h"
@@ -195,7 +195,7 @@ engine::Promise<void> GameReloader::RunReload(bool need_change_ssk, bool force_r
         requests_done
             .Then([game] {
                 if (game->m_user_holder.Value() != nullptr) {
-                    if (IPushChannels* push = Game::PushChannels()) {
+                    if (player::IPushChannels* push = Game::PushChannels()) {
                         push->Dispose();
                     }
                 }

@@ -4,9 +4,9 @@
 #include "foundation/game_time.h"
 #include "game/game.h"
 #include "game/social_network.h"
+#include "player/server_logs.h"
 #include "player/user_data.h"
 #include "player/user_register_data.h"
-#include "ui/windows_controller.h"
 
 namespace game {
 
@@ -50,12 +50,8 @@ void GameRequestContext::UpdateServerTime(int64_t server_now) {
 }
 
 std::string GameRequestContext::LastWindow() const {
-    const ui::WindowsController* windows = m_game.m_windows_controller.Get();
-    if (windows == nullptr) {
-        return {};
-    }
-    const ui::AbstractWindow* current = windows->CurrentScreen().Value().Get();
-    return current != nullptr ? current->ClassName() : std::string();
+    const player::ServerLogs* logs = m_game.m_server_logs.get();
+    return logs != nullptr ? logs->GetLastWindow().value_or(std::string()) : std::string();
 }
 
 engine::json::Json GameRequestContext::DeviceInfo(bool with_diagonal) const {

@@ -12,7 +12,7 @@
 #include "foundation/game_hooks.h"
 #include "foundation/utils_timing.h"
 #include "game/game.h"
-#include "game/server_logs.h"
+#include "player/server_logs.h"
 #include "game/social_network.h"
 #include "player/user_data.h"
 #include "static_data/game_localization.h"
@@ -270,7 +270,7 @@ engine::Promise<void> PreloaderScreen::CheckSocialSave() {
         !m_play_button) {
         return engine::Promise<void>::Resolved();
     }
-    if (ServerLogs* logs = Game::GetServerLogs()) {
+    if (player::ServerLogs* logs = Game::GetServerLogs()) {
         logs->SendLog(SAVE_BUTTONS_EVENT);
     }
     engine::Handle<PreloaderScreen> self(this);

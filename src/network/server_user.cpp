@@ -37,7 +37,7 @@ const engine::json::Fields<ServerUser>& ServerUser::JsonFields() {
             .Field("bank_packs", &S::BankPacks, Dv<std::optional<std::map<int32_t, ServerBankPack>>>())
             .Field("reg_tm", &S::RegisterTime, Dv<int64_t>())
             .Field("reg_ver", &S::RegisterVersion, Dv<std::optional<std::string>>())
-            .Field("channels", &S::SocketChannels, Dv<std::optional<std::map<std::string, Json>>>())
+            .Field("channels", &S::SocketChannels, Dv<std::optional<OrderedMap<ServerSocketChannel>>>())
             .Field("iron_source", &S::IronSourceSegment, Dv<std::optional<Json>>())
             .Field("units", &S::Units, Dv<std::optional<std::map<int32_t, int32_t>>>())
             .Field("artifacts", &S::Artifacts, Dv<std::optional<std::map<int32_t, int32_t>>>())

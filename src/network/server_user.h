@@ -12,6 +12,7 @@
 #include "network/server_bank_pack.h"
 #include "network/server_items.h"
 #include "network/server_offers.h"
+#include "network/server_socket_channel.h"
 #include "network/server_user_info.h"
 
 #include <cstdint>
@@ -38,8 +39,8 @@ struct ServerUser {
     std::optional<std::map<int32_t, ServerBankPack>> BankPacks;
     int64_t RegisterTime = 0;
     std::optional<std::string> RegisterVersion;
-    // Channel name -> push channel record.
-    std::optional<std::map<std::string, engine::json::Json>> SocketChannels;
+    // The push channels, in the server's order (the keys mean nothing).
+    std::optional<OrderedMap<ServerSocketChannel>> SocketChannels;
     std::optional<engine::json::Json> IronSourceSegment;
     std::optional<std::map<int32_t, int32_t>> Units;
     std::optional<std::map<int32_t, int32_t>> Artifacts;

@@ -44,7 +44,9 @@ class IPushSubscriptions;
 class ITutorialState;
 class NoAdvertising;
 class PlayerStateAdapter;
+class PushService;
 class ServerDataUpdater;
+class ServerLogs;
 class SoundSettingsAdapter;
 class UserData;
 class UserFormula;
@@ -83,6 +85,12 @@ public:
     IMobileHooks* Mobile() const { return m_mobile; }
     void SetPushSubscriptions(IPushSubscriptions* push) { m_push = push; }
     IPushSubscriptions* PushSubscriptions() const { return m_push; }
+    // The push service the current player's socket set belongs to; without one the player has none.
+    void SetPushService(PushService* service) { m_push_service = service; }
+    PushService* Push() const { return m_push_service; }
+    // The server's event log.
+    void SetServerLogs(ServerLogs* logs) { m_server_logs = logs; }
+    ServerLogs* EventLogs() const { return m_server_logs; }
     void SetSoundManager(core::SoundManager* sound) { m_sound = sound; }
     core::SoundManager* Sound() const { return m_sound; }
     void SetLogger(core::GameLogger* logger) { m_logger = logger; }
@@ -130,6 +138,8 @@ private:
     ITutorialState* m_tutorials = nullptr;
     IMobileHooks* m_mobile = nullptr;
     IPushSubscriptions* m_push = nullptr;
+    PushService* m_push_service = nullptr;
+    ServerLogs* m_server_logs = nullptr;
     core::SoundManager* m_sound = nullptr;
     core::GameLogger* m_logger = nullptr;
     IAdvertising* m_advertising = nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/json.h"
-
-#include <map>
-#include <string>
+#include "network/ordered_map.h"
+#include "network/server_socket_channel.h"
 
 namespace player {
 
@@ -16,8 +14,8 @@ public:
     virtual void StartDelaySubscribing() = 0;
     // Subscribes every channel collected meanwhile at once.
     virtual void StopDelaySubscribing() = 0;
-    // The channels named by the server ("channels": name -> channel record).
-    virtual void Subscribe(const std::map<std::string, engine::json::Json>& channels) = 0;
+    // The channels of a player record's "channels", in the server's order.
+    virtual void Subscribe(const network::OrderedMap<network::ServerSocketChannel>& channels) = 0;
 };
 
 } // namespace player

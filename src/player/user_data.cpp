@@ -15,6 +15,7 @@
 #include "player/mobile_hooks.h"
 #include "player/player_context.h"
 #include "player/player_windows.h"
+#include "player/push_service.h"
 #include "player/push_subscriptions.h"
 #include "player/server_data_updater.h"
 #include "player/tutorial_state.h"
@@ -32,6 +33,8 @@
 #include "player/user_portraits.h"
 #include "player/user_road_rewards.h"
 #include "player/user_settings.h"
+#include "player/user_socket_channels.h"
+#include "player/user_sockets.h"
 #include "player/user_units.h"
 #include "player/user_windows.h"
 #include "static_data/game_localization.h"
@@ -146,6 +149,12 @@ void UserData::Init() {
         m_offline_earnings = std::make_unique<UserOfflineEarnings>();
         m_messages = std::make_unique<UserMessages>(m_context);
         m_offers = std::make_unique<UserOffers>(m_context);
+        if (!m_socket_channels) {
+            m_socket_channels = std::make_unique<UserSocketChannels>(*this);
+        }
+        if ((!m_sockets || m_sockets->IsDisposed()) && m_context.Push() != nullptr) {
+            m_sockets = std::make_unique<UserSockets>(m_context, *m_context.Push());
+        }
     }
     m_items = std::make_unique<UserItems>(*this, m_context, Static());
     m_units = std::make_unique<UserUnits>(m_context, Static());
@@ -437,6 +446,9 @@ void UserData::Free(bool force_current) {
     m_is_disposed = true;
     if (m_settings) {
         m_settings->Clear();
+    }
+    if (m_sockets) {
+        m_sockets->Dispose();
     }
     if (m_pass) {
         m_pass->Dispose();

@@ -43,6 +43,8 @@ class UserPass;
 class UserPortraits;
 class UserRoadRewards;
 class UserSettings;
+class UserSocketChannels;
+class UserSockets;
 class UserUnits;
 class UserWindows;
 
@@ -122,6 +124,9 @@ public:
     UserPortraits* Portraits() const { return m_portraits.get(); }
     UserPass* Pass() const { return m_pass.get(); }
     UserOffers* Offers() const { return m_offers.get(); }
+    // The current player's push channels and connections (the connections only with a push service).
+    UserSocketChannels* SocketChannels() const { return m_socket_channels.get(); }
+    UserSockets* Sockets() const { return m_sockets.get(); }
 
     const engine::ReadOnlyReactiveProperty<const static_data::PlayerLevel*>& Level() const { return m_level; }
     const engine::ReadOnlyReactiveProperty<int32_t>& MaxWaveId() const { return m_max_wave_id; }
@@ -200,6 +205,8 @@ private:
     std::unique_ptr<UserPortraits> m_portraits;
     std::unique_ptr<UserPass> m_pass;
     std::unique_ptr<UserOffers> m_offers;
+    std::unique_ptr<UserSocketChannels> m_socket_channels;
+    std::unique_ptr<UserSockets> m_sockets;
 
     engine::ReactiveProperty<const static_data::PlayerLevel*> m_level{nullptr};
     engine::ReactiveProperty<int32_t> m_max_wave_id{0};

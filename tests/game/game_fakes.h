@@ -6,7 +6,7 @@
 #include "game/defaults/default_hud.h"
 #include "game/defaults/local_mobile_platform.h"
 #include "game/game_windows.h"
-#include "game/push_channels.h"
+#include "player/push_channels.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "network/error_windows.h"
@@ -144,7 +144,7 @@ private:
     CallLog& m_log;
 };
 
-class LoggedPush : public game::IPushChannels {
+class LoggedPush : public player::IPushChannels {
 public:
     explicit LoggedPush(CallLog& log) : m_log(log) {}
     void Init(const network::WebSocketSettings& value) override {

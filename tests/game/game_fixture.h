@@ -112,6 +112,9 @@ protected:
         options.server = server ? server->BaseUrl() : std::string("http://127.0.0.1:1/");
         options.queries.salt = server::TEST_SALT;
         options.queries.rnd_seed = 7;
+        if (server) {
+            options.push.ca_pem = server->PushAuthorityPem();
+        }
         return options;
     }
 

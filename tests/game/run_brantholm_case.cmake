@@ -1,5 +1,6 @@
 # Runs brantholm the way a user would and checks its exit code and what it says. CASE picks the run:
-#   startup       the start-up and a short battle against the embedded stand-in: exit 0, the loaded state printed
+#   startup       the start-up and a short battle against the embedded stand-in: exit 0, the loaded state printed,
+#                 the push channel opened
 #   bad_flags     every malformed flag exits 2 with a one-line reason
 #   unwritable    a persistent folder that cannot be written exits 1 and names it
 #   out_of_ticks  a start-up cut short by --ticks exits 3
@@ -30,6 +31,9 @@ file(MAKE_DIRECTORY "${RUN_DIR}")
 if(CASE STREQUAL "startup")
     expect_run(0 "loaded: uid [0-9]+ level [0-9]+" --data-dir "${RUN_DIR}" --max-game-seconds 300)
     message("${out}${err}")
+    if(NOT "${out}" MATCHES "\npush: channel open \\(verified TLS\\)\n")
+        message(FATAL_ERROR "the push channel to the stand-in never opened")
+    endif()
 elseif(CASE STREQUAL "bad_flags")
     set(runs --ticks=0 --ticks=ten --seed=-1 --max-game-seconds=nan --max-game-seconds=inf --max-game-seconds=0
              --server=notaurl --server=ftp://127.0.0.1/ --no-such-flag)

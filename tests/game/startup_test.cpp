@@ -127,7 +127,7 @@ TEST_F(StartUpTest, BackendSettingsAreApplied) {
     EXPECT_EQ(advertising->TestSuite(), std::optional<bool>(false));
     EXPECT_EQ(push_ptr->ping_interval, 30);
     ASSERT_TRUE(push_ptr->settings);
-    EXPECT_EQ(push_ptr->settings->port, server->Port());
+    EXPECT_EQ(push_ptr->settings->port, server->PushPort());
     ASSERT_NE(Game::GameLogger(), nullptr);
     EXPECT_EQ(Game::GameLogger()->MaxCrashForSession(), 3);
 }

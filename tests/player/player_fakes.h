@@ -78,8 +78,8 @@ class FakePush : public player::IPushSubscriptions {
 public:
     void StartDelaySubscribing() override { calls.push_back("start"); }
     void StopDelaySubscribing() override { calls.push_back("stop"); }
-    void Subscribe(const std::map<std::string, engine::json::Json>& channels) override {
-        calls.push_back("subscribe " + std::to_string(channels.size()));
+    void Subscribe(const network::OrderedMap<network::ServerSocketChannel>& channels) override {
+        calls.push_back("subscribe " + std::to_string(channels.Size()));
     }
     std::vector<std::string> calls;
 };

@@ -148,7 +148,7 @@ TEST_F(GameServerTest, StartUpChainGivesCredentialsSettingsFilesAndASessionKey) 
     ASSERT_TRUE(settings.json) << settings.body;
     EXPECT_EQ((*settings.json)["server"], game_server.BaseUrl());
     EXPECT_EQ((*settings.json)["crash_url"], game_server.BaseUrl());
-    EXPECT_EQ((*settings.json)["wss"]["port"], game_server.Port());
+    EXPECT_EQ((*settings.json)["wss"]["port"], game_server.PushPort());
     EXPECT_EQ((*settings.json)["tm"], START_MS / 1000);
 
     Json files_request = client.ApiRequest("getrawfiles");
