@@ -144,7 +144,8 @@ void UserDailyQuests::OnTick() {
 }
 
 void UserDailyQuests::HandleResetTimeReached() {
-    if (TimeRemaining() > 0 || m_reset_request_sent || !m_retry.Allows(m_context.Now())) {
+    if (TimeRemaining() > 0 || m_reset_request_sent || !m_retry.Allows(m_context.Now()) ||
+        m_context.Queries() == nullptr) {
         return;
     }
     m_reset_request_sent = true;

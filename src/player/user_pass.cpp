@@ -137,7 +137,9 @@ void UserPass::Dispose() {
 void UserPass::UpdateTimer() {
     const int64_t now = m_context.Now();
     m_remaining_time.SetValue(std::max<int64_t>(0, m_reset_time - now));
-    if (m_remaining_time.Value() == 0 && !m_reset_time_request_sent && m_retry.Allows(now)) {
+    // A record without a request service (a local battle, a test of the records) has no one to ask.
+    if (m_remaining_time.Value() == 0 && !m_reset_time_request_sent && m_retry.Allows(now) &&
+        m_context.Queries() != nullptr) {
         m_reset_time_request_sent = true;
         RequestNewPassLevels();
     }
