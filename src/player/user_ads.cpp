@@ -175,7 +175,7 @@ UserAdPoint* UserAds::GetUserAdPoint(int32_t point) const {
     return it != m_all.end() ? it->second.get() : nullptr;
 }
 
-bool UserAds::IsRewardAdAvailable(int32_t point, bool check_loaded) const {
+bool UserAds::IsPointAvailable(int32_t point, bool (UserAdPoint::*check)() const) const {
     if (m_context.CurrentUser() == nullptr) {
         return false;
     }
@@ -183,40 +183,24 @@ bool UserAds::IsRewardAdAvailable(int32_t point, bool check_loaded) const {
         return true;
     }
     const UserAdPoint* ad = GetUserAdPoint(point);
-    return ad != nullptr && (check_loaded ? ad->IsLoadedReward() : ad->IsAvailableReward());
+    return ad != nullptr && (ad->*check)();
+}
+
+bool UserAds::IsRewardAdAvailable(int32_t point, bool check_loaded) const {
+    return IsPointAvailable(point, check_loaded ? &UserAdPoint::IsLoadedReward : &UserAdPoint::IsAvailableReward);
 }
 
 bool UserAds::IsRewardedInterstitialAdAvailable(int32_t point, bool check_loaded) const {
-    if (m_context.CurrentUser() == nullptr) {
-        return false;
-    }
-    if (IsServerUniversalPoint(point)) {
-        return true;
-    }
-    const UserAdPoint* ad = GetUserAdPoint(point);
-    return ad != nullptr && (check_loaded ? ad->IsLoadedRewardedInterstitial() : ad->IsAvailableRewardedInterstitial());
+    return IsPointAvailable(point, check_loaded ? &UserAdPoint::IsLoadedRewardedInterstitial
+                                               : &UserAdPoint::IsAvailableRewardedInterstitial);
 }
 
 bool UserAds::IsInterstitialAdAvailable(int32_t point) const {
-    if (m_context.CurrentUser() == nullptr) {
-        return false;
-    }
-    if (IsServerUniversalPoint(point)) {
-        return true;
-    }
-    const UserAdPoint* ad = GetUserAdPoint(point);
-    return ad != nullptr && ad->IsAvailableInterstitial();
+    return IsPointAvailable(point, &UserAdPoint::IsAvailableInterstitial);
 }
 
 bool UserAds::IsAppOpenAdAvailable(int32_t point) const {
-    if (m_context.CurrentUser() == nullptr) {
-        return false;
-    }
-    if (IsServerUniversalPoint(point)) {
-        return true;
-    }
-    const UserAdPoint* ad = GetUserAdPoint(point);
-    return ad != nullptr && ad->IsAvailableAppOpen();
+    return IsPointAvailable(point, &UserAdPoint::IsAvailableAppOpen);
 }
 
 int32_t UserAds::CinemaLevel(const PlayerContext& context) {

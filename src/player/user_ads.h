@@ -99,6 +99,8 @@ public:
 
 private:
     void PlayNext();
+    // The four queries' shared rule: a player is needed, 999 is always available, an unknown point never.
+    bool IsPointAvailable(int32_t point, bool (UserAdPoint::*check)() const) const;
 
     PlayerContext& m_context;
     std::map<int32_t, std::unique_ptr<UserAdPoint>> m_all;

@@ -1,6 +1,7 @@
 #include "network/ad_options.h"
 #include "network/operations/item_buy_operation.h"
 #include "player/user_ads.h"
+#include "player/user_items.h"
 #include "support/meta_fakes.h"
 #include "player_fixture.h"
 
@@ -23,10 +24,7 @@ protected:
     ~UserAdsTest() override { context.SetAdvertising(nullptr); }
 
     UserAds& Ads() { return *current->Ads(); }
-    void Apply(const std::string& json) {
-        const auto record = User(json);
-        current->Update(&record);
-    }
+    void Apply(const std::string& json) { ApplyToCurrent(json); }
     // One point of a kind with partners "a" and "b" (b not available on the server when asked).
     void Point(int id, const std::string& kind, int64_t tm, bool a_available = true, bool b_available = true) {
         Apply(fmt::format(R"({{"adverts": {{"{}": {{"type": "{}", "tm": {}, "partners": [
@@ -179,6 +177,14 @@ TEST_F(UserAdsTest, ServerAdvertsQueuedBeforeLoadingPlayInOrderAfterTheFirstOneA
     EXPECT_EQ(advertising.rewards, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Ads().QueuedAdverts(), 0u);
     EXPECT_FALSE(Ads().GetUserAdPoint(1)->IsDirty) << "server adverts never mark their point";
+}
+
+TEST_F(UserAdsTest, AnUnreadableServerAdvertIsLoggedAndTheAnswerStillApplies) {
+    root.loaded = true;
+    context.Updater().Update(Answer(R"({"show_adv": "soon", "user": {"items": {"1": 12}}})"));
+    EXPECT_TRUE(AnyLogContains("\"show_adv\" not read"));
+    EXPECT_EQ(Ads().QueuedAdverts(), 0u);
+    EXPECT_EQ(current->Items()->Get(1), 12);
 }
 
 TEST_F(UserAdsTest, AnAdvertArrivingDuringAShowWaitsForItInTheSameChain) {

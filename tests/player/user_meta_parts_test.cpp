@@ -42,14 +42,7 @@ protected:
         UseRequestService();
         MakeCurrent();
     }
-    void Apply(const std::string& json) {
-        const auto record = User(json);
-        current->Update(&record);
-    }
-    void Second() {
-        clock_ptr->AdvanceMs(1000);
-        engine.Tick(1.0);
-    }
+    void Apply(const std::string& json) { ApplyToCurrent(json); }
     player::UserPass& Pass() { return *current->Pass(); }
     const player::UserPassLevel& Level(int id) { return *Pass().Levels().at(static_cast<std::size_t>(id - 1)); }
     player::UserBankPacks& Packs() { return *current->BankPacks(); }
@@ -134,28 +127,20 @@ TEST_F(MetaPartsTest, ThePassTimerAsksAtOnceWithoutATimeThenBacksOffUntilAFuture
     Second();
     EXPECT_EQ(CountSent("hunt_pass_info"), 1) << "one at a time";
     Reply(R"({"user": {"hunt_pass": {"level": 1}}})");
-    for (int i = 0; i < 4; ++i) {
-        Second();
-    }
+    Seconds(4);
     EXPECT_EQ(CountSent("hunt_pass_info"), 1) << "5 s after an answer that left the time at 0";
-    Second();
-    Second();
+    Seconds(2);
     ASSERT_EQ(CountSent("hunt_pass_info"), 2);
     Reply(R"({"user": {"hunt_pass": {"level": 1}}})");
-    for (int i = 0; i < 9; ++i) {
-        Second();
-    }
+    Seconds(9);
     EXPECT_EQ(CountSent("hunt_pass_info"), 2) << "then 10 s";
-    Second();
-    Second();
+    Seconds(2);
     ASSERT_EQ(CountSent("hunt_pass_info"), 3);
     const int64_t now = clock_ptr->UtcNowMs() / 1000;
     Reply(fmt::format(R"({{"user": {{"hunt_pass": {{"tm": {}}}}}}})", now + 3));
     Second();
     EXPECT_EQ(Pass().RemainingTimeReactive().Value(), 2);
-    Second();
-    Second();
-    Second();
+    Seconds(3);
     EXPECT_EQ(CountSent("hunt_pass_info"), 4) << "a future time reset the back-off";
 }
 

@@ -27,15 +27,7 @@ protected:
 
     player::UserDailyQuests& Dailies() { return *current->DailyQuests(); }
     player::UserAchievements& Achievements() { return *current->Achievements(); }
-    void Apply(const std::string& json) {
-        const auto record = User(json);
-        current->Update(&record);
-    }
-    // One second of the clock and of the frame loop.
-    void Second() {
-        clock_ptr->AdvanceMs(1000);
-        engine.Tick(1.0);
-    }
+    void Apply(const std::string& json) { ApplyToCurrent(json); }
     std::vector<int32_t> DailyIds() {
         std::vector<int32_t> ids;
         for (const auto& daily : Dailies().Dailies()) {
@@ -120,9 +112,7 @@ TEST_F(UserQuestsTest, ARecordWithoutCntOrStepsAppliesWhatItCarries) {
 TEST_F(UserQuestsTest, TwoTicksAtOrBelowZeroSendOneResetRequest) {
     Apply(DailiesAt(NOW + 1));
     Dailies().StartTimer();
-    Second();
-    Second();
-    Second();
+    Seconds(3);
     EXPECT_EQ(CountSent("daily_quests_info"), 1);
     Dailies().StopTimer();
 }
@@ -133,28 +123,19 @@ TEST_F(UserQuestsTest, AResetAnswerWhoseTimeIsPastBacksOffAndAFutureTimeStartsOv
     Second();
     ASSERT_EQ(CountSent("daily_quests_info"), 1);
     Reply(R"({"user": )" + DailiesAt(NOW - 10) + "}");
-    for (int i = 0; i < 4; ++i) {
-        Second();
-    }
+    Seconds(4);
     EXPECT_EQ(CountSent("daily_quests_info"), 1) << "5 s after an answer that left the time past";
-    Second();
-    Second();
+    Seconds(2);
     EXPECT_EQ(CountSent("daily_quests_info"), 2);
     Reply(R"({"user": )" + DailiesAt(NOW - 10) + "}");
-    for (int i = 0; i < 8; ++i) {
-        Second();
-    }
+    Seconds(8);
     EXPECT_EQ(CountSent("daily_quests_info"), 2) << "then 10 s";
-    Second();
-    Second();
-    Second();
+    Seconds(3);
     EXPECT_EQ(CountSent("daily_quests_info"), 3);
     const int64_t now = clock_ptr->UtcNowMs() / 1000;
     Reply(R"({"user": )" + DailiesAt(now + 2) + "}");
     EXPECT_EQ(Dailies().TimeRemaining(), 2);
-    Second();
-    Second();
-    Second();
+    Seconds(3);
     EXPECT_EQ(CountSent("daily_quests_info"), 4) << "a future time resets the back-off";
     Dailies().StopTimer();
 }
@@ -166,9 +147,7 @@ TEST_F(UserQuestsTest, AFailedResetKeepsItPendingUntilTheNextUpdate) {
     ASSERT_EQ(CountSent("daily_quests_info"), 1);
     ASSERT_TRUE(http->CompleteOldest(engine::FakeHttpClient::Ok("not json")));
     engine.RunFrames(1);
-    for (int i = 0; i < 20; ++i) {
-        Second();
-    }
+    Seconds(20);
     EXPECT_EQ(CountSent("daily_quests_info"), 1);
     EXPECT_TRUE(Dailies().ResetRequestSent());
     Dailies().StopTimer();
