@@ -1,11 +1,15 @@
-// Applying server answers to the player state: a full "info" answer (about 300 items, 200 units, 100 artifacts and
-// 150 shop packs, ~200 KB) and a small action answer, each against a bare parse of the same bytes.
+// Applying server answers to the player state: a full "info" answer (about 300 items, 200 units, 100 artifacts, 150
+// shop packs and the meta game: 60 ad points, 40 daily quests and 10 steps, 60 achievements, a pass record over 50
+// levels, 5 offers) and a small action answer, each against a bare parse of the same bytes; then each meta part alone,
+// and one pass-point change over a pass of 100 levels.
 #include "engine/engine.h"
 #include "engine/json.h"
 #include "network/base_api_response.h"
 #include "player/player_context.h"
 #include "player/server_data_updater.h"
 #include "player/user_data.h"
+#include "player/user_items.h"
+#include "player/user_pass.h"
 #include "player_world.h"
 #include "static_data/record_table.h"
 #include "static_data/static_data.h"
@@ -27,6 +31,13 @@ constexpr int UNITS = 200;
 constexpr int ARTIFACTS = 100;
 constexpr int PACKS = 150;
 constexpr int SKILLS_PER_UNIT = 2;
+constexpr int AD_POINTS = 60;
+constexpr int DAILIES = 40;
+constexpr int DAILY_STEPS = 10;
+constexpr int ACHIEVEMENTS = 60;
+constexpr int PASS_LEVELS = 100;
+constexpr int PASS_COLLECTED = 50;
+constexpr int OFFERS = 5;
 
 std::string Table(int first, int count, const std::function<std::string(int)>& record) {
     std::string text = "{";
@@ -91,40 +102,81 @@ std::unique_ptr<static_data::StaticData> LoadDesign() {
                            R"("cost":[[{{"id":1,"cnt":100}},{{"id":{1},"cnt":2}}]]}})",
                            id, 9 + id);
     }));
+    files.PassLevels = ReadRecordTable<PassLevel>(Table(1, PASS_LEVELS, [](int id) {
+        return fmt::format(R"({{"id":{0},"need":{{"id":7,"cnt":{1}}},"free_reward":{{"id":1,"cnt":50}},)"
+                           R"("paid_reward":{{"id":2,"cnt":5}}}})",
+                           id, id * 100);
+    }));
     auto data = std::make_unique<StaticData>();
     data->Load(std::move(response));
     return data;
 }
 
+// The meta-game parts of the "info" answer, by their key.
+std::string MetaPart(const std::string& key) {
+    if (key == "adverts") {
+        return Table(1, AD_POINTS, [](int id) {
+            return fmt::format(
+                R"({{"tm":1700000100,"cnt":3,"type":"{1}","partners":[)"
+                R"({{"id":{0}01,"partner":"admob","available":true,"reward":{{"items":[{{"id":1,"cnt":50}}],)"
+                R"("transl_key":"advert_reward_{0}","transl_args":["50"]}}}},)"
+                R"({{"id":{0}02,"partner":"iron_source","available":false}},)"
+                R"({{"id":{0}03,"partner":"test_ad","available":true}}]}})",
+                id, id % 3 == 0 ? "interstitial" : "reward");
+        });
+    }
+    if (key == "daily_quests") {
+        auto map = [](const std::function<std::string(int)>& value) { return Table(1, DAILIES, value); };
+        return fmt::format(
+            R"({{"tm":1700050000,"cnt":{},"points":{},"reward":{},"step":3,"steps":{}}})",
+            map([](int id) { return std::to_string(id % 4 == 0 ? -1 : id); }),
+            map([](int id) { return std::to_string(id % 4 == 0 ? -1 : 20); }),
+            map([](int id) { return fmt::format(R"({{"id":5,"cnt":{}}})", id); }),
+            Table(1, DAILY_STEPS, [](int id) {
+                return fmt::format(R"({{"need":{{"id":5,"cnt":{}}},"reward":[{{"id":1,"cnt":100}},{{"id":2,"cnt":1}}]}})",
+                                   id * 20);
+            }));
+    }
+    if (key == "achievements") {
+        return Table(1, ACHIEVEMENTS, [](int id) {
+            return fmt::format(R"({{"l":{0},"c":{1},"nc":{2},"r":{{"id":2,"cnt":{0}}}}})", id % 5 + 1, id * 3, id * 5);
+        });
+    }
+    if (key == "hunt_pass") {
+        return fmt::format(R"({{"tm":1700900000,"level":{0},"free_get":{1},"paid_get":{1}}})", PASS_COLLECTED,
+                           Table(1, PASS_COLLECTED, [](int) { return std::string("1"); }));
+    }
+    if (key == "action") {
+        return Table(1, OFFERS, [](int id) {
+            return fmt::format(R"({{"id":{},"type":"first_pay","tm":1700900000,"reward":{{"id":2,"cnt":50}},)"
+                               R"("rewardAvailable":{}}})",
+                               id, id % 2 == 0 ? "true" : "false");
+        });
+    }
+    if (key == "bank_packs") {
+        return Table(1, PACKS, [](int id) {
+            return fmt::format(
+                R"({{"id":{0},"icon":"pack_icon_{0}.png","unite":{2},"items":[{{"id":1,"cnt":{1}}},{{"id":4,"cnt":5}},)"
+                R"({{"id":{3},"cnt":2}},{{"id":{4},"cnt":1}}],"bonus_items":[{{"id":2,"cnt":3}},{{"id":{3},"cnt":1}}],)"
+                R"("it_in":[{{"id":2,"cnt":{0}}}],"bank_pos":0,"bookmark":{5},)"
+                R"("sale":15,"sale_key":"bank_sale_label_{0}","advert_id":0,"color":"#ffcc00",)"
+                R"("time":1700000000,"limit":3,"max_limit":5,"sort":{0},"group":{2},"group_sort":1}})",
+                id, id * 100, id % 7, 9 + id % 200, 10 + id % 150, id % 2);
+        });
+    }
+    return "{}";
+}
+
+const char* const META_KEYS[] = {"adverts", "daily_quests", "achievements", "hunt_pass", "bank_packs", "action"};
+
 std::string FullInfoAnswer() {
     std::string items = Table(1, ITEMS, [](int id) { return std::to_string(id * 37); });
     std::string units = Table(1, UNITS, [](int id) { return std::to_string(id % 10 + 1); });
     std::string artifacts = Table(1, ARTIFACTS, [](int id) { return std::to_string(id % 5 + 1); });
-    std::string packs = Table(1, PACKS, [](int id) {
-        return fmt::format(
-            R"({{"id":{0},"icon":"pack_icon_{0}","unite":false,"items":[{{"id":1,"cnt":{1}}},{{"id":4,"cnt":5}},)"
-            R"({{"id":{3},"cnt":2}},{{"id":{4},"cnt":1}}],"bonus_items":[{{"id":2,"cnt":3}},{{"id":{3},"cnt":1}}],)"
-            R"("need_items":[{{"id":2,"cnt":{0}}}],"bank_pos":{0},"bookmark":"bookmark_main_offers",)"
-            R"("sale":15,"sale_key":"bank_sale_label_{0}","advert_id":0,"color":"#ffcc00",)"
-            R"("refresh_tm":1700000000,"limit":3,"max_limit":5,"sort":{0},"group":{2},"group_sort":1,)"
-            R"("name_key":"bank_pack_title_{0}","desc_key":"bank_pack_description_{0}",)"
-            R"("tags":["popular","limited","weekend","bundle"],"start_tm":1699900000,"end_tm":1700900000}})",
-            id, id * 100, id % 7, 9 + id % 200, 10 + id % 150);
-    });
-    std::string achievements = Table(1, 200, [](int id) {
-        return fmt::format(R"({{"id":{0},"level":{1},"cur":{2},"need":{3},"reward":{{"id":2,"cnt":{1}}},)"
-                           R"("status":1}})",
-                           id, id % 5 + 1, id * 3, id * 10);
-    });
-    std::string adverts = Table(1, 30, [](int id) {
-        return fmt::format(
-            R"({{"tm":1700000100,"cnt":3,"type":"reward","partners":[)"
-            R"({{"id":{0}01,"partner":"partner_one","available":true,"reward":{{"items":[{{"id":1,"cnt":50}}],)"
-            R"("transl_key":"advert_reward_{0}","transl_args":["50"]}}}},)"
-            R"({{"id":{0}02,"partner":"partner_two","available":false}},)"
-            R"({{"id":{0}03,"partner":"partner_three","available":true}}]}})",
-            id);
-    });
+    std::string meta;
+    for (const char* key : META_KEYS) {
+        meta += fmt::format(R"("{}":{},)", key, MetaPart(key));
+    }
     std::string portraits = Table(40, 100, [](int id) { return fmt::format(R"({{"c":{},"n":10}})", id % 10); });
     std::string coop_units = Table(1, UNITS, [](int id) { return std::to_string(id % 10 + 1); });
     std::string stats;
@@ -144,10 +196,10 @@ std::string FullInfoAnswer() {
     std::string messages = R"([{"action":"online"},{"action":"note","text":"hello"}])";
     std::string answer = fmt::format(
         R"({{"tm":1700000000,"fstssk":4321,"user":{{"info":{},"items":{},"settings":{},"units":{},"artifacts":{},)"
-        R"("bank_packs":{},"msg":{},"achievements":{},"adverts":{},"avatar":{{"portraits":{}}},)"
+        R"({}"msg":{},"avatar":{{"progress":{}}},)"
         R"("offline":{{"stats":[{}],"reward":[{{"id":1,"cnt":500}},{{"id":2,"cnt":3}}]}},)"
         R"("bank_data":{{"daily_shop":{{"tm":1700050000}}}},"reg_tm":1690000000,"reg_ver":"1.0.0"}}}})",
-        info, items, settings, units, artifacts, packs, messages, achievements, adverts, portraits, stats);
+        info, items, settings, units, artifacts, meta, messages, portraits, stats);
     return answer;
 }
 
@@ -222,6 +274,33 @@ const std::string& Full() {
     static const std::string text = FullInfoAnswer();
     return text;
 }
+// One meta part alone in an answer, as an update of the current player.
+std::string MetaAnswer(const std::string& key) {
+    return fmt::format(R"({{"tm":1700000000,"fstssk":4321,"user":{{"{}":{}}}}})", key, MetaPart(key));
+}
+
+void BM_ApplyPart(benchmark::State& state, const std::string& key) {
+    World& world = TheWorld();
+    world.context.Updater().Update(ParseAnswer(Full()));
+    const network::BaseApiResponse response = ParseAnswer(MetaAnswer(key));
+    for (auto _ : state) {
+        world.context.Updater().Update(response);
+    }
+}
+
+// The pass points owned change: every level of the pass re-derives its statuses.
+void BM_PassPointChange(benchmark::State& state) {
+    World& world = TheWorld();
+    world.context.Updater().Update(ParseAnswer(Full()));
+    player::UserItems& items = *world.user->Items();
+    const static_data::Item* point = world.data->Items().Get(7);
+    int64_t count = 0;
+    for (auto _ : state) {
+        items.Set(point, count = (count + 37) % 20000);
+    }
+    state.counters["levels"] = static_cast<double>(world.user->Pass()->Levels().size());
+}
+
 const std::string& Small() {
     static const std::string text = SmallActionAnswer();
     return text;
@@ -233,6 +312,13 @@ BENCHMARK_CAPTURE(BM_BareParse, info, Full())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadRecords, info, Full())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Apply, info, Full())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndApply, info, Full())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, adverts, std::string("adverts"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, daily_quests, std::string("daily_quests"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, achievements, std::string("achievements"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, hunt_pass, std::string("hunt_pass"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, bank_packs, std::string("bank_packs"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ApplyPart, action, std::string("action"))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PassPointChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareParse, action, Small())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadRecords, action, Small())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Apply, action, Small())->Unit(benchmark::kMicrosecond);

@@ -34,22 +34,22 @@ const engine::json::Fields<ServerUser>& ServerUser::JsonFields() {
             .Field("tester", &S::Tester, JsonRules::OptionalFlag())
             .Field("adv_partners", &S::AdvertisingPartners,
                    Dv<std::optional<std::map<std::string, std::map<std::string, std::string>>>>())
-            .Field("bank_packs", &S::BankPacks, Dv<std::optional<std::map<int32_t, Json>>>())
+            .Field("bank_packs", &S::BankPacks, Dv<std::optional<std::map<int32_t, ServerBankPack>>>())
             .Field("reg_tm", &S::RegisterTime, Dv<int64_t>())
             .Field("reg_ver", &S::RegisterVersion, Dv<std::optional<std::string>>())
             .Field("channels", &S::SocketChannels, Dv<std::optional<OrderedMap<ServerSocketChannel>>>())
             .Field("iron_source", &S::IronSourceSegment, Dv<std::optional<Json>>())
             .Field("units", &S::Units, Dv<std::optional<std::map<int32_t, int32_t>>>())
             .Field("artifacts", &S::Artifacts, Dv<std::optional<std::map<int32_t, int32_t>>>())
-            .Field("achievements", &S::Achievements, Dv<std::optional<std::map<int32_t, Json>>>())
-            .Field("daily_quests", &S::DailyQuestsData, Dv<std::optional<Json>>())
+            .Field("achievements", &S::Achievements, Dv<std::optional<OrderedMap<Achievement, int32_t>>>())
+            .Field("daily_quests", &S::DailyQuestsData, Dv<std::optional<network::DailyQuestsData>>())
             .Field("items_delta", &S::ItemsDelta, Dv<std::optional<std::map<int32_t, int64_t>>>())
-            .Field("avatar", &S::Portraits, Dv<std::optional<Json>>())
+            .Field("avatar", &S::Portraits, Dv<std::optional<PortraitProgress>>())
             .Field("bank_data", &S::BankData, Dv<std::optional<ServerBankData>>())
-            .Field("hunt_pass", &S::Pass, Dv<std::optional<Json>>())
+            .Field("hunt_pass", &S::Pass, Dv<std::optional<PassData>>())
             .Field("offline", &S::OfflineEarnings, Dv<std::optional<Json>>())
             .Field("msg", &S::ServerMessages, Dv<std::optional<std::vector<std::map<std::string, std::string>>>>())
-            .Field("action", &S::Offers, Dv<std::optional<Json>>());
+            .Field("action", &S::Offers, Dv<std::optional<ServerOffers>>());
     return fields;
 }
 

@@ -2,10 +2,16 @@
 
 #include "engine/json.h"
 #include "engine/json_fields.h"
-#include "network/server_ad.h"
+#include "network/achievement.h"
+#include "network/daily_quests_data.h"
 #include "network/ordered_map.h"
+#include "network/pass_data.h"
+#include "network/portrait_progress.h"
+#include "network/server_ad.h"
 #include "network/server_bank_data.h"
+#include "network/server_bank_pack.h"
 #include "network/server_items.h"
+#include "network/server_offers.h"
 #include "network/server_socket_channel.h"
 #include "network/server_user_info.h"
 
@@ -18,8 +24,8 @@
 namespace network {
 
 // A player as the server describes them; every part is optional because the server sends only what changed.
-// Null members are left out when written. Records owned by the player-state parts stay raw JSON here until
-// those parts bind them.
+// Null members are left out when written. The settings, the push channels, the advert segment and the offline
+// earnings stay raw JSON: their records belong to the parts that read them.
 struct ServerUser {
     std::optional<bool> CrashLog;
     std::optional<ServerUserInfo> Info;
@@ -29,8 +35,8 @@ struct ServerUser {
     std::optional<engine::json::Json> Settings;
     std::optional<bool> Tester;
     std::optional<std::map<std::string, std::map<std::string, std::string>>> AdvertisingPartners;
-    // Pack id -> shop pack record.
-    std::optional<std::map<int32_t, engine::json::Json>> BankPacks;
+    // Pack id -> shop pack.
+    std::optional<std::map<int32_t, ServerBankPack>> BankPacks;
     int64_t RegisterTime = 0;
     std::optional<std::string> RegisterVersion;
     // The push channels, in the server's order (the keys mean nothing).
@@ -38,15 +44,16 @@ struct ServerUser {
     std::optional<engine::json::Json> IronSourceSegment;
     std::optional<std::map<int32_t, int32_t>> Units;
     std::optional<std::map<int32_t, int32_t>> Artifacts;
-    std::optional<std::map<int32_t, engine::json::Json>> Achievements;
-    std::optional<engine::json::Json> DailyQuestsData;
+    // Achievement id -> achievement, in the server's order.
+    std::optional<OrderedMap<Achievement, int32_t>> Achievements;
+    std::optional<network::DailyQuestsData> DailyQuestsData;
     std::optional<std::map<int32_t, int64_t>> ItemsDelta;
-    std::optional<engine::json::Json> Portraits;
+    std::optional<PortraitProgress> Portraits;
     std::optional<ServerBankData> BankData;
-    std::optional<engine::json::Json> Pass;
+    std::optional<PassData> Pass;
     std::optional<engine::json::Json> OfflineEarnings;
     std::optional<std::vector<std::map<std::string, std::string>>> ServerMessages;
-    std::optional<engine::json::Json> Offers;
+    std::optional<ServerOffers> Offers;
 
     // A record for a local player: only "info" with the uid and the names.
     static ServerUser OfUserData(const std::string& uid, const std::string& first_name, const std::string& last_name);

@@ -1,8 +1,10 @@
 #include "player/player_context.h"
 
 #include "engine/engine.h"
+#include "engine/frame_streams.h"
 #include "foundation/game_time.h"
 #include "network/request_context.h"
+#include "player/advertising.h"
 #include "player/game_checks.h"
 #include "player/player_state_adapter.h"
 #include "player/server_data_updater.h"
@@ -24,7 +26,8 @@ int32_t LocalStandardTimeZoneOffset() {
 } // namespace
 
 PlayerContext::PlayerContext(engine::Engine& engine)
-    : m_engine(engine), m_updater(std::make_unique<ServerDataUpdater>(*this)),
+    : m_engine(engine), m_no_advertising(std::make_unique<NoAdvertising>()),
+      m_updater(std::make_unique<ServerDataUpdater>(*this)),
       m_checks(std::make_unique<GameChecks>(*this)), m_formula(std::make_unique<UserFormula>(*this)),
       m_player_state(std::make_unique<PlayerStateAdapter>(*this)),
       m_sound_settings(std::make_unique<SoundSettingsAdapter>(*this)) {}
@@ -36,6 +39,23 @@ int64_t PlayerContext::Now() const {
         return m_game_time->Now();
     }
     return m_engine.GetClock().UtcNowMs() / 1000;
+}
+
+engine::Disposable PlayerContext::SubscribeTimer(std::function<void()> callback, int64_t interval_ms) const {
+    if (m_game_time != nullptr) {
+        return m_game_time->Subscribe(std::move(callback), interval_ms);
+    }
+    return m_engine.Streams()
+        .Interval(static_cast<double>(interval_ms) / 1000.0)
+        .Subscribe([callback = std::move(callback)](long long) { callback(); });
+}
+
+void PlayerContext::SetAdvertising(IAdvertising* advertising) {
+    m_advertising = advertising;
+}
+
+IAdvertising& PlayerContext::Advertising() const {
+    return m_advertising != nullptr ? *m_advertising : *m_no_advertising;
 }
 
 std::string PlayerContext::AppVersion() const {

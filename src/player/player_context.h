@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/disposable.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,11 +35,14 @@ class StaticData;
 namespace player {
 
 class GameChecks;
+class IAdvertising;
+class IDropFlights;
 class IGameRoot;
 class IMobileHooks;
 class IPlayerWindows;
 class IPushSubscriptions;
 class ITutorialState;
+class NoAdvertising;
 class PlayerStateAdapter;
 class PushService;
 class ServerDataUpdater;
@@ -90,6 +95,12 @@ public:
     core::SoundManager* Sound() const { return m_sound; }
     void SetLogger(core::GameLogger* logger) { m_logger = logger; }
     core::GameLogger* Logger() const { return m_logger; }
+    // The advertising service; until one is set (or after null) an empty one without partners.
+    void SetAdvertising(IAdvertising* advertising);
+    IAdvertising& Advertising() const;
+    // The drop controller's reward flights.
+    void SetDropFlights(IDropFlights* drops) { m_drops = drops; }
+    IDropFlights* DropFlights() const { return m_drops; }
 
     // Game.User: the current player's record, held by the root. A record clears it when it is destroyed.
     void SetCurrentUser(UserData* user) { m_current = user; }
@@ -97,6 +108,9 @@ public:
 
     // Server seconds now: the game clock when set, else the engine's clock.
     int64_t Now() const;
+    // Calls back every interval of unscaled time (the first call one interval on): through the game clock when set,
+    // else the engine's interval stream. The callback runs until the subscription is disposed.
+    engine::Disposable SubscribeTimer(std::function<void()> callback, int64_t interval_ms) const;
     // The app version: the request context's when set, else the engine's device record.
     std::string AppVersion() const;
     // The game's session key, none without a request context.
@@ -128,9 +142,12 @@ private:
     ServerLogs* m_server_logs = nullptr;
     core::SoundManager* m_sound = nullptr;
     core::GameLogger* m_logger = nullptr;
+    IAdvertising* m_advertising = nullptr;
+    IDropFlights* m_drops = nullptr;
     UserData* m_current = nullptr;
     std::function<int32_t()> m_time_zone;
 
+    std::unique_ptr<NoAdvertising> m_no_advertising;
     std::unique_ptr<ServerDataUpdater> m_updater;
     std::unique_ptr<GameChecks> m_checks;
     std::unique_ptr<UserFormula> m_formula;

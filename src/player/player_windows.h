@@ -8,6 +8,8 @@
 
 namespace player {
 
+class UserOfferFirstPay;
+
 // The windows the player state opens (window service and game windows). Absent in tests of the records alone.
 class IPlayerWindows {
 public:
@@ -23,6 +25,8 @@ public:
     virtual void OpenBuyEnergy() = 0;
     // The shop tab of the main screen.
     virtual void SelectShopTab() = 0;
+    // The first-payment offer window for the offer.
+    virtual void OpenOfferFirstPay(UserOfferFirstPay& offer) = 0;
 };
 
 } // namespace player

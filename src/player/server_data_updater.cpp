@@ -11,6 +11,7 @@
 #include "player/player_windows.h"
 #include "player/push_subscriptions.h"
 #include "player/server_message.h"
+#include "player/user_ads.h"
 #include "player/user_data.h"
 #include "player/user_register_data.h"
 
@@ -26,6 +27,19 @@ constexpr const char* MASKED = "***";
 
 bool NotEmpty(const std::optional<std::string>& text) {
     return text && !text->empty();
+}
+
+// The answer's "show_adv", none when absent or unreadable (logged).
+std::optional<UserServerAdvert> ServerAdvert(const network::BaseApiResponse& response) {
+    if (!response.ServerAdvert || response.ServerAdvert->is_null()) {
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<UserServerAdvert> advert = engine::json::TryRead<UserServerAdvert>(*response.ServerAdvert, &error);
+    if (!advert) {
+        core::GameLogger::error(std::string(TAG) + "\"show_adv\" not read, no advert shown: " + error);
+    }
+    return advert;
 }
 
 } // namespace
@@ -50,6 +64,10 @@ void ServerDataUpdater::Update(const network::BaseApiResponse& response, AnswerS
     }
     ApplyUsers(response);
     // The records may have reloaded the player; look the current one up again.
+    current = m_context.CurrentUser();
+    if (current != nullptr && current->Ads() != nullptr) {
+        current->Ads()->OnServerAd(ServerAdvert(response));
+    }
     current = m_context.CurrentUser();
     if (current != nullptr) {
         m_updated_user.OnNext(UserUpdate{current->Uid(), response.User ? &*response.User : nullptr});
@@ -120,6 +138,7 @@ void ServerDataUpdater::RaiseUpdatedUser(const std::string& uid, const network::
     named.Info->Uid = uid;
     m_updated_user.OnNext(UserUpdate{uid, &named});
 }
+
 
 void ServerDataUpdater::ApplyUsers(const network::BaseApiResponse& response) {
     if (!response.Users) {

@@ -22,7 +22,7 @@ class PlayerContext;
 
 // The single entry through which server answers reach the player records. It checks the answer's version and
 // session key, hands every server user record to the record of that player (UpdatedUser) and handles the
-// answer-level keys ("tester", "profiles", "message", "message_key"). One per process (PlayerContext owns it).
+// answer-level keys ("show_adv", "tester", "profiles", "message", "message_key"). One per process (PlayerContext owns it).
 //
 // Where an answer came from matters for one command: "/forcechangeuid" is honoured only in answers to the client's
 // own requests (Update), never in pushes (UpdateFromPush). A uid change ordered before loading has completed runs

@@ -19,11 +19,19 @@
 #include "player/push_subscriptions.h"
 #include "player/server_data_updater.h"
 #include "player/tutorial_state.h"
+#include "player/user_achievements.h"
+#include "player/user_ads.h"
 #include "player/user_artifacts.h"
+#include "player/user_bank_packs.h"
+#include "player/user_daily_quests.h"
 #include "player/user_energy.h"
 #include "player/user_items.h"
 #include "player/user_messages.h"
+#include "player/user_offers.h"
 #include "player/user_offline_earnings.h"
+#include "player/user_pass.h"
+#include "player/user_portraits.h"
+#include "player/user_road_rewards.h"
 #include "player/user_settings.h"
 #include "player/user_socket_channels.h"
 #include "player/user_sockets.h"
@@ -128,11 +136,19 @@ void UserData::Init() {
     m_is_disposed = false;
     m_level.SetValue(Static().PlayerLevels().Get(1));
     if (IsCurrent()) {
+        m_ads = std::make_unique<UserAds>(m_context);
+        m_bank_packs = std::make_unique<UserBankPacks>(m_context);
         m_settings = std::make_unique<UserSettings>(m_context);
         m_windows = std::make_unique<UserWindows>(m_context);
         m_energy = std::make_unique<UserEnergy>(m_context);
+        m_road_rewards = std::make_unique<UserRoadRewards>(*this, m_context);
+        m_achievements = std::make_unique<UserAchievements>(m_context);
+        m_daily_quests = std::make_unique<UserDailyQuests>(*this, m_context);
+        m_portraits = std::make_unique<UserPortraits>();
+        m_pass = std::make_unique<UserPass>(*this, m_context);
         m_offline_earnings = std::make_unique<UserOfflineEarnings>();
         m_messages = std::make_unique<UserMessages>(m_context);
+        m_offers = std::make_unique<UserOffers>(m_context);
         if (!m_socket_channels) {
             m_socket_channels = std::make_unique<UserSocketChannels>(*this);
         }
@@ -143,6 +159,9 @@ void UserData::Init() {
     m_items = std::make_unique<UserItems>(*this, m_context, Static());
     m_units = std::make_unique<UserUnits>(m_context, Static());
     m_artifacts = std::make_unique<UserArtifacts>(m_context, Static());
+    if (m_pass) {
+        m_pass->Initialize();
+    }
 
     m_updated_user_sub.Reset(m_context.Updater().UpdatedUser().Subscribe(
         [this](const ServerDataUpdater::UserUpdate& update) { OnServerDataUpdate(update.uid, update.user); }));
@@ -172,11 +191,23 @@ void UserData::Update(const network::ServerUser* server_data) {
         m_register_version = server_data->RegisterVersion;
     }
     m_items->Update(server_data->Items, server_data->ItemsDelta);
+    if (m_ads) {
+        m_ads->Update(server_data->Ads);
+    }
     if (m_settings) {
         m_settings->Update(server_data->Settings);
     }
     m_units->Update(server_data->Units);
     m_artifacts->Update(server_data->Artifacts);
+    if (m_achievements) {
+        m_achievements->Update(server_data->Achievements);
+    }
+    if (m_daily_quests) {
+        m_daily_quests->Update(server_data->DailyQuestsData);
+    }
+    if (m_pass) {
+        m_pass->Update(server_data->Pass);
+    }
     if (m_offline_earnings) {
         try {
             m_offline_earnings->Update(OfflineEarnings::Read(server_data->OfflineEarnings, m_static));
@@ -245,6 +276,18 @@ void UserData::UpdateCurrentOnly(const network::ServerUser& server_data) {
     if (server_data.Tester) {
         SetTester(*server_data.Tester);
     }
+    if (m_ads) {
+        m_ads->UpdateSettings(server_data.AdvertisingPartners);
+    }
+    if (m_bank_packs) {
+        m_bank_packs->Update(server_data.BankPacks, server_data.BankData);
+    }
+    if (m_portraits) {
+        m_portraits->Update(server_data.Portraits ? server_data.Portraits->Portraits : std::nullopt);
+    }
+    if (m_offers) {
+        m_offers->Update(server_data.Offers);
+    }
     UpdateAvailability();
     if (m_messages) {
         m_messages->Update(server_data.ServerMessages);
@@ -281,15 +324,7 @@ void UserData::OnLoad() {
     if (current && m_inited.IsPending()) {
         m_inited.Resolve();
     }
-    auto tick = [this] { SendOnline(true); };
-    if (foundation::GameTime* time = m_context.GameTime()) {
-        m_online_sub.Reset(time->Subscribe(tick, ONLINE_INTERVAL_MS));
-    } else {
-        m_online_sub.Reset(
-            m_context.Engine().Streams().Interval(ONLINE_INTERVAL_MS / 1000.0).Subscribe([tick](long long) {
-                tick();
-            }));
-    }
+    m_online_sub.Reset(m_context.SubscribeTimer([this] { SendOnline(true); }, ONLINE_INTERVAL_MS));
     m_loaded = true;
     std::vector<std::function<void()>> callbacks = std::move(m_on_load);
     m_on_load.clear();
@@ -414,6 +449,12 @@ void UserData::Free(bool force_current) {
     }
     if (m_sockets) {
         m_sockets->Dispose();
+    }
+    if (m_pass) {
+        m_pass->Dispose();
+    }
+    if (m_daily_quests) {
+        m_daily_quests->Dispose();
     }
     m_updated_user_sub.Reset();
     m_online_sub.Reset();

@@ -29,11 +29,19 @@ class StaticData;
 namespace player {
 
 class PlayerContext;
+class UserAchievements;
+class UserAds;
 class UserArtifacts;
+class UserBankPacks;
+class UserDailyQuests;
 class UserEnergy;
 class UserItems;
 class UserMessages;
+class UserOffers;
 class UserOfflineEarnings;
+class UserPass;
+class UserPortraits;
+class UserRoadRewards;
 class UserSettings;
 class UserSocketChannels;
 class UserSockets;
@@ -42,7 +50,8 @@ class UserWindows;
 
 // One player's record: the current player (who runs the game) or another player the server described (the co-op
 // partner of a battle, a profile shown in a window). It owns the parts that hold the player's items, units,
-// artifacts and, for the current player, settings, energy, windows, offline earnings and messages, and it holds the
+// artifacts and, for the current player, adverts, shop packs, settings, windows, energy, road rewards, quests, the
+// pass, portraits, offline earnings, messages and offers, and it holds the
 // values that belong to the player as a whole. Every change arrives in a server answer through the answer
 // application (ServerDataUpdater) or, for another player, through Update.
 //
@@ -107,6 +116,14 @@ public:
     UserEnergy* Energy() const { return m_energy.get(); }
     UserOfflineEarnings* OfflineEarnings() const { return m_offline_earnings.get(); }
     UserMessages* Messages() const { return m_messages.get(); }
+    UserAds* Ads() const { return m_ads.get(); }
+    UserBankPacks* BankPacks() const { return m_bank_packs.get(); }
+    UserRoadRewards* RoadRewards() const { return m_road_rewards.get(); }
+    UserAchievements* Achievements() const { return m_achievements.get(); }
+    UserDailyQuests* DailyQuests() const { return m_daily_quests.get(); }
+    UserPortraits* Portraits() const { return m_portraits.get(); }
+    UserPass* Pass() const { return m_pass.get(); }
+    UserOffers* Offers() const { return m_offers.get(); }
     // The current player's push channels and connections (the connections only with a push service).
     UserSocketChannels* SocketChannels() const { return m_socket_channels.get(); }
     UserSockets* Sockets() const { return m_sockets.get(); }
@@ -179,6 +196,15 @@ private:
     std::unique_ptr<UserEnergy> m_energy;
     std::unique_ptr<UserOfflineEarnings> m_offline_earnings;
     std::unique_ptr<UserMessages> m_messages;
+    // Declared after the items, whose counts they follow, so they end first.
+    std::unique_ptr<UserAds> m_ads;
+    std::unique_ptr<UserBankPacks> m_bank_packs;
+    std::unique_ptr<UserRoadRewards> m_road_rewards;
+    std::unique_ptr<UserAchievements> m_achievements;
+    std::unique_ptr<UserDailyQuests> m_daily_quests;
+    std::unique_ptr<UserPortraits> m_portraits;
+    std::unique_ptr<UserPass> m_pass;
+    std::unique_ptr<UserOffers> m_offers;
     std::unique_ptr<UserSocketChannels> m_socket_channels;
     std::unique_ptr<UserSockets> m_sockets;
 

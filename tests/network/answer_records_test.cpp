@@ -80,7 +80,7 @@ TEST(AnswerRecordsTest, ServerUserWritesOnlyItsPresentParts) {
     EXPECT_EQ(read.Ads->at(2).Partners->at(0).Name, "admob");
     EXPECT_EQ(read.BankData->DailyShop->TimeLeft(400), 600);
     EXPECT_EQ(read.BankData->DailyShop->TimeLeft(4000), 0);
-    EXPECT_EQ((*read.Pass)["level"], 4);
+    EXPECT_EQ(read.Pass->CurrentLevelId, 4);
     EXPECT_FALSE(read.Settings.has_value());
 
     const Json copy = engine::json::Write(read.CopyForLog());

@@ -41,11 +41,13 @@ public:
     void CloseAllScreens() override { calls.push_back("close_all"); }
     void OpenBuyEnergy() override { calls.push_back("buy_energy"); }
     void SelectShopTab() override { calls.push_back("shop_tab"); }
+    void OpenOfferFirstPay(player::UserOfferFirstPay& offer) override { offers.push_back(&offer); }
 
     std::vector<std::pair<std::string, std::string>> infos;
     // (number of dropped items, new level)
     std::vector<std::pair<std::size_t, int32_t>> level_ups;
     std::vector<std::string> calls;
+    std::vector<player::UserOfferFirstPay*> offers;
 };
 
 class FakeTutorials : public player::ITutorialState {

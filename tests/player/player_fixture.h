@@ -158,6 +158,22 @@ protected:
         return static_cast<int>(std::count(actions.begin(), actions.end(), action));
     }
 
+    // A server user record applied to the current player.
+    void ApplyToCurrent(const std::string& json) {
+        const network::ServerUser record = User(json);
+        current->Update(&record);
+    }
+    // One second of the clock and of the frame loop.
+    void Second() {
+        clock_ptr->AdvanceMs(1000);
+        engine.Tick(1.0);
+    }
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) {
+            Second();
+        }
+    }
+
     static network::ServerUser User(const std::string& json) {
         return engine::json::ReadText<network::ServerUser>(json);
     }

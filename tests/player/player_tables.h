@@ -37,6 +37,10 @@ inline std::unique_ptr<static_data::StaticData> LoadTables(const std::map<std::s
     read("unit_upgrades", files.UnitUpgrades);
     read("unit_level_cost", files.UnitLevelCosts);
     read("artifacts", files.Artifacts);
+    read("bank", files.Bank);
+    read("monsters", files.Monsters);
+    read("waves", files.Waves);
+    read("hunt_pass", files.PassLevels);
     auto data = std::make_unique<StaticData>();
     data->Load(std::move(response));
     return data;

@@ -157,12 +157,13 @@ TEST_F(UserItemsTest, UpdatedNotifiesEveryWriteEvenOfTheSameValue) {
 TEST_F(UserItemsTest, EnergyReadsTheComputedEnergyAndItsCounterFollowsTheClock) {
     const auto record = User(R"({"items": {"3": 99},
         "info": {"energy": 1700001800, "energy_max": 30, "energy_time": 600, "energy_extra": 0}})");
+    const std::size_t before = engine.Streams().IntervalCount();
     current->Update(&record);
     EXPECT_EQ(items->Get(ENERGY), 27);
     const auto* counter = items->GetReactiveProperty(Item(ENERGY));
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->Value(), 27);
-    EXPECT_EQ(engine.Streams().IntervalCount(), 1u);
+    EXPECT_EQ(engine.Streams().IntervalCount(), before + 1) << "the energy counter's clock";
     clock_ptr->AdvanceMs(600 * 1000);
     engine.Tick(1.5f);
     EXPECT_EQ(counter->Value(), 28);

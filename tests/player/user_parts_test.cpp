@@ -185,7 +185,7 @@ TEST_F(UserPartsTest, OnlineTickEndsWithTheRecord) {
     EXPECT_FALSE(current->IsOnlineAvailable(true));
     EXPECT_TRUE(current->IsOnlineAvailable(false));
     current.reset();
-    EXPECT_EQ(engine.Streams().IntervalCount(), before);
+    EXPECT_EQ(engine.Streams().IntervalCount(), 0u) << "the online tick and every part's timer end with the record";
 }
 
 TEST_F(UserPartsTest, DeleteConfirmationWord) {
