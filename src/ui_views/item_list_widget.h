@@ -65,7 +65,7 @@ public:
                 }
                 m_views.emplace_back(view);
                 if (on_item_click) {
-                    auto* button = foundation::GetOrAddComponent<ui::BasicButton>(object);
+                    auto* button = foundation::Util::GetOrAddComponent<ui::BasicButton>(object);
                     engine::Handle<engine::GameObject> target(object);
                     button->SetOnClick([on_item_click, target, item] {
                         if (engine::GameObject* alive = target.Get()) {
