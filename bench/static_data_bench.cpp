@@ -1,6 +1,8 @@
-// Loading and checking a generated design data set: each table's read against a bare parse of the same bytes.
+// Loading and checking a generated design data set: each table's read against a bare parse of the same bytes; the
+// data update's raw answer layout with many file blocks.
 #include "engine/engine.h"
 #include "static_data/file_resources_loader.h"
+#include "static_data/raw_static_data_answer.h"
 #include "static_data/static_data.h"
 #include "static_data/static_data_file_name.h"
 #include "static_data/static_data_parser.h"
@@ -133,8 +135,29 @@ void BM_LoadAndValidate(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 
+// A data update answer of `state.range(0)` empty file blocks, each of its own name: reading stays linear in the
+// answer (the time per block is flat across sizes).
+void BM_RawAnswerEmptyBlocks(benchmark::State& state) {
+    const auto blocks = state.range(0);
+    std::string text = "1;2\n";
+    for (int64_t i = 0; i < blocks; ++i) {
+        text += fmt::format("f{};1;0\n", i);
+    }
+    for (auto _ : state) {
+        auto answer = static_data::RawStaticDataAnswer::Read(text);
+        if (answer.LayoutError || answer.Files.size() != static_cast<std::size_t>(blocks)) {
+            state.SkipWithError("the answer did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(answer.Files.data());
+    }
+    state.SetItemsProcessed(state.iterations() * blocks);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 } // namespace
 
+BENCHMARK(BM_RawAnswerEmptyBlocks)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareParse, units, std::string("units"))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadUnits)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareParse, waves, std::string("waves"))->Unit(benchmark::kMillisecond);

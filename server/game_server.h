@@ -78,6 +78,10 @@ public:
     // "server" answers reached at any other entry point name this one; empty names the entry point itself.
     void SetServerRedirect(std::string entry_point) { m_faults.SetRedirect(std::move(entry_point)); }
 
+    // Answers one request on the calling thread, as the HTTP handler does; for drivers that run the server's
+    // request handling in process without a socket (the fuzz targets). Needs no Start.
+    void Serve(const httplib::Request& request, httplib::Response& response) { Handle(request, response); }
+
     // Inspection for tests and the program's log.
     std::optional<engine::json::Json> PlayerState(const std::string& uid);
     std::optional<int32_t> SessionKey(const std::string& uid);

@@ -40,7 +40,9 @@ using CertPtr = std::unique_ptr<X509, CertFree>;
 using BioPtr = std::unique_ptr<BIO, BioFree>;
 
 KeyPtr NewKey() {
-    KeyPtr key(EVP_EC_gen("P-256"));
+    // The library's EVP_EC_gen macro casts the curve name's constness away; its variadic argument is a char*.
+    static char curve[] = "P-256";
+    KeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", curve));
     if (!key) {
         Fail("cannot make an EC key");
     }

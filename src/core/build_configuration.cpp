@@ -21,7 +21,8 @@ constexpr std::string_view DEV_LOCAL_UID;
 constexpr std::string_view DEV_LOCAL_AUTH_KEY;
 constexpr std::string_view DEV_ATTRIBUTION_DEV_KEY;
 #else
-constexpr std::string_view DEV_LOCAL_UID = BuildConfiguration::DEV_LOCAL_UID;
+// Clang counts reading this constant's value as no use of it.
+[[maybe_unused]] constexpr std::string_view DEV_LOCAL_UID = BuildConfiguration::DEV_LOCAL_UID;
 constexpr std::string_view DEV_LOCAL_AUTH_KEY = BuildConfiguration::DEV_LOCAL_AUTH_KEY;
 constexpr std::string_view DEV_ATTRIBUTION_DEV_KEY = BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY;
 static_assert(DEV_LOCAL_AUTH_KEY.size() == 32);

@@ -17,7 +17,8 @@ public:
     explicit UserEnergy(const PlayerContext& context) : m_context(context) {}
 
     // Each of "energy", "energy_extra", "energy_max", "energy_time" that is present sets its field; the last three
-    // below 0 count as 0, with a warning.
+    // below 0 count as 0, and "energy_time" above one year as one year, each with a warning. Whatever the server
+    // sends, the energy and the countdowns are computed without overflow.
     void Update(const network::ServerUserInfo& info);
 
     int64_t EnergyTimeWhenFull() const { return m_energy_time_when_full; }
@@ -25,7 +26,7 @@ public:
     int64_t EnergyTime() const { return m_energy_time; }
     int32_t BonusEnergy() const { return m_bonus_energy; }
 
-    // Regenerated energy (not clamped below; 0 while "energy_time" is 0) plus the bonus energy.
+    // Regenerated energy (not clamped below; 0 while "energy_time" is 0) plus the bonus energy, held within 32 bits.
     int32_t Energy() const;
     // Seconds to the next point: 0 when full (or while "energy_time" is 0), a whole EnergyTime when the time to
     // full is an exact multiple of it.
@@ -35,6 +36,8 @@ public:
 
 private:
     int64_t UnderEnergy() const;
+    // EnergyTimeWhenFull − now, saturated at the 64-bit limits.
+    int64_t TimeToFull() const;
 
     const PlayerContext& m_context;
     int64_t m_energy_time_when_full = 0;

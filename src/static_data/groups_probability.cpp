@@ -12,7 +12,8 @@ const engine::json::Fields<GroupProbability>& GroupProbability::JsonFields() {
 }
 
 std::int32_t GroupsProbability::GetRandomGroup(engine::Random& random) const {
-    std::int32_t total = 0;
+    // In 64 bits: a few large weights would overflow a 32-bit sum.
+    std::int64_t total = 0;
     for (const auto& [name, group] : Groups) {
         total += group.Probability;
     }

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <unordered_set>
 
 namespace static_data {
 
@@ -96,6 +97,8 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text, RawLength
     model.Time = ParseNumber<std::int64_t>(model_fields[1], "model time");
 
     std::vector<std::pair<std::string, FileWithVersionData>> files;
+    // Names seen so far, so that an answer of many blocks is read in linear time; they view into `text`.
+    std::unordered_set<std::string_view> names;
     std::size_t pos = model_end + 1;
     while (pos < text.size()) {
         const std::size_t header_end = text.find('\n', pos);
@@ -117,17 +120,13 @@ void RawStaticDataAnswer::UpdateFromRawResponse(std::string_view text, RawLength
         if (content_end == std::string_view::npos) {
             throw RawAnswerError(fmt::format("the content of \"{}\" runs past the end of the answer", fields[0]));
         }
-        const std::string name(fields[0]);
-        bool duplicate = false;
-        for (const auto& [known, data] : files) {
-            duplicate = duplicate || known == name;
-        }
-        if (duplicate) {
-            core::GameLogger::error("[StaticDataResponse] Duplicate file " + name +
+        const std::string_view name = fields[0];
+        if (!names.insert(name).second) {
+            core::GameLogger::error("[StaticDataResponse] Duplicate file " + std::string(name) +
                                     " in the answer: the first is kept");
         } else {
             files.emplace_back(
-                name,
+                std::string(name),
                 FileWithVersionData{std::string(text.substr(content_start, content_end - content_start)), version});
         }
         pos = content_end;

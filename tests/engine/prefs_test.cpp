@@ -182,6 +182,30 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
+TEST_F(PrefsTest, DeeplyNestedValueIsSetAsideNeverWrittenBack) {
+    for (const std::size_t depth : {std::size_t{10000}, std::size_t{100000}}) {
+        SCOPED_TRACE(depth);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_log.clear();
+        const std::string content =
+            "{\"level\": 3, \"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+        WriteFile(m_path, content);
+
+        engine::Prefs prefs = Open();
+        EXPECT_FALSE(prefs.HasKey("level"));
+        EXPECT_FALSE(prefs.HasKey("deep"));
+        ASSERT_FALSE(m_log.empty());
+        EXPECT_NE(m_log.front().find("cannot parse"), std::string::npos) << m_log.front();
+        EXPECT_EQ(ReadFile(m_dir / "prefs.json.corrupt"), content);
+
+        prefs.SetInt("level", 4);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_LT(fs::file_size(m_path), 100u);
+        EXPECT_EQ(Open().GetInt("level"), 4);
+    }
+}
+
 TEST_F(PrefsTest, SecondCorruptFileDoesNotReplaceTheFirst) {
     WriteFile(m_path, "first broken");
     Open();

@@ -63,6 +63,28 @@ TEST_F(GameDataTest, DataUpdateAnswerThatDoesNotReadLeavesTheFilesOnHandAndTheSt
     EXPECT_TRUE(Game::Static()->Issues().empty());
 }
 
+TEST_F(GameDataTest, DownloadedLanguageFileNestedTooDeeplyIsDroppedAndEveryStartCompletes) {
+    StartServer();
+    // The data update brings a language file far deeper than any parse accepts, at each of two starts.
+    const std::string deep = "{\"lang\": {\"ok\": " + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    server->InjectFault(Fault{FaultKind::NonJsonBody, "getrawfiles",
+                              "1;2\nlang_en;99;" + std::to_string(deep.size()) + "\n" + deep, 2});
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        logs.clear();
+        Game& root = CreateGame();
+        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+        EXPECT_EQ(CountErrors("Dropped the downloaded copy of lang_en"), 1);
+        EXPECT_GE(CountLogs("nesting deeper than 256 levels"), 1);
+        // The built-in texts are in use, and the dropped copy is no longer listed as downloaded.
+        EXPECT_EQ(Game::Localize("ok"), "OK");
+        const std::optional<std::string> versions = PersistentText("files_crc.json");
+        ASSERT_TRUE(versions.has_value());
+        EXPECT_EQ(versions->find("lang_en"), std::string::npos) << *versions;
+        DestroyGame();
+    }
+}
+
 TEST_F(GameDataTest, DataIssuesAreFoundAgainstThePlayfieldAndTheGameStillStarts) {
     // One more unit than a side of the playfield has cells.
     SetSetting("units_max_count", "16");

@@ -48,14 +48,13 @@ protected:
         }
         return done();
     }
+    // Frames keep running while waiting: a reconnect is timed on the game clock and subscribes from the main thread.
     bool Subscribed(std::size_t count = 1) {
-        return server->Push()->WaitForSubscribers(channel, count, WAIT) &&
-               RunUntilPushed([this] { return Connects() >= 1; });
+        return RunUntilPushed(
+            [this, count] { return server->Push()->SubscriberCount(channel) >= count && Connects() >= 1; });
     }
     int Connects() const { return CountLogs("[UserSockets] [OnConnect]"); }
-    int64_t Money() const {
-        return Game::User()->Items()->GetCount(server->Catalogue().ItemId(server::MONEY2), true);
-    }
+    int64_t Money() const { return Game::User()->Items()->GetCount(server->Catalogue().ItemId(server::MONEY2), true); }
 
     std::string channel;
 };
@@ -70,8 +69,8 @@ TEST_F(PushRootTest, StartUpSubscribesTheInfoChannelsAndAPushChangesTheItemsOnTh
     engine::Disposable watch = Game::ServerDataUpdater()->UpdatedUser().Subscribe(
         [&](const player::ServerDataUpdater::UserUpdate&) { applied_on = std::this_thread::get_id(); });
     const std::string record = R"({"user":{"info":{"uid":")" + Game::User()->Uid() + R"("},"items":{")" +
-                               std::to_string(server->Catalogue().ItemId(server::MONEY2)) + "\":" +
-                               std::to_string(before + 250) + "}}}";
+                               std::to_string(server->Catalogue().ItemId(server::MONEY2)) +
+                               "\":" + std::to_string(before + 250) + "}}}";
     ASSERT_EQ(server->Push()->Publish(channel, record), 1u);
     ASSERT_TRUE(RunUntilPushed([&] { return Money() == before + 250; }));
     watch.Dispose();
@@ -151,7 +150,8 @@ TEST_F(PushRootTest, ARefusedUpgradeIsRetried) {
     Game& started = CreateGame();
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << started.FailureReason();
     channel = "ch:" + Game::User()->Uid() + ":user";
-    ASSERT_TRUE(RunUntilPushed([this] { return server->Push()->RefusedUpgrades() == 1 && CountLogs("WebSocket error") >= 1; }));
+    ASSERT_TRUE(
+        RunUntilPushed([this] { return server->Push()->RefusedUpgrades() == 1 && CountLogs("WebSocket error") >= 1; }));
     RunFrames(5 * 60 + 10);
     ASSERT_TRUE(Subscribed());
 }

@@ -42,6 +42,26 @@ TEST(LogRedactionTextTest, RedactedDumpIsTheRedactionOfTheValuesText) {
     }
 }
 
+TEST(LogRedactionTextTest, DeepAnswersAreMaskedAtAndPastTheNestingBound) {
+    // 256 levels parse and are walked; one more is refused by the parser and scanned as text.
+    for (const std::size_t depth : {engine::json::MAX_DEPTH, engine::json::MAX_DEPTH + 1, std::size_t{100000}}) {
+        SCOPED_TRACE(depth);
+        std::string open;
+        std::string close;
+        for (std::size_t level = 1; level < depth; ++level) {
+            open += level % 2 == 1 ? "{\"a\":" : "[";
+            close.insert(0, level % 2 == 1 ? "}" : "]");
+        }
+        const std::string text = open + R"({"auth_key":"deep-secret","n":1})" + close;
+        const std::string logged = LogRedaction::Redact(text);
+        EXPECT_EQ(logged.find("deep-secret"), std::string::npos);
+        EXPECT_NE(logged.find(R"("auth_key":"***")"), std::string::npos);
+        if (const auto parsed = engine::json::TryParse(text)) {
+            EXPECT_EQ(LogRedaction::RedactedDump(*parsed), logged);
+        }
+    }
+}
+
 class RequestLogLinesTest : public NetworkFixture {
 protected:
     RequestLogLinesTest() : m_manager(MakeManager()) {}

@@ -141,6 +141,61 @@ TEST_F(ServerDataUpdaterTest, OutOfRangeValuesAreLoggedAndContained) {
     }
 }
 
+TEST_F(ServerDataUpdaterTest, EnergyNumbersOutOfRangeAreClampedAndTheArithmeticHolds) {
+    constexpr int64_t MAX64 = std::numeric_limits<int64_t>::max();
+    constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        std::string info;
+        int32_t energy;
+        int32_t next_point;
+        // After an hour of game clock.
+        int32_t energy_later;
+        int32_t next_point_later;
+        const char* log;
+    };
+    const std::string soon = std::to_string(NOW + 1800);
+    const Case cases[] = {
+        {"a point every 10^18 seconds", R"("energy_max": 10, "energy_time": 1000000000000000000)", 10, 0, 10, 0,
+         "[UserEnergy] \"energy_time\" 1000000000000000000 is above one year; 31536000 is used"},
+        {"a point every 10^18 seconds, full in half an hour",
+         R"("energy": )" + soon + R"(, "energy_max": 10, "energy_time": 1000000000000000000)", 9, 31536000 - 1800, 10,
+         0, "is above one year"},
+        {"negative time and full at the 64-bit low end", R"("energy_time": -1, "energy": -9223372035154775808)", 0, 0,
+         0, 0, "[UserEnergy] \"energy_time\" -1 is below 0; 0 is used"},
+        {"full at the 64-bit low end", R"("energy": -9223372036854775808, "energy_max": 30, "energy_time": 600)", 30, 0,
+         30, 0, nullptr},
+        {"full at the 64-bit high end", R"("energy": 9223372036854775807, "energy_max": 30, "energy_time": 600)",
+         std::numeric_limits<int32_t>::min(), 600 - static_cast<int32_t>((MAX64 - NOW) % 600),
+         std::numeric_limits<int32_t>::min(), 600 - static_cast<int32_t>((MAX64 - NOW - 3600) % 600), nullptr},
+        {"largest counts", R"("energy": )" + soon + R"(, "energy_max": 2147483647, "energy_time": 31536000,
+              "energy_extra": 2147483647)",
+         MAX32, 0, MAX32, 0, nullptr},
+        {"largest maximum, a point a year",
+         R"("energy": )" + soon + R"(, "energy_max": 2147483647, "energy_time": 31536000)", MAX32 - 1, 31536000 - 1800,
+         MAX32, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        clock_ptr->SetUtcMs(NOW * 1000);
+        current.reset();
+        MakeCurrent();
+        Apply(R"({"user": {"info": {)" + c.info + R"(}, "items": {"3": 1}}})");
+        const player::UserEnergy& energy = *current->Energy();
+        EXPECT_EQ(energy.Energy(), c.energy);
+        EXPECT_EQ(current->Items()->Get(3), c.energy);
+        EXPECT_EQ(energy.TimeLeftForEnergy(), c.next_point);
+        EXPECT_GE(energy.TimeLeftForFullEnergy(), 0);
+        clock_ptr->AdvanceMs(3600 * 1000);
+        EXPECT_EQ(energy.Energy(), c.energy_later);
+        EXPECT_EQ(energy.TimeLeftForEnergy(), c.next_point_later);
+        if (c.log != nullptr) {
+            EXPECT_EQ(CountLogs(c.log), 1);
+        }
+    }
+}
+
 TEST_F(ServerDataUpdaterTest, VersionCheck) {
     struct Case {
         const char* fv;

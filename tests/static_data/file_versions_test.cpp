@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -147,6 +148,25 @@ TEST_F(FileVersionsTest, RandomGroupFollowsTheWeights) {
         EXPECT_EQ(table.GetRandomGroup(random), 4);
     }
     EXPECT_EQ(static_data::GroupsProbability().GetRandomGroup(random), 1);
+}
+
+TEST_F(FileVersionsTest, RandomGroupOfLargeOrZeroWeights) {
+    engine::Random random(7);
+    // Their sum is past the 32-bit range: each is still picked about half of the time.
+    auto large = static_data::GroupsProbability::FromText(
+        R"({"a": {"id": 3, "ver": 2147483647}, "b": {"id": 4, "ver": 2147483647}})");
+    std::map<std::int32_t, int> picks;
+    for (int i = 0; i < 400; ++i) {
+        ++picks[large.GetRandomGroup(random)];
+    }
+    EXPECT_EQ(picks.size(), 2u);
+    EXPECT_GT(picks[3], 100);
+    EXPECT_GT(picks[4], 100);
+    // No weight at all: no roll lands below a running sum, so the last group is taken.
+    auto zero = static_data::GroupsProbability::FromText(R"({"a": {"id": 3, "ver": 0}, "b": {"id": 4, "ver": 0}})");
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(zero.GetRandomGroup(random), 4);
+    }
 }
 
 } // namespace

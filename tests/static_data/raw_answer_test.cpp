@@ -77,6 +77,25 @@ TEST(RawAnswerTest, DuplicateBlockKeepsTheFirstAndLogsAnError) {
     EXPECT_EQ(env.CountLogs("Duplicate file items"), 1);
 }
 
+TEST(RawAnswerTest, DuplicateRuleHoldsAcrossAHundredThousandBlocks) {
+    TestEnv env;
+    constexpr int BLOCKS = 100000;
+    std::string text = "1;2\n";
+    for (int i = 0; i < BLOCKS; ++i) {
+        text += "f" + std::to_string(i) + ";1;0\n";
+    }
+    // The first and the last name again, with content of their own.
+    text += "f0;2;2\n[]f99999;2;2\n{}";
+    auto answer = RawStaticDataAnswer::GetFromRawResponse(text);
+    ASSERT_EQ(answer.Files.size(), static_cast<std::size_t>(BLOCKS));
+    EXPECT_EQ(answer.Files.front().first, "f0");
+    EXPECT_EQ(answer.Files.front().second.Data, "");
+    EXPECT_EQ(answer.Files.back().first, "f99999");
+    EXPECT_EQ(answer.Files.back().second.Ver, 1);
+    EXPECT_EQ(env.CountLogs("Duplicate file f0 "), 1);
+    EXPECT_EQ(env.CountLogs("Duplicate file f99999 "), 1);
+}
+
 TEST(RawAnswerTest, MalformedAnswersAreErrors) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no line feed after the model line", "12;500"},
