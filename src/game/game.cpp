@@ -52,6 +52,10 @@
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
+#include "ui_views/item_count_view.h"
+#include "ui_views/rate_us_controller.h"
+#include "ui_views/views_hooks.h"
+#include "engine/sdk/main_thread.h"
 #include "game/window_log_clip.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
@@ -235,7 +239,7 @@ void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
     if (!m_services.hud) {
-        m_services.hud = std::make_unique<DefaultHud>(object);
+        m_services.hud = std::make_unique<DefaultHud>(object, m_player_context.get());
     }
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {
@@ -246,7 +250,13 @@ void Game::Awake() {
             ui::FloatingText::RegisterTemplate(engine, *path);
         }
     }
+    if (!engine.HasTemplate(m_base_prefabs->DropItemCount)) {
+        ui_views::ItemCountViewWithName::RegisterTemplate(engine, m_base_prefabs->DropItemCount);
+    }
     m_base_prefabs->RegisterTemplates(engine);
+    m_rate_us = engine::Handle<ui_views::RateUsController>(&object.AddComponent<ui_views::RateUsController>());
+    m_rate_us->SetReview(m_review.get());
+    m_rate_us->SetServerLogs(m_server_logs.get());
 
     if (engine.Find("Canvas") == nullptr) {
         engine::GameObject& canvas = engine.CreateObject("Canvas");
@@ -464,6 +474,9 @@ void Game::InstallHooks() {
         return hud != nullptr ? hud->TopLayer() : nullptr;
     };
     InstallUiHooks(hooks);
+    ui_views::ViewsHooks& views = ui_views::Hooks();
+    views.player = m_player_context.get();
+    engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
 }
 
 void Game::UninstallHooks() {
@@ -471,6 +484,8 @@ void Game::UninstallHooks() {
     foundation::Hooks() = foundation::GameHooks{};
     // The interface framework's own link to the root's templates goes too.
     UninstallUiHooks(foundation::Hooks());
+    ui_views::Hooks() = ui_views::ViewsHooks{};
+    engine::sdk::SetMainThreadPoster(nullptr);
 }
 
 // --- per frame ---
@@ -797,7 +812,18 @@ void Game::Reload(bool new_session_key, bool force) {
 }
 
 void Game::ShowClaimed(const std::vector<static_data::ItemCount>& items) {
-    GameLogger::debug(std::string(TAG) + "claimed " + std::to_string(items.size()) + " item counts");
+    ui_views::DropController* drops = m_services.hud ? m_services.hud->DropController() : nullptr;
+    if (drops == nullptr) {
+        GameLogger::debug(std::string(TAG) + "claimed " + std::to_string(items.size()) +
+                          " item counts while the HUD shows no drops");
+        return;
+    }
+    drops->ShowClaimed(&items).Done();
+}
+
+ui_views::RateUsController* Game::RateUsController() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_rate_us.Get() : nullptr;
 }
 
 bool Game::IsActive() const {

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/promise.h"
 #include "engine/reactive_property.h"
+#include "engine/sdk/fake_in_app_review.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
 #include "game/advertising_controller.h"
@@ -78,6 +79,10 @@ class StaticData;
 
 namespace ui {
 class WindowsController;
+}
+
+namespace ui_views {
+class RateUsController;
 }
 
 namespace game {
@@ -211,6 +216,8 @@ public:
     static GameReloader* GetGameReloader();
     static player::ServerLogs* GetServerLogs();
     static DebugConsole* Console();
+    // The rate-us prompt on the store's review service (the recording one in this build); null-safe.
+    static ui_views::RateUsController* RateUsController();
     // Looked up on first use and again whenever the cached one is gone.
     static engine::Camera* MainCamera();
     static engine::Canvas* MainCanvas();
@@ -376,6 +383,9 @@ private:
     engine::Handle<core::BasePrefabs> m_base_prefabs;
     engine::Handle<PreloaderScreen> m_preloader;
     engine::Handle<GameReloader> m_reloader;
+    // No store in this build: the review service records its calls.
+    std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
+    engine::Handle<ui_views::RateUsController> m_rate_us;
     engine::Handle<engine::AudioListener> m_audio_listener;
     engine::Handle<engine::Camera> m_main_cam;
     engine::Handle<engine::Canvas> m_main_canvas;

@@ -12,6 +12,10 @@ namespace network {
 class IBusyIndicator;
 }
 
+namespace ui_views {
+class DropController;
+}
+
 namespace game {
 
 // The heads-up display as the root object sees it: built once per load, freed by the reload, and the owner of the
@@ -28,6 +32,8 @@ public:
     virtual core::Locker* Locker() = 0;
     virtual network::IBusyIndicator* Loader() = 0;
     virtual engine::GameObject* TopLayer() = 0;
+    // The reward drops of the built HUD; null while it is not built.
+    virtual ui_views::DropController* DropController() = 0;
 };
 
 } // namespace game

@@ -154,6 +154,7 @@ public:
     core::Locker* Locker() override { return nullptr; }
     network::IBusyIndicator* Loader() override { return nullptr; }
     engine::GameObject* TopLayer() override { return nullptr; }
+    ui_views::DropController* DropController() override { return nullptr; }
 };
 
 TEST_F(RootTest, LockerAndLoaderAreNullWithoutThemInTheHud) {

@@ -28,10 +28,12 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         t["network"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
         t["player"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network"};
         t["ui"] = {"engine", "engine/sdk", "foundation", "core", "static_data"};
+        // The views that read the player state, drops and adverts.
+        t["ui_views"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network", "player", "ui"};
         t["hud"] = {"engine", "engine/sdk", "foundation", "core",   "static_data",
-                    "battle", "match",      "network",    "player", "ui"};
+                    "battle", "match",      "network",    "player", "ui", "ui_views"};
         t["windows"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle",
-                        "match",  "network",    "player",     "ui",   "hud"};
+                        "match",  "network",    "player",     "ui",   "hud", "ui_views"};
         t["mobile"] = {"engine", "engine/sdk", "foundation", "core", "network", "player", "ui"};
         t["social"] = {"engine", "engine/sdk", "foundation", "core", "network", "player"};
         t["server"] = {"engine"};

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace player {
+class PlayerContext;
+class UserArtifact;
+} // namespace player
+
+namespace ui {
+class AbstractWindow;
+}
+
+namespace ui_views {
+
+class ClaimedWindowOpeners;
+
+// Opens the artifact information window: the window, or null when the window service refused it.
+class IArtifactInfoOpener {
+public:
+    virtual ~IArtifactInfoOpener() = default;
+    virtual ui::AbstractWindow* Of(player::UserArtifact& artifact, bool need_button) = 0;
+};
+
+// What the views reach above themselves: the player's state and the windows they open. The root object installs
+// them; each may be null (then the views show no player amounts and open nothing, with a log line).
+struct ViewsHooks {
+    player::PlayerContext* player = nullptr;
+    ClaimedWindowOpeners* claimed = nullptr;
+    IArtifactInfoOpener* artifact_info = nullptr;
+};
+
+ViewsHooks& Hooks();
+
+} // namespace ui_views

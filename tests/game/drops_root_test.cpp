@@ -1,0 +1,59 @@
+#include "game/game.h"
+#include "game/game_reloader.h"
+#include "game_fixture.h"
+#include "player/user_data.h"
+#include "player/user_items.h"
+#include "static_data/item.h"
+#include "static_data/static_data.h"
+#include "ui_views/drop_controller.h"
+#include "ui_views/rate_us_controller.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Game;
+using game::LoadState;
+
+class DropsRootTest : public game_test::GameFixture {};
+
+TEST_F(DropsRootTest, ShowClaimedReachesTheHudsDropsAndAReloadFreesThemMidFlight) {
+    StartServer();
+    Game& root = CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen);
+    ui_views::DropController* drops = Game::HUD()->DropController();
+    ASSERT_NE(drops, nullptr);
+
+    const static_data::Item* money1 = Game::Static()->Items().Money1();
+    const std::vector<static_data::ItemCount> claim = {static_data::ItemCount(money1, 10)};
+    root.ShowClaimed(claim);
+    EXPECT_EQ(CountLogs("[ShowClaimed] Error occurred: "), 1) << "no claimed windows in this build yet";
+
+    player::UserItems* items = Game::User()->Items();
+    const int64_t before = items->GetCount(money1, false);
+    drops->DropItem(static_data::ItemCount(money1, 25), {0, 0, 0}, true, false);
+    EXPECT_EQ(items->GetCount(money1, false), before - 25);
+    EXPECT_EQ(drops->FloatingCount(), 1u);
+
+    engine::Promise<void> restarted = Game::GetGameReloader()->Reload(false, false);
+    ASSERT_TRUE(RunUntil([&] { return !restarted.IsPending(); }, 600));
+    EXPECT_TRUE(restarted.IsResolved());
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen);
+    ui_views::DropController* after = Game::HUD()->DropController();
+    ASSERT_NE(after, nullptr) << "the rebuilt HUD makes its drops again";
+    EXPECT_EQ(after->FloatingCount(), 0u);
+}
+
+TEST_F(DropsRootTest, RootOwnsTheRateUsPromptOnTheReviewService) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen);
+    ui_views::RateUsController* rate = Game::RateUsController();
+    ASSERT_NE(rate, nullptr);
+    bool done = false;
+    rate->ShowRateUs().Done([&] { done = true; });
+    ASSERT_TRUE(RunUntil([&] { return done; }, 10));
+    EXPECT_FALSE(rate->HasReviewInfo()) << "the information is used once";
+}
+
+} // namespace
