@@ -41,7 +41,9 @@ constexpr int CARD_ARTIFACT_7 = 2007;
 // pictures registered by key (each arriving after a number of frames the test sets).
 class ViewsTest : public ::testing::Test {
 protected:
-    ViewsTest() {
+    ViewsTest() : ViewsTest(Tables()) {}
+    // Over other tables.
+    explicit ViewsTest(const std::map<std::string, std::string>& tables) {
         engine.Log().SetEcho(false);
         engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
         engine.Device().screen_width = 1080;
@@ -57,7 +59,7 @@ protected:
         context.SetWindows(&windows);
         context.SetTutorials(&tutorials);
         context.SetMobile(&mobile);
-        data = player_test::LoadTables(Tables());
+        data = player_test::LoadTables(tables);
         data->SetPlayerState(&context.PlayerState());
         context.SetStaticData(data.get());
         user = std::make_unique<player::UserData>(context);
