@@ -10,6 +10,7 @@
 #include "static_data/item.h"
 #include "static_data/unit.h"
 #include "static_data/unit_type.h"
+#include "ui_views/card_count_view.h"
 #include "ui_views/icon_placer.h"
 #include "ui_views/item_count_view.h"
 #include "ui_views/views_hooks.h"
@@ -156,13 +157,7 @@ void UnitCardView::UpdateUpgradePrice() {
     const int64_t maximum = needed != nullptr ? needed->Count : 0;
     const static_data::Item* card = m_unit->Data().Card();
     const int64_t amount = card != nullptr ? card->UserAmount() : 0;
-    if (engine::Slider* slider = m_progress.Get()) {
-        slider->SetMaxValue(static_cast<float>(maximum));
-        slider->SetValue(static_cast<float>(amount));
-    }
-    if (engine::RichText* text = m_progress_text.Get()) {
-        text->SetText(std::to_string(amount) + "/" + std::to_string(maximum));
-    }
+    ShowCardProgress(m_progress.Get(), m_progress_text.Get(), amount, maximum);
     if (engine::GameObject* badge = m_upgrade_notif.Get()) {
         badge->SetActive(m_unit->NeedAlarm());
     }

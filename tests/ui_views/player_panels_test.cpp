@@ -1,6 +1,4 @@
-#include "engine/json.h"
 #include "engine/widgets/slider.h"
-#include "network/server_user.h"
 #include "ui/tween_slider_float.h"
 #include "ui_views/player_panels.h"
 #include "views_fixture.h"
@@ -28,10 +26,6 @@ protected:
         std::string& levels = tables["user_levels"];
         levels.insert(levels.rfind('}'), R"(, "4": {"id": 4}, "5": {"id": 5, "need": {"id": 11, "cnt": 0}})");
         return tables;
-    }
-    void ApplyUser(const std::string& json) {
-        const auto server_user = engine::json::ReadText<network::ServerUser>(json);
-        user->Update(&server_user);
     }
 
     struct Panel {

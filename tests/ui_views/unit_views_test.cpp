@@ -1,9 +1,7 @@
-#include "engine/json.h"
 #include "engine/ui/event_system.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic_raycaster.h"
 #include "engine/widgets/slider.h"
-#include "network/server_user.h"
 #include "player/user_unit.h"
 #include "player/user_units.h"
 #include "static_data/skill.h"
@@ -89,10 +87,6 @@ protected:
         engine::GameObject& object = engine.CreateObject(name, &parent);
         object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
         return object;
-    }
-    void ApplyUser(const std::string& json) {
-        const auto server_user = engine::json::ReadText<network::ServerUser>(json);
-        user->Update(&server_user);
     }
     player::UserUnit& UserUnit(int id) { return *user->Units()->Get(id); }
     const static_data::Unit& StaticUnit(int id) { return *data->Units().Get(id); }

@@ -4,12 +4,14 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/json.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/sprite.h"
 #include "foundation/game_hooks.h"
+#include "network/server_user.h"
 #include "player/player_context.h"
 #include "player/player_fakes.h"
 #include "player/player_tables.h"
@@ -112,6 +114,11 @@ protected:
     const static_data::Item* Item(int id) const { return data->Items().Get(id); }
     static_data::ItemCount Count(int id, int64_t count) const { return {id, count, std::nullopt, data.get()}; }
     void SetAmount(int id, int64_t amount) { user->Items()->Set(id, amount); }
+    // Applies a server user record (JSON) to the current player.
+    void ApplyUser(const std::string& json) {
+        const auto server_user = engine::json::ReadText<network::ServerUser>(json);
+        user->Update(&server_user);
+    }
 
     engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr) {
         engine::GameObject& object = engine.CreateObject(name, parent);
