@@ -36,7 +36,6 @@
 #include "game/defaults/default_hud.h"
 #include "game/defaults/granted_consent.h"
 #include "game/defaults/headless_display_hooks.h"
-#include "game/defaults/local_advertising.h"
 #include "game/defaults/local_store_purchases.h"
 #include "game/defaults/local_social_network.h"
 #include "game/defaults/no_game_windows.h"
@@ -199,8 +198,10 @@ Game::Game(GameOptions options, GameServices services)
         m_services.social = std::make_unique<LocalSocialNetwork>();
     }
     if (!m_services.advertising) {
-        m_services.advertising = std::make_unique<LocalAdvertising>();
+        m_services.advertising = std::make_unique<mobile::AdvertisingController>(
+            *m_player_context, [this] { return &GetGameObject(); });
     }
+    m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
     if (!m_services.consent) {
         m_services.consent = std::make_unique<GrantedConsent>();
     }
@@ -224,6 +225,7 @@ Game::Game(GameOptions options, GameServices services)
 
 Game::~Game() {
     FreeUser();
+    m_player_context->SetAdvertising(nullptr);
     m_player_context->SetPushSubscriptions(nullptr);
     m_player_context->SetPushService(nullptr);
     m_player_context->SetServerLogs(nullptr);

@@ -193,7 +193,8 @@ TEST_F(MetaGameRootTest, AReloadWithEveryTimerRunningCallsNothingFreed) {
     for (int i = 0; i < 700; ++i) {
         engine.Tick(1.0);
     }
-    EXPECT_NE(Game::User(), &user);
+    // The new player record may sit where the freed one was, so its address proves nothing; the load does.
+    ASSERT_NE(Game::User(), nullptr);
     EXPECT_FALSE(Game::User()->Ads()->All().empty());
 }
 

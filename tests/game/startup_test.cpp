@@ -6,7 +6,7 @@
 #include "engine/json.h"
 #include "engine/widgets/button.h"
 #include "game/data_loader.h"
-#include "game/defaults/local_advertising.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/defaults/local_store_purchases.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
@@ -123,9 +123,9 @@ TEST_F(StartUpTest, BackendSettingsAreApplied) {
     EXPECT_EQ(queries->DefaultRequestTimeout(), 15);
     EXPECT_EQ(queries->Attempts(), 3);
     EXPECT_FALSE(Game::ShowConsent());
-    auto* advertising = dynamic_cast<game::LocalAdvertising*>(Game::AdvertisingController());
+    auto* advertising = dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController());
     ASSERT_NE(advertising, nullptr);
-    EXPECT_EQ(advertising->TestSuite(), std::optional<bool>(false));
+    EXPECT_FALSE(advertising->TestSuite());
     EXPECT_EQ(push_ptr->ping_interval, 30);
     ASSERT_TRUE(push_ptr->settings);
     EXPECT_EQ(push_ptr->settings->port, server->PushPort());
@@ -165,7 +165,7 @@ TEST_F(StartUpTest, ZeroOrAbsentBackendValuesLeaveTheCurrentOnes) {
     EXPECT_EQ(core::GameLogger::CrashlogDelay(), 42);
     EXPECT_EQ(engine.Time().target_frame_rate, 60);
     EXPECT_TRUE(Game::ShowConsent());
-    EXPECT_FALSE(dynamic_cast<game::LocalAdvertising*>(Game::AdvertisingController())->TestSuite());
+    EXPECT_FALSE(dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController())->TestSuite());
     EXPECT_EQ(push_ptr->ping_interval, 0);
 }
 

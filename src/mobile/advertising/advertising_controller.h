@@ -1,5 +1,26 @@
 #pragma once
 
+#include "engine/object.h"
+#include "mobile/advertising/abstract_mobile_advertising.h"
+#include "player/advertising.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace player {
+class PlayerContext;
+class UserAds;
+class UserAdPoint;
+class UserPartnersPoint;
+} // namespace player
+
 namespace mobile {
 
 // The advertising service as the root object uses it.
@@ -10,6 +31,66 @@ public:
     virtual void DestroyPartners() = 0;
     // The partners' test-suite flag from the backend settings.
     virtual void SetTestSuite(bool enabled) = 0;
+};
+
+// The game's single entry to advertising: the partner table (one partner component per ad network on the root
+// object, made from the server's partner settings and destroyed at every reload) and the show of an ad point on
+// the best partner of its kind, whose reward comes back as the options of the reward request. Main thread only.
+class AdvertisingController : public IAdvertisingController, public player::IAdvertising {
+public:
+    static constexpr const char* ADMOB = "admob";
+    static constexpr const char* IRON_SOURCE = "iron_source";
+    static constexpr const char* TEST_AD = "test_ad";
+
+    // Makes the partner component of a known code on the root object; none when the root already has one.
+    using PartnerFactory = std::function<AbstractMobileAdvertising*(engine::GameObject& root)>;
+
+    // `root` gives the object the partners live on (none yet: nothing is created).
+    AdvertisingController(player::PlayerContext& context, std::function<engine::GameObject*()> root);
+    ~AdvertisingController() override;
+    AdvertisingController(const AdvertisingController&) = delete;
+    AdvertisingController& operator=(const AdvertisingController&) = delete;
+
+    // The maker of the partners of that code; a code without one is ignored by UpdatePartner.
+    void SetFactory(const std::string& code, PartnerFactory factory);
+
+    // --- IAdvertisingController ---
+    void DestroyPartners() override;
+    void SetTestSuite(bool enabled) override { m_test_suite = enabled; }
+    bool TestSuite() const { return m_test_suite; }
+
+    // --- player::IAdvertising ---
+    player::IAdvertisingPartner* Partner(std::string_view name) const override;
+    void UpdatePartner(const std::string& name, const std::map<std::string, std::string>& settings) override;
+    int32_t StartAdvTime() const override { return static_cast<int32_t>(m_start_adv_time); }
+    void GetStandardReward(int32_t, const std::function<void()>&, bool, const player::AdvertParams&) override {}
+    void ShowAdPoint(int32_t advert_id, std::function<void(const network::AdOptions&)> on_complete,
+                     std::function<void()> on_fail) override;
+
+    // The live partner component under the code, or null.
+    AbstractMobileAdvertising* PartnerObject(std::string_view name) const;
+    std::size_t PartnerCount() const { return m_partners.size(); }
+    // Any partner is showing an advert.
+    bool IsAdShowing() const;
+    // The start of the current advert view: now on the game clock.
+    void SetViewTime();
+
+    bool IsAdvertAvailable(int32_t point) const;
+    // A rewarded advert of the point is loading or loaded on its preferred partner.
+    bool IsRewardAvailable(int32_t point) const;
+    bool IsRewardedInterstitialLoaded(int32_t point) const;
+    // A rewarded advert of the point is really loaded.
+    bool IsBankPackAdvAvailable(int32_t point) const;
+
+private:
+    player::UserAds* Ads() const;
+
+    player::PlayerContext& m_context;
+    std::function<engine::GameObject*()> m_root;
+    std::map<std::string, PartnerFactory, std::less<>> m_factories;
+    std::map<std::string, engine::Handle<AbstractMobileAdvertising>, std::less<>> m_partners;
+    int64_t m_start_adv_time = 0;
+    bool m_test_suite = false;
 };
 
 } // namespace mobile
