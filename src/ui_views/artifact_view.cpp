@@ -9,6 +9,7 @@
 #include "player/user_items.h"
 #include "static_data/artifact.h"
 #include "static_data/item.h"
+#include "ui_views/card_count_view.h"
 #include "ui_views/icon_placer.h"
 #include "ui_views/views_hooks.h"
 
@@ -99,13 +100,7 @@ void ArtifactFullView::UpdateUpgradePrice() {
     const int64_t maximum = needed != nullptr ? needed->Count : 0;
     const static_data::Item* card = needed != nullptr ? needed->GetItem() : artifact->Data().Card();
     const int64_t amount = card != nullptr ? card->UserAmount() : 0;
-    if (engine::Slider* slider = m_progress.Get()) {
-        slider->SetMaxValue(static_cast<float>(maximum));
-        slider->SetValue(static_cast<float>(amount));
-    }
-    if (engine::RichText* text = m_progress_text.Get()) {
-        text->SetText(std::to_string(amount) + "/" + std::to_string(maximum));
-    }
+    ShowCardProgress(m_progress.Get(), m_progress_text.Get(), amount, maximum);
     if (engine::GameObject* marker = m_upgrade_notif.Get()) {
         player::PlayerContext* context = Hooks().player;
         const bool enough = needed != nullptr && context != nullptr && context->Checks().EnoughItems(needed, false, false);

@@ -41,6 +41,16 @@ engine::GameObject* ClearContainerAndCreate(engine::RectTransform* container, en
 
 } // namespace
 
+void ShowCardProgress(engine::Slider* gauge, engine::RichText* text, int64_t amount, int64_t maximum) {
+    if (gauge != nullptr) {
+        gauge->SetMaxValue(static_cast<float>(maximum));
+        gauge->SetValue(static_cast<float>(amount));
+    }
+    if (text != nullptr) {
+        text->SetText(std::to_string(amount) + "/" + std::to_string(maximum));
+    }
+}
+
 std::string CardCountText(int64_t count, bool no_count_if_one) {
     return no_count_if_one && count == 1 ? std::string() : std::to_string(count);
 }

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "engine/widgets/slider.h"
 #include "static_data/item_count.h"
 
 #include <functional>
@@ -65,6 +66,9 @@ private:
     std::string m_unit_card_mini_prefab;
     engine::Handle<engine::RectTransform> m_card_container;
 };
+
+// The cards held towards the next upgrade on a card's gauge and its "held/needed" text (either may be null).
+void ShowCardProgress(engine::Slider* gauge, engine::RichText* text, int64_t amount, int64_t maximum);
 
 // The count text of a card: none for exactly one when asked.
 std::string CardCountText(int64_t count, bool no_count_if_one);

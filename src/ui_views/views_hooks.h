@@ -3,6 +3,7 @@
 namespace player {
 class PlayerContext;
 class UserArtifact;
+class UserUnit;
 } // namespace player
 
 namespace ui {
@@ -20,12 +21,20 @@ public:
     virtual ui::AbstractWindow* Of(player::UserArtifact& artifact, bool need_button) = 0;
 };
 
+// Opens a unit's information window: the window, or null when the window service refused it.
+class IUnitInfoOpener {
+public:
+    virtual ~IUnitInfoOpener() = default;
+    virtual ui::AbstractWindow* Of(player::UserUnit& unit) = 0;
+};
+
 // What the views reach above themselves: the player's state and the windows they open. The root object installs
 // them; each may be null (then the views show no player amounts and open nothing, with a log line).
 struct ViewsHooks {
     player::PlayerContext* player = nullptr;
     ClaimedWindowOpeners* claimed = nullptr;
     IArtifactInfoOpener* artifact_info = nullptr;
+    IUnitInfoOpener* unit_info = nullptr;
 };
 
 ViewsHooks& Hooks();

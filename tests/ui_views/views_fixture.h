@@ -4,12 +4,14 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/json.h"
 #include "engine/widgets/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/sprite.h"
 #include "foundation/game_hooks.h"
+#include "network/server_user.h"
 #include "player/player_context.h"
 #include "player/player_fakes.h"
 #include "player/player_tables.h"
@@ -41,7 +43,9 @@ constexpr int CARD_ARTIFACT_7 = 2007;
 // pictures registered by key (each arriving after a number of frames the test sets).
 class ViewsTest : public ::testing::Test {
 protected:
-    ViewsTest() {
+    ViewsTest() : ViewsTest(Tables()) {}
+    // Over other tables.
+    explicit ViewsTest(const std::map<std::string, std::string>& tables) {
         engine.Log().SetEcho(false);
         engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
         engine.Device().screen_width = 1080;
@@ -57,7 +61,7 @@ protected:
         context.SetWindows(&windows);
         context.SetTutorials(&tutorials);
         context.SetMobile(&mobile);
-        data = player_test::LoadTables(Tables());
+        data = player_test::LoadTables(tables);
         data->SetPlayerState(&context.PlayerState());
         context.SetStaticData(data.get());
         user = std::make_unique<player::UserData>(context);
@@ -110,6 +114,11 @@ protected:
     const static_data::Item* Item(int id) const { return data->Items().Get(id); }
     static_data::ItemCount Count(int id, int64_t count) const { return {id, count, std::nullopt, data.get()}; }
     void SetAmount(int id, int64_t amount) { user->Items()->Set(id, amount); }
+    // Applies a server user record (JSON) to the current player.
+    void ApplyUser(const std::string& json) {
+        const auto server_user = engine::json::ReadText<network::ServerUser>(json);
+        user->Update(&server_user);
+    }
 
     engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr) {
         engine::GameObject& object = engine.CreateObject(name, parent);
