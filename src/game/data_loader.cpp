@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "game/game_backend_settings.h"
 #include "game/game_request_context.h"
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 #include "game/preloader_screen.h"
 #include "game/social_network.h"
 #include "network/backend_server_step.h"
@@ -161,7 +161,7 @@ engine::Promise<void> DataLoader::GetProfile() {
 }
 
 engine::Promise<void> DataLoader::InitAnalytics() {
-    if (IMobilePlatform* mobile = Game::Mobile()) {
+    if (mobile::IMobilePlatform* mobile = Game::Mobile()) {
         mobile->AnalyticsInit();
     }
     m_game.GetEngine().Log().Emit("[DataLoaderMobile] AnalyticsInit", "", engine::LogType::Log);
@@ -239,13 +239,13 @@ engine::Promise<void> DataLoader::GetUserInfo() {
 }
 
 engine::Promise<void> DataLoader::InitMobilePlatform() {
-    IMobilePlatform* mobile = Game::Mobile();
+    mobile::IMobilePlatform* mobile = Game::Mobile();
     if (mobile == nullptr) {
         return engine::Promise<void>::Resolved();
     }
     mobile->Init();
     m_game.GetEngine().Log().Emit("[DataLoaderMobile] Purchases", "", engine::LogType::Log);
-    if (IStorePurchases* purchases = mobile->Purchases()) {
+    if (mobile::IStorePurchases* purchases = mobile->Purchases()) {
         purchases->StartInitialize();
         if (!m_game.m_payment_subscribed) {
             m_game.m_payment_subscribed = true;

@@ -4,7 +4,7 @@
 #include "foundation/utils_timing.h"
 #include "game/game.h"
 #include "game/game_windows.h"
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 #include "player/server_logs.h"
 
 #include <cmath>
@@ -25,6 +25,7 @@ void ServerProgress(const std::string& step) {
 
 void DataLoaderMobile::CreateServiceProvider(bool relogin) {
     static_cast<void>(relogin);
+    m_game.AddPlatformMobile();
 }
 
 engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
@@ -39,7 +40,7 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
         })
         .Then([self] {
             self->Step("CreateBase");
-            IMobilePlatform* mobile = Game::Mobile();
+            mobile::IMobilePlatform* mobile = Game::Mobile();
             return mobile != nullptr ? mobile->GetAdvertisingId() : engine::Promise<std::string>::Resolved({});
         })
         .Then([self, advert_id](const std::string& id) {
@@ -121,7 +122,7 @@ engine::Promise<void> DataLoaderMobile::Load(PreloaderScreen* preloader) {
         .Then([] { return foundation::Utils::NextFrame(1); })
         .Then([self] {
             self->Step("InitMobilePlatform");
-            IMobilePlatform* mobile = Game::Mobile();
+            mobile::IMobilePlatform* mobile = Game::Mobile();
             if (mobile != nullptr && !mobile->HasPermission(Game::NOTIFICATIONS_PERMISSION)) {
                 mobile->RequestPermission(Game::NOTIFICATIONS_PERMISSION);
             }

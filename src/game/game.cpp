@@ -27,7 +27,7 @@
 #include "foundation/game_time.h"
 #include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/answer_application.h"
 #include "game/battle_starter.h"
 #include "game/consent_form.h"
@@ -37,7 +37,7 @@
 #include "game/defaults/granted_consent.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_advertising.h"
-#include "game/defaults/local_mobile_platform.h"
+#include "game/defaults/local_store_purchases.h"
 #include "game/defaults/local_social_network.h"
 #include "game/defaults/no_game_windows.h"
 #include "game/defaults/no_tutorials.h"
@@ -46,7 +46,7 @@
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
 #include "game/social_network.h"
@@ -56,6 +56,8 @@
 #include "ui_views/rate_us_controller.h"
 #include "ui_views/views_hooks.h"
 #include "engine/sdk/main_thread.h"
+#include "mobile/game_firebase.h"
+#include "mobile/platform_mobile.h"
 #include "game/window_log_clip.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
@@ -195,9 +197,6 @@ Game::Game(GameOptions options, GameServices services)
     }
     if (!m_services.social) {
         m_services.social = std::make_unique<LocalSocialNetwork>();
-    }
-    if (!m_services.mobile) {
-        m_services.mobile = std::make_unique<LocalMobilePlatform>();
     }
     if (!m_services.advertising) {
         m_services.advertising = std::make_unique<LocalAdvertising>();
@@ -477,6 +476,9 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
+    mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
+        return LoadNativeLibrariesPromise();
+    });
 }
 
 void Game::UninstallHooks() {
@@ -486,6 +488,7 @@ void Game::UninstallHooks() {
     UninstallUiHooks(foundation::Hooks());
     ui_views::Hooks() = ui_views::ViewsHooks{};
     engine::sdk::SetMainThreadPoster(nullptr);
+    mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
 }
 
 // --- per frame ---
@@ -600,7 +603,7 @@ void Game::ResetQuitRequest() {
 }
 
 void Game::UpdateBuild() {
-    if (IMobilePlatform* mobile = Mobile()) {
+    if (mobile::IMobilePlatform* mobile = Mobile()) {
         mobile->GoToStore(std::nullopt);
     }
 }
@@ -843,7 +846,8 @@ void Game::OnLoadComplete() {
                 locker->ClearAllLocks();
             }
             m_server_logs->LoadGame();
-            if (IStorePurchases* purchases = m_services.mobile->Purchases()) {
+            mobile::IMobilePlatform* platform = Mobile();
+            if (mobile::IStorePurchases* purchases = platform != nullptr ? platform->Purchases() : nullptr) {
                 purchases->OnGameLoad();
             }
             if (core::SoundManager* sound = m_sound.Get()) {
@@ -863,7 +867,10 @@ void Game::OnLoadComplete() {
             }
         })
         .Then([] { return foundation::Utils::NextFrame(10); })
-        .Then([this] { return m_services.mobile->CheckAdvertProfile(); })
+        .Then([] {
+            mobile::IMobilePlatform* platform = Mobile();
+            return platform != nullptr ? platform->CheckAdvertProfile() : engine::Promise<void>::Resolved();
+        })
         .Then([this] {
             PreloaderScreen* preloader = m_preloader.Get();
             return preloader != nullptr ? preloader->CheckSocialSave() : engine::Promise<void>::Resolved();
@@ -1074,12 +1081,26 @@ ISocialNetwork* Game::Social() {
     return game != nullptr ? game->m_services.social.get() : nullptr;
 }
 
-IMobilePlatform* Game::Mobile() {
+mobile::IMobilePlatform* Game::Mobile() {
     Game* game = Instance();
-    return game != nullptr ? game->m_services.mobile.get() : nullptr;
+    if (game == nullptr) {
+        return nullptr;
+    }
+    if (game->m_services.mobile) {
+        return game->m_services.mobile.get();
+    }
+    return game->GetComponent<mobile::PlatformMobile>();
 }
 
-IAdvertisingController* Game::AdvertisingController() {
+void Game::AddPlatformMobile() {
+    if (m_services.mobile || GetComponent<mobile::PlatformMobile>() != nullptr) {
+        return;
+    }
+    // No store SDK in this build: the local store stands in.
+    GetGameObject().AddComponent<mobile::PlatformMobile>(*m_application, std::make_unique<LocalStorePurchases>());
+}
+
+mobile::IAdvertisingController* Game::AdvertisingController() {
     Game* game = Instance();
     return game != nullptr ? game->m_services.advertising.get() : nullptr;
 }

@@ -7,16 +7,18 @@
 #include "engine/object.h"
 #include "engine/promise.h"
 #include "engine/reactive_property.h"
+#include "engine/sdk/fake_application.h"
 #include "engine/sdk/fake_in_app_review.h"
+#include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/battle_starter.h"
 #include "game/consent_form.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "game/main_thread_queue.h"
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "network/device_info_map.h"
@@ -113,8 +115,8 @@ struct GameServices {
     std::unique_ptr<IHud> hud;
     std::unique_ptr<IGameWindows> windows;
     std::unique_ptr<ISocialNetwork> social;
-    std::unique_ptr<IMobilePlatform> mobile;
-    std::unique_ptr<IAdvertisingController> advertising;
+    std::unique_ptr<mobile::IMobilePlatform> mobile;
+    std::unique_ptr<mobile::IAdvertisingController> advertising;
     std::unique_ptr<IConsentForm> consent;
     std::unique_ptr<ITutorController> tutorials;
     std::unique_ptr<IBattleStarter> battle;
@@ -195,8 +197,8 @@ public:
     static player::ServerDataUpdater* ServerDataUpdater();
     static player::GameChecks* Checks();
     static ISocialNetwork* Social();
-    static IMobilePlatform* Mobile();
-    static IAdvertisingController* AdvertisingController();
+    static mobile::IMobilePlatform* Mobile();
+    static mobile::IAdvertisingController* AdvertisingController();
     // Null-safe.
     static static_data::GameLocalization* Localization();
     static core::GameConsts* Consts();
@@ -254,6 +256,10 @@ public:
     // --- the root's state ---
     engine::Promise<void> GameLoadingPromise() const { return m_loading_promise; }
     engine::Promise<void>& LoadNativeLibrariesPromise() { return m_native_libraries; }
+    // The phone application shell the platform services use.
+    engine::sdk::FakeApplication& Application() { return *m_application; }
+    // Adds the mobile platform component once per process (not when a test gave its own platform).
+    void AddPlatformMobile();
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
     const engine::ReadOnlyReactiveProperty<player::UserData*>& UserData() const { return m_user_holder; }
     // The current battle's playfield, empty between battles: the battle publishes it here and the root ends it
@@ -385,6 +391,10 @@ private:
     engine::Handle<GameReloader> m_reloader;
     // No store in this build: the review service records its calls.
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
+    // The phone application shell and the push and analytics SDK of this build (the recording ones).
+    std::unique_ptr<engine::sdk::FakeApplication> m_application = std::make_unique<engine::sdk::FakeApplication>();
+    std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
+        std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     engine::Handle<ui_views::RateUsController> m_rate_us;
     engine::Handle<engine::AudioListener> m_audio_listener;
     engine::Handle<engine::Camera> m_main_cam;

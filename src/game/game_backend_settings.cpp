@@ -2,7 +2,7 @@
 
 #include "core/game_logger.h"
 #include "engine/engine.h"
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/game.h"
 #include "player/push_channels.h"
 
@@ -28,7 +28,7 @@ void GameBackendSettings::SetShowConsent(bool show) {
 }
 
 void GameBackendSettings::SetTestSuite(bool enabled) {
-    if (IAdvertisingController* advertising = m_game.m_services.advertising.get()) {
+    if (mobile::IAdvertisingController* advertising = m_game.m_services.advertising.get()) {
         advertising->SetTestSuite(enabled);
     }
 }

@@ -10,10 +10,10 @@
 #include "engine/engine.h"
 #include "foundation/game_time.h"
 #include "foundation/utils_timing.h"
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/game.h"
 #include "game/hud.h"
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 #include "player/push_channels.h"
 #include "game/social_network.h"
 #include "network/query_manager.h"
@@ -169,7 +169,7 @@ engine::Promise<void> GameReloader::Reload(bool need_change_ssk, bool force_relo
 
 engine::Promise<void> GameReloader::RunReload(bool need_change_ssk, bool force_reload) {
     GameLogger::debug(std::string(TAG) + " Start Reload Game");
-    if (IMobilePlatform* mobile = Game::Mobile()) {
+    if (mobile::IMobilePlatform* mobile = Game::Mobile()) {
         mobile->ClearNotifications();
     }
     m_game.OnStartReload();
@@ -225,7 +225,7 @@ engine::Promise<void> GameReloader::RunReload(bool need_change_ssk, bool force_r
                 if (network::QueryManager* queries = Game::QueryManager()) {
                     queries->ResetManager();
                 }
-                if (IAdvertisingController* advertising = Game::AdvertisingController()) {
+                if (mobile::IAdvertisingController* advertising = Game::AdvertisingController()) {
                     advertising->DestroyPartners();
                 }
             })

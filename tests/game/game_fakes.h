@@ -2,7 +2,7 @@
 
 #include "engine/http_client.h"
 #include "engine/promise.h"
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 #include "game/defaults/default_hud.h"
 #include "game/defaults/local_mobile_platform.h"
 #include "game/game_windows.h"
@@ -132,7 +132,7 @@ private:
     CallLog& m_log;
 };
 
-class LoggedAdvertising : public game::IAdvertisingController {
+class LoggedAdvertising : public mobile::IAdvertisingController {
 public:
     explicit LoggedAdvertising(CallLog& log) : m_log(log) {}
     void DestroyPartners() override { m_log.emplace_back("advertising.DestroyPartners"); }

@@ -10,6 +10,7 @@
 #include "game/defaults/local_store_purchases.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
+#include "mobile/platform_mobile.h"
 #include "game_fakes.h"
 #include "game_fixture.h"
 #include "network/query_manager.h"
@@ -196,9 +197,10 @@ TEST_F(StartUpTest, VersionStopShowsTheUpdateMessageAndNeverCompletes) {
     EXPECT_EQ(CountLogs("could not be loaded: " + root.FailureReason()), 1);
 
     preloader->UpdateButton()->Click();
-    auto* mobile = dynamic_cast<game::LocalMobilePlatform*>(Game::Mobile());
-    ASSERT_NE(mobile, nullptr);
-    EXPECT_EQ(std::count(mobile->Calls().begin(), mobile->Calls().end(), "GoToStore "), 1);
+    ASSERT_NE(dynamic_cast<mobile::PlatformMobile*>(Game::Mobile()), nullptr);
+    const std::vector<std::string>& app_calls = root.Application().Calls();
+    EXPECT_EQ(std::count(app_calls.begin(), app_calls.end(), "open market://details?id=com.brantholm.game"), 1)
+        << "the update button opens the application's own store page";
 
     root.OnVersionError();
     EXPECT_EQ(CountLogs("!!!WRONG MOBILE VERSION!!!"), 1) << "a second stop does nothing";
@@ -346,9 +348,13 @@ TEST_F(StartUpTest, ReloadKeepsOneNetworkServiceAndOnePaymentSubscription) {
     ASSERT_TRUE(RunUntil([&] { return root.State() == LoadState::Loading; }, 100));
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
     EXPECT_EQ(Game::Network(), network);
-    auto* mobile = dynamic_cast<game::LocalMobilePlatform*>(Game::Mobile());
-    EXPECT_EQ(mobile->Store().PaymentHandlerCount(), 1u);
-    EXPECT_EQ(std::count(mobile->Store().Calls().begin(), mobile->Store().Calls().end(), "StartInitialize"), 2);
+    auto* mobile = dynamic_cast<mobile::PlatformMobile*>(Game::Mobile());
+    ASSERT_NE(mobile, nullptr);
+    EXPECT_EQ(root.GetGameObject().GetComponents<mobile::PlatformMobile>().size(), 1u) << "made once per process";
+    auto* store = dynamic_cast<game::LocalStorePurchases*>(mobile->Purchases());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->PaymentHandlerCount(), 1u);
+    EXPECT_EQ(std::count(store->Calls().begin(), store->Calls().end(), "StartInitialize"), 2);
     EXPECT_EQ(CountSteps("CreateBase"), 2);
 }
 

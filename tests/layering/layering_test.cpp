@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
                     "battle", "match",      "network",    "player", "ui", "ui_views"};
         t["windows"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle",
                         "match",  "network",    "player",     "ui",   "hud", "ui_views"};
-        t["mobile"] = {"engine", "engine/sdk", "foundation", "core", "network", "player", "ui"};
+        t["mobile"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network", "player", "ui"};
         t["social"] = {"engine", "engine/sdk", "foundation", "core", "network", "player"};
         t["server"] = {"engine"};
         std::set<std::string> everything;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/advertising_controller.h"
+#include "mobile/advertising/advertising_controller.h"
 
 #include <optional>
 
 namespace game {
 
 // Stands in for the advertising service until it exists: no partners, a record of the calls.
-class LocalAdvertising : public IAdvertisingController {
+class LocalAdvertising : public mobile::IAdvertisingController {
 public:
     void DestroyPartners() override { ++m_destroy_calls; }
     void SetTestSuite(bool enabled) override { m_test_suite = enabled; }

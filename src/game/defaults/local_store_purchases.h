@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mobile_platform.h"
+#include "mobile/mobile_platform.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace game {
 
 // Stands in for the store until it exists: starts at once, sells nothing, records its calls.
-class LocalStorePurchases : public IStorePurchases {
+class LocalStorePurchases : public mobile::IStorePurchases {
 public:
     void StartInitialize() override { m_calls.emplace_back("StartInitialize"); }
     void OnGameLoad() override { m_calls.emplace_back("OnGameLoad"); }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace mobile {
 
 // The advertising service as the root object uses it.
 class IAdvertisingController {
@@ -12,4 +12,4 @@ public:
     virtual void SetTestSuite(bool enabled) = 0;
 };
 
-} // namespace game
+} // namespace mobile

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace mobile {
 
 // The store of the phone as the start-up uses it.
 class IStorePurchases {
@@ -47,4 +47,4 @@ public:
     virtual engine::Promise<void> CheckAdvertProfile() = 0;
 };
 
-} // namespace game
+} // namespace mobile

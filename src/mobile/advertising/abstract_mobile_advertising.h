@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/promise.h"
+#include "engine/reactive_property.h"
+#include "player/advertising.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace player {
+class ServerLogs;
+}
+
+namespace mobile {
+
+// What the partners reach of the game: its server log, its sound, its clock, its focus and the player's settings.
+// Each missing one is skipped.
+struct AdvertisingEnvironment {
+    player::ServerLogs* logs = nullptr;
+    // Server seconds now.
+    std::function<int64_t()> now;
+    // Resolves once the application has focus (at once while it has).
+    std::function<engine::Promise<void>()> wait_activate;
+    // Music and sound off for a full-screen advert, and back to the player's settings.
+    std::function<void()> mute;
+    std::function<void()> unmute;
+    // The player's setting of the last rewarded advert.
+    std::function<void(int64_t)> set_last_reward_time;
+};
+
+// The base of every advertising partner (one per ad network), a component on the root object: the load state of
+// each kind of advert, the show calls, and the reactions to the network's callbacks. A derived partner adds the
+// network's own calls. Callbacks may come from any thread; everything they change is handed whole to the main
+// thread, in order. Nothing scheduled by a partner (reloads, waits for focus) reaches it once it is destroyed.
+class AbstractMobileAdvertising : public engine::Component, public player::IAdvertisingPartner {
+public:
+    enum class State { NONE = 0, LOADING = 1, LOADED = 2, FAILED = 3 };
+    using Complete = std::function<void(const player::AdvertParams&)>;
+    using Close = std::function<void()>;
+
+    explicit AbstractMobileAdvertising(AdvertisingEnvironment environment);
+    ~AbstractMobileAdvertising() override;
+
+    virtual std::string Name() const = 0;
+    std::string Tag() const;
+    virtual void UpdateData(const std::map<std::string, std::string>& data) = 0;
+    // "dis_timeout", "err_timeout", "succ_timeout" as decimal integers; a key that is no such number is logged
+    // and ignored.
+    void UpdateServerSettings(const std::map<std::string, std::string>* data);
+
+    // --- player::IAdvertisingPartner ---
+    bool Inited() const override { return m_inited; }
+    float LoadingDislineTimeout() const override { return static_cast<float>(m_disline_timeout); }
+    const engine::ReadOnlyReactiveProperty<bool>& IsRewardLoadedReactive() const override { return m_reward_loaded; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsRewardedInterstitialLoadedReactive() const override {
+        return m_rewarded_interstitial_loaded;
+    }
+    const engine::ReadOnlyReactiveProperty<bool>& IsInterstitialLoadedReactive() const override {
+        return m_interstitial_loaded;
+    }
+    const engine::ReadOnlyReactiveProperty<bool>& IsOfferwallLoadedReactive() const override {
+        return m_offerwall_loaded;
+    }
+    bool IsRewardPossible() const override { return IsPossible(m_reward_state.Value()); }
+    bool IsRewardedInterstitialPossible() const override { return IsPossible(m_rewarded_interstitial_state.Value()); }
+    bool IsAppOpenPossible() const override { return IsPossible(m_app_open_state.Value()); }
+    bool IsBannerPossible() const override;
+    bool IsNativeBannerPosible() const override { return false; }
+    void ShowInterstitial(int32_t ad_point, Complete on_complete, Close on_fail) override;
+    bool ShowRewardAd(int32_t ad_point, Complete on_complete, Close on_close) override;
+    void ShowOfferwallAd(Complete on_complete, Close on_close) override;
+
+    bool ShowRewardedInterstitialAd(int32_t ad_point, Complete on_complete, Close on_close);
+
+    State CurrentRewardState() const { return m_reward_state.Value(); }
+    State CurrentRewardedInterstitialState() const { return m_rewarded_interstitial_state.Value(); }
+    State CurrentBannerState() const { return m_banner_state.Value(); }
+    bool IsBannerLoaded() const { return m_banner_loaded.Value(); }
+    bool IsAdShowing() const { return m_is_ad_showing; }
+    int64_t LastInterstitialWatchTime() const { return m_last_interstitial_watch_time; }
+    int ErrorTimeout() const { return m_error_timeout; }
+    int SuccessTimeout() const { return m_success_timeout; }
+    void SetInited(bool inited) { m_inited = inited; }
+    const std::string& BannerUnitId() const { return m_banner_unit_id; }
+
+    // --- loads (a derived partner calls the base first, then its SDK) ---
+    virtual void LoadRewardAd();
+    virtual void LoadInterstitialAd();
+    virtual void LoadRewardedInterstitialAd();
+    virtual void LoadBannerAd(int ad_size, int position);
+    virtual void BannerDestroy();
+
+    // --- the network's callbacks (any thread) ---
+    void OnRewardLoaded();
+    void OnRewardLoadFailed(const std::string& message, bool need_fail);
+    void OnRewardFailedToShow(const std::string& message);
+    void OnRewardOpened(const player::AdvertParams& params);
+    void OnRewarded(const std::string& message, const player::AdvertParams& params);
+    void OnRewardClosed(const player::AdvertParams& params);
+    void OnRewardComplete();
+    void OnInterstitialLoaded(const player::AdvertParams& params);
+    void OnInterstitialLoadFailed(const std::string& message);
+    void OnInterstitialFailedToShow(const std::string& message);
+    void OnInterstitialOpened(const player::AdvertParams& params);
+    void OnInterstitialClosed(const player::AdvertParams& params);
+    void OnRewardedInterstitialLoaded();
+    void OnBannerLoaded(const player::AdvertParams& params);
+    void OnBannerLoadFailed(const std::string& message);
+
+    // Sends the "ad" log {"name", "stat"} plus the extra entries, and writes the debug line.
+    void SendLog(const std::string& status, const std::optional<engine::json::Json>& additional = std::nullopt);
+
+protected:
+    void OnDestroy() override;
+    virtual void StartShowReward() = 0;
+    virtual void StartShowInterstitial() = 0;
+    virtual void StartShowRewardedInterstitial() = 0;
+    virtual void StartShowOfferwall() {}
+
+    // Runs the action on the main thread while the partner lives.
+    void OnMain(std::function<void()> action);
+    // After focus is back and ten frames more (and `extra` more), while the partner lives.
+    void AfterAppActivate(std::function<void()> action, int extra_frames = 0);
+    // A reload of the kind after that many unscaled seconds (none when negative), while the partner lives.
+    void ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)());
+    void Debug(const std::string& text) const;
+
+    AdvertisingEnvironment m_env;
+    bool m_inited = false;
+    std::string m_banner_unit_id;
+
+private:
+    static bool IsPossible(State state) { return state == State::LOADING || state == State::LOADED; }
+    void LogWithParams(const std::string& status, const player::AdvertParams& params);
+    void Mute() const;
+    void Unmute() const;
+    int64_t Now() const;
+
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int m_disline_timeout = 600;
+    int m_error_timeout = 900;
+    int m_success_timeout = 2;
+    engine::ReactiveProperty<State> m_reward_state{State::NONE};
+    engine::ReactiveProperty<State> m_app_open_state{State::NONE};
+    engine::ReactiveProperty<State> m_rewarded_interstitial_state{State::LOADING};
+    engine::ReactiveProperty<State> m_banner_state{State::NONE};
+    engine::ReactiveProperty<bool> m_reward_loaded{false};
+    engine::ReactiveProperty<bool> m_rewarded_interstitial_loaded{false};
+    engine::ReactiveProperty<bool> m_interstitial_loaded{false};
+    engine::ReactiveProperty<bool> m_offerwall_loaded{false};
+    engine::ReactiveProperty<bool> m_banner_loaded{false};
+    int64_t m_last_interstitial_watch_time = 0;
+    int64_t m_last_interstitial_time = 0;
+    bool m_is_ad_showing = false;
+    bool m_banner_was_destroyed = true;
+    int32_t m_last_reward_type = 0;
+    Complete m_on_complete_reward;
+    Close m_on_close_reward;
+    int32_t m_last_rewarded_interstitial_type = 0;
+    Complete m_on_complete_rewarded_interstitial;
+    Close m_on_close_rewarded_interstitial;
+    Close m_on_close_offerwall;
+};
+
+} // namespace mobile

@@ -1,0 +1,54 @@
+#include "mobile/platform_mobile.h"
+
+#include "core/game_logger.h"
+
+#include <utility>
+
+namespace mobile {
+
+PlatformMobile::PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
+                               StoreLinks links)
+    : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)) {}
+
+PlatformMobile::~PlatformMobile() = default;
+
+engine::Promise<std::string> PlatformMobile::GetAdvertisingId() {
+    // No analytics service in this build: the id cannot be read.
+    return engine::Promise<std::string>::Resolved(std::string());
+}
+
+void PlatformMobile::AnalyticsInit() {
+    core::GameLogger::debug("Analytics init");
+}
+
+void PlatformMobile::Init() {
+    if (m_inited) {
+        return;
+    }
+    core::GameLogger::debug("PlatformMobile inited");
+    m_inited = true;
+}
+
+void PlatformMobile::GoToStore(const std::optional<std::string>& package_name) {
+    m_application.OpenUrl(m_links.details_scheme + package_name.value_or(GetPackageName()));
+}
+
+std::string PlatformMobile::ShareUrl(const std::optional<std::string>& package_name) const {
+    return "https://" + m_links.web_host + "/store/apps/details?id=" + package_name.value_or(GetPackageName());
+}
+
+void PlatformMobile::ClearNotifications() {}
+
+bool PlatformMobile::HasPermission(const std::string& permission) {
+    return m_application.HasUserAuthorizedPermission(permission);
+}
+
+void PlatformMobile::RequestPermission(const std::string& permission) {
+    m_application.RequestUserPermission(permission);
+}
+
+engine::Promise<void> PlatformMobile::CheckAdvertProfile() {
+    return engine::Promise<void>::Resolved();
+}
+
+} // namespace mobile

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/sdk/application.h"
+#include "mobile/mobile_platform.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mobile {
+
+// Where the phone store's pages are (build settings).
+struct StoreLinks {
+    // The store's own link scheme for an app's page; the package id follows.
+    std::string details_scheme = "market://details?id=";
+    // The store's web host for the secure link of an app's page.
+    std::string web_host = "play.google.com";
+};
+
+// The single holder of the phone-side services, a component on the root object that lives for the whole process:
+// it makes them when it is added, starts them when the loading chain asks, and opens the store page. Services this
+// build lacks stay null and are skipped. Main thread only.
+class PlatformMobile : public engine::Component, public IMobilePlatform {
+public:
+    static constexpr const char* TAG = "[PlatformMobile] ";
+
+    // The store is the one the build has (none: null); the application shell answers the links and permissions.
+    PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
+                   StoreLinks links = {});
+    ~PlatformMobile() override;
+
+    engine::Promise<std::string> GetAdvertisingId() override;
+    void AnalyticsInit() override;
+    // The first call starts notifications, sharing and the install referrer; every later one only resends the push
+    // token.
+    void Init() override;
+    void GoToStore(const std::optional<std::string>& package_name) override;
+    IStorePurchases* Purchases() override { return m_purchases.get(); }
+    void ClearNotifications() override;
+    bool HasPermission(const std::string& permission) override;
+    void RequestPermission(const std::string& permission) override;
+    engine::Promise<void> CheckAdvertProfile() override;
+
+    // The secure web link of the store page.
+    std::string ShareUrl(const std::optional<std::string>& package_name = std::nullopt) const;
+    std::string GetPackageName() const { return m_application.Identifier(); }
+    bool Inited() const { return m_inited; }
+
+private:
+    engine::sdk::IApplication& m_application;
+    std::unique_ptr<IStorePurchases> m_purchases;
+    StoreLinks m_links;
+    bool m_inited = false;
+};
+
+} // namespace mobile
