@@ -53,6 +53,8 @@ void BM_DropsThreeHundredIconsInFlight(benchmark::State& state) {
     engine.GetRandom().Seed(3);
     long long allocations = 0;
     long long frames = 0;
+    // Icons that landed (and were freed) in the measured frames: a steady stream lands some in most frames.
+    long long landings = 0;
     for (auto _ : state) {
         if (drops.FloatingCount() < ICONS) {
             state.PauseTiming();
@@ -62,12 +64,16 @@ void BM_DropsThreeHundredIconsInFlight(benchmark::State& state) {
             engine.RunFrames(1);
             state.ResumeTiming();
         }
+        const size_t flying = drops.FloatingCount();
         const long long before = bench::AllocationCount();
         engine.RunFrames(1);
         allocations += bench::AllocationCount() - before;
+        landings += static_cast<long long>(flying - drops.FloatingCount());
         ++frames;
     }
     state.counters["icons"] = static_cast<double>(ICONS);
+    state.counters["landings_per_frame"] =
+        frames > 0 ? static_cast<double>(landings) / static_cast<double>(frames) : 0.0;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DropsThreeHundredIconsInFlight)->Unit(benchmark::kMicrosecond);

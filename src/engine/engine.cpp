@@ -506,8 +506,11 @@ void Engine::FreeDestroyed() {
     }
     std::erase_if(m_components, [](Component* c) { return !c->IsAlive(); });
 
-    auto components = std::move(m_destroyed_components);
-    m_destroyed_components.clear();
+    // The lists are swapped with kept buffers rather than moved out, so their capacity survives the frame; a free
+    // run from inside this one takes the spare buffers as they are then.
+    std::vector<Component*> components = std::move(m_spare_components);
+    components.clear();
+    components.swap(m_destroyed_components);
     for (Component* c : components) {
         GameObject& owner = c->GetGameObject();
         if (owner.m_destroy_queued) {
@@ -516,10 +519,15 @@ void Engine::FreeDestroyed() {
         std::erase_if(owner.m_components, [c](const auto& p) { return p.get() == c; });
     }
 
-    auto objects = std::move(m_destroyed_objects);
-    m_destroyed_objects.clear();
+    components.clear();
+    m_spare_components = std::move(components);
+
+    std::vector<GameObject*> objects = std::move(m_spare_objects);
+    objects.clear();
+    objects.swap(m_destroyed_objects);
     // Only objects whose parent survives are taken out; the rest go with their parent.
-    std::vector<GameObject*> tops;
+    std::vector<GameObject*> tops = std::move(m_spare_tops);
+    tops.clear();
     for (GameObject* o : objects) {
         bool inside_destroyed = false;
         for (GameObject* p = o->m_parent; p; p = p->m_parent) {
@@ -541,6 +549,10 @@ void Engine::FreeDestroyed() {
             doomed.reset();
         }
     }
+    objects.clear();
+    m_spare_objects = std::move(objects);
+    tops.clear();
+    m_spare_tops = std::move(tops);
 }
 
 void Engine::DeliverPause(bool paused) {

@@ -204,6 +204,10 @@ private:
     std::vector<Handle<Component>> m_pending_start;
     std::vector<GameObject*> m_destroyed_objects;
     std::vector<Component*> m_destroyed_components;
+    // FreeDestroyed's buffers, kept between frames so that freeing what a frame destroyed allocates nothing.
+    std::vector<GameObject*> m_spare_objects;
+    std::vector<GameObject*> m_spare_tops;
+    std::vector<Component*> m_spare_components;
     std::map<std::string, TemplateBuilder, std::less<>> m_templates;
     int m_activation_suspended = 0;
     std::vector<Handle<GameObject>> m_pending_sync;

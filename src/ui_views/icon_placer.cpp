@@ -173,32 +173,32 @@ engine::Promise<SpritePtr> LoadFromAssets(engine::SpriteRenderer* renderer, cons
     });
 }
 
-engine::Promise<void> LoadTexture(engine::Image* image, const std::string& url, bool use_cache,
-                                  bool set_back_to_alpha) {
+namespace {
+
+// The URL loaders' shared course: nothing for an empty address; with set_back_to_alpha the target is transparent
+// while the picture comes through the URL image cache; show puts it on the target when the target still exists,
+// and only then the promise resolves.
+template <class Target, class Show>
+engine::Promise<void> LoadUrlInto(Target* target, const std::string& url, bool use_cache, bool set_back_to_alpha,
+                                  Show show) {
     if (url.empty()) {
         return engine::Promise<void>::Resolved();
     }
     core::AssetsManager* assets = core::AssetsManager::Instance();
-    if (image == nullptr || assets == nullptr) {
+    if (target == nullptr || assets == nullptr) {
         return engine::Promise<void>::Resolved();
     }
     if (set_back_to_alpha) {
-        SetAlpha(*image, 0.0f);
+        SetAlpha(*target, 0.0f);
     }
     engine::Promise<void> result;
-    engine::Handle<engine::Image> handle(image);
+    engine::Handle<Target> handle(target);
     assets->LocalLoader().GetSprite(url, use_cache).Done(
-        [handle, result, set_back_to_alpha](const SpritePtr& sprite) {
-            engine::Image* alive = handle.Get();
-            if (alive == nullptr) {
-                return;
+        [handle, result, show](const SpritePtr& sprite) {
+            if (Target* alive = handle.Get()) {
+                show(*alive, sprite);
+                result.Resolve();
             }
-            alive->SetPreserveAspect(true);
-            alive->SetSprite(sprite);
-            if (set_back_to_alpha && sprite) {
-                SetAlpha(*alive, 1.0f);
-            }
-            result.Resolve();
         },
         [url](const engine::Error& error) {
             GameLogger::warning("[IconPlacer] No picture at " + url + ": " + error.ToString());
@@ -206,36 +206,29 @@ engine::Promise<void> LoadTexture(engine::Image* image, const std::string& url, 
     return result;
 }
 
+} // namespace
+
+engine::Promise<void> LoadTexture(engine::Image* image, const std::string& url, bool use_cache,
+                                  bool set_back_to_alpha) {
+    return LoadUrlInto(image, url, use_cache, set_back_to_alpha,
+                       [set_back_to_alpha](engine::Image& alive, const SpritePtr& sprite) {
+                           alive.SetPreserveAspect(true);
+                           alive.SetSprite(sprite);
+                           if (set_back_to_alpha && sprite) {
+                               SetAlpha(alive, 1.0f);
+                           }
+                       });
+}
+
 engine::Promise<void> LoadTexture(engine::SpriteRenderer* renderer, const std::string& url, bool use_cache,
                                   bool set_back_to_alpha) {
-    if (url.empty()) {
-        return engine::Promise<void>::Resolved();
-    }
-    core::AssetsManager* assets = core::AssetsManager::Instance();
-    if (renderer == nullptr || assets == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    if (set_back_to_alpha) {
-        SetAlpha(*renderer, 0.0f);
-    }
-    engine::Promise<void> result;
-    engine::Handle<engine::SpriteRenderer> handle(renderer);
-    assets->LocalLoader().GetSprite(url, use_cache).Done(
-        [handle, result, set_back_to_alpha](const SpritePtr& sprite) {
-            engine::SpriteRenderer* alive = handle.Get();
-            if (alive == nullptr) {
-                return;
-            }
-            alive->SetSprite(sprite);
-            if (set_back_to_alpha) {
-                SetAlpha(*alive, 1.0f);
-            }
-            result.Resolve();
-        },
-        [url](const engine::Error& error) {
-            GameLogger::warning("[IconPlacer] No picture at " + url + ": " + error.ToString());
-        });
-    return result;
+    return LoadUrlInto(renderer, url, use_cache, set_back_to_alpha,
+                       [set_back_to_alpha](engine::SpriteRenderer& alive, const SpritePtr& sprite) {
+                           alive.SetSprite(sprite);
+                           if (set_back_to_alpha) {
+                               SetAlpha(alive, 1.0f);
+                           }
+                       });
 }
 
 engine::RectTransform* InstantiateSpriteInsideTransform(engine::GameObject* target, const SpritePtr& sprite) {

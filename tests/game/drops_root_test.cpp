@@ -15,14 +15,20 @@ namespace {
 using game::Game;
 using game::LoadState;
 
-class DropsRootTest : public game_test::GameFixture {};
+class DropsRootTest : public game_test::GameFixture {
+protected:
+    // A game loaded to its first screen: the HUD's drop controller, null when it did not get there or has none.
+    ui_views::DropController* StartedDrops() {
+        StartServer();
+        CreateGame();
+        return RunToOutcome() == LoadState::FirstScreen ? Game::HUD()->DropController() : nullptr;
+    }
+};
 
 TEST_F(DropsRootTest, ShowClaimedReachesTheHudsDropsAndAReloadFreesThemMidFlight) {
-    StartServer();
-    Game& root = CreateGame();
-    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen);
-    ui_views::DropController* drops = Game::HUD()->DropController();
+    ui_views::DropController* drops = StartedDrops();
     ASSERT_NE(drops, nullptr);
+    Game& root = *game;
 
     const static_data::Item* money1 = Game::Static()->Items().Money1();
     const std::vector<static_data::ItemCount> claim = {static_data::ItemCount(money1, 10)};
@@ -42,6 +48,27 @@ TEST_F(DropsRootTest, ShowClaimedReachesTheHudsDropsAndAReloadFreesThemMidFlight
     ui_views::DropController* after = Game::HUD()->DropController();
     ASSERT_NE(after, nullptr) << "the rebuilt HUD makes its drops again";
     EXPECT_EQ(after->FloatingCount(), 0u);
+}
+
+// The root installs no claimed windows yet, so every claim meets a window that is not there: the default HUD's chain
+// ends at it, nothing flies and nothing is held back, and the chain's promise still resolves.
+TEST_F(DropsRootTest, AClaimWhoseWindowIsMissingEndsTheChainAndNothingFlies) {
+    ui_views::DropController* drops = StartedDrops();
+    ASSERT_NE(drops, nullptr);
+    Game& root = *game;
+    const static_data::Item* money1 = Game::Static()->Items().Money1();
+    player::UserItems* items = Game::User()->Items();
+    const int64_t before = items->GetCount(money1, false);
+    const std::vector<static_data::ItemCount> claim = {static_data::ItemCount(money1, 10)};
+
+    root.ShowClaimed(claim);
+    engine::Promise<void> chain = drops->ShowClaimed(&claim);
+    RunFrames(5);
+    EXPECT_TRUE(chain.IsResolved());
+    EXPECT_EQ(CountLogs("[ShowClaimed] Error occurred: "), 2);
+    EXPECT_EQ(drops->FloatingCount(), 0u);
+    EXPECT_FLOAT_EQ(drops->GetDroppedItemsCount(money1), 0.0f);
+    EXPECT_EQ(items->GetCount(money1, false), before);
 }
 
 TEST_F(DropsRootTest, RootOwnsTheRateUsPromptOnTheReviewService) {

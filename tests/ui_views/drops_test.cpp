@@ -198,6 +198,49 @@ TEST_F(DropsTest, FreeMidFlightRemovesEveryIconAndReturnsNothing) {
     EXPECT_TRUE(money1->SelectTween().IsActive()) << "targets still hear of the arrival";
 }
 
+TEST_F(DropsTest, ASecondLandingWithinTheBounceRestartsItAndItEndsAtTheBaseScale) {
+    engine::GameObject& object = Object("Target");
+    object.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto& target = object.AddComponent<ui_views::SimpleItemDropAnimated>();
+    target.OnItemDropArrival();
+    driver.Advance(0.1);
+    const engine::Sequence first = target.SelectTween();
+    target.OnItemDropArrival();
+    EXPECT_FALSE(first.IsActive()) << "the running bounce was killed";
+    driver.Advance(0.15);
+    EXPECT_TRUE(target.SelectTween().IsActive()) << "the second bounce runs its own 0.2 s";
+    driver.Advance(0.1);
+    EXPECT_FALSE(target.SelectTween().IsActive());
+    const engine::Vector3 scale = object.GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, 2.0f);
+    EXPECT_FLOAT_EQ(scale.y, 2.0f);
+    EXPECT_FLOAT_EQ(scale.z, 1.0f);
+}
+
+TEST_F(DropsTest, BlinkPulsesWhileEnabledAndStopsWhenDisabled) {
+    engine::GameObject& object = Object("Blink");
+    object.SetActive(false);
+    auto& blink = object.AddComponent<ui_views::BlinkScaleTweener>();
+    blink.scaleStart = {1.0f, 1.0f, 1.0f};
+    blink.scaleEnd = {2.0f, 2.0f, 2.0f};
+    blink.time = 0.25f;
+    object.GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, 1.0f) << "enabling starts from scaleStart";
+    driver.Advance(0.25);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 2.0f, 0.05f);
+    driver.Advance(0.25);
+    EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.0f, 0.05f);
+    driver.Advance(0.125);
+    EXPECT_GT(object.GetTransform().LocalScale().x, 1.3f) << "the cycle starts again";
+    EXPECT_TRUE(blink.ScaleTween().IsActive());
+    object.SetActive(false);
+    EXPECT_FALSE(blink.ScaleTween().IsActive());
+    const float stopped = object.GetTransform().LocalScale().x;
+    driver.Advance(0.3);
+    EXPECT_FLOAT_EQ(object.GetTransform().LocalScale().x, stopped);
+}
+
 TEST_F(DropsTest, PriceButtonFollowsThePlayersAmount) {
     engine::GameObject& object = Object("Price");
     auto& button = object.AddComponent<ui_views::ButtonTextIcon>();

@@ -1,3 +1,5 @@
+#include "core/png_codec.h"
+#include "engine/fake_http_client.h"
 #include "engine/tween.h"
 #include "engine/ui/sorting_layers.h"
 #include "engine/widgets/slider.h"
@@ -231,6 +233,142 @@ TEST_F(ItemViewsTest, ConvertingNothingLeavesNothingBehind) {
     driver.Frames(1);
     EXPECT_EQ(target.ChildCount(), 0u);
     EXPECT_NE(source.GetComponent<engine::RectTransform>(), nullptr);
+}
+
+TEST_F(ItemViewsTest, FlatConversionTakesOnlyActiveChildrenWithRenderersAndCentresThem) {
+    engine::GameObject& source = engine.CreateObject("Source");
+    auto add = [&](const std::string& name, engine::GameObject* under, float x, bool renderer = true) {
+        engine::GameObject& object = engine.CreateObject(name, under);
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({20.0f, 10.0f});
+        object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+        if (renderer) {
+            object.AddComponent<engine::SpriteRenderer>().SetSprite(sprites["img/other"]);
+        }
+        return &object;
+    };
+    engine::GameObject* left = add("left", &source, -10.0f);
+    add("grandchild", left, 500.0f);
+    add("right", &source, 30.0f);
+    add("hidden", &source, 300.0f)->SetActive(false);
+    add("plain", &source, -300.0f, false);
+    engine::GameObject& target = Object("Target");
+    engine::RectTransform* clone = ui_views::IconPlacer::TransformSpriteRenderersToImagesFlat(source, target);
+    ASSERT_NE(clone, nullptr);
+    engine::GameObject& flat = clone->GetGameObject();
+    ASSERT_EQ(flat.ChildCount(), 2u) << "grandchildren, inactive children and children without a renderer are left out";
+    EXPECT_EQ(flat.Child(0)->Name(), "left");
+    EXPECT_EQ(flat.Child(1)->Name(), "right");
+    EXPECT_EQ(flat.Child(0)->ChildCount(), 0u);
+    EXPECT_EQ(flat.Child(0)->GetComponent<engine::Image>()->Sprite(), sprites["img/other"]);
+    // Bounds from -20 to 40 wide and -5 to 5 high: 60 by 10, centred on x 10.
+    EXPECT_FLOAT_EQ(clone->SizeDelta().x, 60.0f);
+    EXPECT_FLOAT_EQ(clone->SizeDelta().y, 10.0f);
+    EXPECT_FLOAT_EQ(flat.Child(0)->GetTransform().LocalPosition().x, -20.0f);
+    EXPECT_FLOAT_EQ(flat.Child(1)->GetTransform().LocalPosition().x, 20.0f);
+
+    source.SetActive(false);
+    EXPECT_EQ(ui_views::IconPlacer::TransformSpriteRenderersToImagesFlat(source, target), nullptr);
+}
+
+// URL pictures through the picture cache on the fake HTTP client; each request waits until the test answers it.
+class UrlPicturesTest : public ItemViewsTest {
+protected:
+    UrlPicturesTest() {
+        auto fake = std::make_unique<engine::FakeHttpClient>();
+        http = fake.get();
+        engine.SetHttpClient(std::move(fake));
+    }
+    static std::string Picture(int width, int height) {
+        engine::Texture texture("p", width, height);
+        texture.SetPixels(std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 200));
+        return core::PngCodec::Encode(texture);
+    }
+    void Answer() {
+        ASSERT_TRUE(http->CompleteOldest(engine::FakeHttpClient::Ok(Picture(16, 12))));
+        driver.Frames(2);
+    }
+
+    engine::FakeHttpClient* http = nullptr;
+};
+
+TEST_F(UrlPicturesTest, ImageIsTransparentUntilThePictureArrivesThenShowsItKeepingItsAspect) {
+    engine::Image& image = NewImage();
+    engine::Promise<void> loaded = ui_views::IconPlacer::LoadTexture(&image, "https://cdn.test/a.png", false, true);
+    EXPECT_FLOAT_EQ(image.Color().a, 0.0f);
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_TRUE(loaded.IsPending());
+    Answer();
+    EXPECT_TRUE(loaded.IsResolved());
+    ASSERT_NE(image.Sprite(), nullptr);
+    EXPECT_FLOAT_EQ(image.Sprite()->Rect().width, 16.0f);
+    EXPECT_FLOAT_EQ(image.Color().a, 1.0f);
+    EXPECT_TRUE(image.PreserveAspect());
+}
+
+TEST_F(UrlPicturesTest, EmptyOrNonWebAddressesFetchNothing) {
+    engine::Image& image = NewImage();
+    image.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.5f});
+    EXPECT_TRUE(ui_views::IconPlacer::LoadTexture(&image, "", false, true).IsResolved());
+    EXPECT_FLOAT_EQ(image.Color().a, 0.5f) << "an empty address leaves the image alone";
+    for (const char* address : {"file:///etc/passwd", "ftp://cdn.test/a.png", "/img/a.png", "img/icons/Money1"}) {
+        SCOPED_TRACE(address);
+        engine::Image& other = NewImage();
+        other.SetSprite(sprites["img/other"]);
+        engine::Promise<void> loaded = ui_views::IconPlacer::LoadTexture(&other, address, false, true);
+        driver.Frames(2);
+        EXPECT_TRUE(loaded.IsResolved());
+        EXPECT_EQ(other.Sprite(), nullptr);
+        EXPECT_FLOAT_EQ(other.Color().a, 0.0f) << "no picture, so the image stays transparent";
+        auto& renderer = Object("Renderer").AddComponent<engine::SpriteRenderer>();
+        engine::Promise<void> drawn = ui_views::IconPlacer::LoadTexture(&renderer, address, false, true);
+        driver.Frames(2);
+        EXPECT_TRUE(drawn.IsResolved());
+        EXPECT_FLOAT_EQ(renderer.Color().a, 1.0f) << "a renderer is made opaque in any case";
+    }
+    EXPECT_TRUE(http->Requests().empty());
+}
+
+TEST_F(UrlPicturesTest, TargetGoneWhileLoadingLeavesThePromisePending) {
+    engine::Image& image = NewImage();
+    engine::Promise<void> loaded = ui_views::IconPlacer::LoadTexture(&image, "http://cdn.test/a.png", false, true);
+    engine.Destroy(image.GetGameObject());
+    Answer();
+    EXPECT_TRUE(loaded.IsPending());
+
+    engine::GameObject& holder = Object("Holder");
+    engine::Promise<engine::RectTransform*> placed =
+        ui_views::IconPlacer::LoadAndInstantiateTexture(holder, "http://cdn.test/b.png", false);
+    Answer();
+    ASSERT_TRUE(placed.IsResolved());
+    ASSERT_NE(placed.Value(), nullptr);
+    EXPECT_EQ(placed.Value()->GetGameObject().Name(), "http://cdn.test/b.png");
+    EXPECT_FALSE(placed.Value()->GetGameObject().GetComponent<engine::Image>()->PreserveAspect());
+    std::string refused;
+    ui_views::IconPlacer::LoadAndInstantiateTexture(holder, "", false)
+        .Done([](engine::RectTransform*) {}, [&](const engine::Error& error) { refused = error.ToString(); });
+    EXPECT_NE(refused.find("LoadAndInstantiateTexture: Empty or null url"), std::string::npos) << refused;
+}
+
+TEST_F(ItemViewsTest, ArtifactAtTheTopLevelShowsNoPriceAndNoUpgradeMarker) {
+    player::UserArtifact* artifact = user->Artifacts()->Get(1);
+    ASSERT_NE(artifact, nullptr);
+    artifact->Update(2);
+    ASSERT_EQ(artifact->GetUpgradeCards(), nullptr) << "the small design has one upgrade";
+    engine::GameObject& root = Object("Artifact");
+    auto& view = root.AddComponent<ui_views::ArtifactFullView>();
+    auto& progress_text = NewText(&root, "Progress");
+    auto& slider = Object("Slider", &root).AddComponent<engine::Slider>();
+    engine::GameObject& marker = Object("Notif", &root);
+    view.SetParts(&Object("Icon", &root).AddComponent<engine::Image>(), nullptr);
+    view.SetFullParts(&NewText(&root, "Name"), &NewText(&root, "Level"), &progress_text, &slider, &marker);
+    SetAmount(MONEY1, 100000);
+    SetAmount(CARD_ARTIFACT_1, 50);
+    view.Init(artifact);
+    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_EQ(progress_text.Text(), "50/0");
+    EXPECT_FLOAT_EQ(slider.MaxValue(), 0.0f);
+    SetAmount(CARD_ARTIFACT_1, 60);
+    EXPECT_FALSE(marker.ActiveSelf());
 }
 
 class StubUnitCard : public engine::Component, public ui_views::IUnitCardInit {
