@@ -88,10 +88,12 @@ TEST_F(PlayerPanelsTest, PanelFollowsNickLevelPortraitAndExperience) {
     driver.Advance(2.0);
     EXPECT_FLOAT_EQ(panel.bar->DisplayValue.Value(), 0.5f) << "the bar glides there";
 
+    // A destroyed panel follows nothing: its texts are freed with it, so an update that still reached them would be
+    // a use after free (the sanitizer build runs this test).
     engine.Destroy(panel.view->GetGameObject());
     driver.Frames(1);
     ApplyUser(R"({"info": {"nick": "Gone", "level": 3}})");
-    EXPECT_EQ(panel.nick->Text(), "Annie") << "a destroyed panel follows nothing";
+    SetAmount(EXP, 300);
 }
 
 TEST_F(PlayerPanelsTest, NewLevelRedrawsTheExperienceNeeded) {
