@@ -152,10 +152,11 @@ Json PlayerRecord::ToServerUser(UserPart parts, const GameCatalogue& catalogue) 
                    {"tm", 0},
                    {"partners",
                     Json::array({{{"id", 1},
-                                  {"partner", "sample"},
+                                  {"partner", "test_ad"},
                                   {"available", true},
                                   {"reward", {{"items", ToJson(ItemList{{catalogue.ItemId(MONEY2), 5}})}}}}})}}}};
-        user["adv_partners"] = Json::object();
+        // The headless game's test partner serves both kinds of full-screen advert.
+        user["adv_partners"] = Json{{"test_ad", {{"is_rwrd", "test_rewarded"}, {"is_int", "test_interstitial"}}}};
     }
     if (HasPart(parts, UserPart::Settings)) {
         user["settings"] = settings;

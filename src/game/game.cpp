@@ -28,6 +28,8 @@
 #include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
 #include "mobile/advertising/advertising_controller.h"
+#include "mobile/advertising/test_advertising.h"
+#include "mobile/advertising/test_reward_window.h"
 #include "game/answer_application.h"
 #include "game/battle_starter.h"
 #include "game/consent_form.h"
@@ -198,8 +200,14 @@ Game::Game(GameOptions options, GameServices services)
         m_services.social = std::make_unique<LocalSocialNetwork>();
     }
     if (!m_services.advertising) {
-        m_services.advertising = std::make_unique<mobile::AdvertisingController>(
-            *m_player_context, [this] { return &GetGameObject(); });
+        auto controller = std::make_unique<mobile::AdvertisingController>(*m_player_context,
+                                                                          [this] { return &GetGameObject(); });
+        controller->SetFactory(mobile::AdvertisingController::TEST_AD, [this](engine::GameObject& root) {
+            return root.GetComponent<mobile::TestAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
+        });
+        m_services.advertising = std::move(controller);
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
     if (!m_services.consent) {
@@ -234,6 +242,34 @@ Game::~Game() {
     m_player_context->SetRoot(nullptr);
 }
 
+// What the advertising partners reach of the game; each piece looks its service up when it runs, since the sound
+// service, the reloader and the user arrive later and change with reloads.
+mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
+    mobile::AdvertisingEnvironment environment;
+    environment.logs = m_server_logs.get();
+    environment.now = [context = m_player_context.get()] { return context->Now(); };
+    environment.wait_activate = [] {
+        GameReloader* reloader = GetGameReloader();
+        return reloader != nullptr ? reloader->WaitActivate() : engine::Promise<void>::Resolved();
+    };
+    environment.mute = [] {
+        if (core::SoundManager* sound = Sound()) {
+            sound->OnDeactivate();
+        }
+    };
+    environment.unmute = [] {
+        if (core::SoundManager* sound = Sound()) {
+            sound->OnActivate();
+        }
+    };
+    environment.set_last_reward_time = [](int64_t time) {
+        if (player::UserData* user = User(); user != nullptr && user->Settings() != nullptr) {
+            user->Settings()->SetLastRewardTime(time);
+        }
+    };
+    return environment;
+}
+
 // --- scene and start ---
 
 void Game::Awake() {
@@ -255,6 +291,9 @@ void Game::Awake() {
         ui_views::ItemCountViewWithName::RegisterTemplate(engine, m_base_prefabs->DropItemCount);
     }
     m_base_prefabs->RegisterTemplates(engine);
+    if (!engine.HasTemplate("Windows/TestRewardWindow")) {
+        mobile::TestRewardWindow::RegisterTemplate(engine);
+    }
     m_rate_us = engine::Handle<ui_views::RateUsController>(&object.AddComponent<ui_views::RateUsController>());
     m_rate_us->SetReview(m_review.get());
     m_rate_us->SetServerLogs(m_server_logs.get());

@@ -314,6 +314,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
     friend class DataLoader;
     friend class DataLoaderMobile;
     friend class GameReloader;

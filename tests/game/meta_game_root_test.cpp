@@ -87,8 +87,8 @@ TEST_F(MetaGameRootTest, AStartUpFillsEveryMetaPart) {
     EXPECT_EQ(user.Offers()->All().size(), 1u);
     EXPECT_FALSE(user.Portraits()->Portraits().empty());
     EXPECT_FALSE(user.RoadRewards()->All().empty());
-    // The advertising service is still the empty one: no point is available, the universal one is.
-    EXPECT_FALSE(user.Ads()->IsRewardAdAvailable(1, false));
+    // The stand-in's point is served by the test partner, as is the universal one.
+    EXPECT_TRUE(user.Ads()->IsRewardAdAvailable(1, false));
     EXPECT_TRUE(user.Ads()->IsRewardAdAvailable(player::UserAdType::AD_UNIVERSAL_SERVER_POINT, false));
     EXPECT_EQ(Context().DropFlights(), nullptr) << "no drop controller yet";
 }

@@ -133,6 +133,22 @@ TEST_F(StartUpTest, BackendSettingsAreApplied) {
     EXPECT_EQ(Game::GameLogger()->MaxCrashForSession(), 3);
 }
 
+TEST_F(StartUpTest, StartUpMakesTheTestAdvertisingPartnerWhoseRewardedAdvertLoadsOnTheGameClock) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    auto* advertising = dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController());
+    ASSERT_NE(advertising, nullptr);
+    mobile::AbstractMobileAdvertising* partner = advertising->PartnerObject("test_ad");
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(partner->Name(), "test_ad");
+    EXPECT_TRUE(partner->Inited());
+    EXPECT_TRUE(RunUntil([partner] { return partner->IsRewardLoadedReactive().Value(); }))
+        << "the stand-in names the rewarded kind";
+    EXPECT_TRUE(partner->IsInterstitialLoadedReactive().Value());
+    EXPECT_TRUE(advertising->IsAdvertAvailable(1)) << "the stand-in's advert point is served by the test partner";
+}
+
 TEST_F(StartUpTest, ZeroOrAbsentBackendValuesLeaveTheCurrentOnes) {
     StartServer();
     engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(

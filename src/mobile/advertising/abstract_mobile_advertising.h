@@ -18,6 +18,9 @@ class ServerLogs;
 
 namespace mobile {
 
+// Where a banner advert sits on the screen.
+enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+
 // What the partners reach of the game: its server log, its sound, its clock, its focus and the player's settings.
 // Each missing one is skipped.
 struct AdvertisingEnvironment {
@@ -129,6 +132,8 @@ protected:
     // A reload of the kind after that many unscaled seconds (none when negative), while the partner lives.
     void ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)());
     void Debug(const std::string& text) const;
+    // Expires when the partner is destroyed: a derived partner's own waits check it before reaching the partner.
+    std::weak_ptr<bool> AliveToken() const { return m_alive; }
 
     AdvertisingEnvironment m_env;
     bool m_inited = false;
