@@ -326,16 +326,34 @@ engine::RectTransform& CloneAndAddImage(engine::GameObject& target, engine::Game
     return rect;
 }
 
-engine::RectTransform* TransformSpriteRenderersToImages(engine::GameObject& target, engine::GameObject& parent) {
-    if (!target.ActiveSelf()) {
-        return nullptr;
-    }
-    engine::RectTransform& clone = CloneAndAddImage(target, parent);
+namespace {
+
+// The box around the converted children, in the clone's space; it always holds the clone's own origin.
+struct ChildBounds {
     float min_x = 0.0f;
     float min_y = 0.0f;
     float max_x = 0.0f;
     float max_y = 0.0f;
     int converted = 0;
+
+    void Add(float x_min, float x_max, float y_min, float y_max) {
+        ++converted;
+        min_x = std::min(min_x, x_min);
+        max_x = std::max(max_x, x_max);
+        min_y = std::min(min_y, y_min);
+        max_y = std::max(max_y, y_max);
+    }
+    engine::Vector2 Size() const { return {max_x - min_x, max_y - min_y}; }
+};
+
+} // namespace
+
+engine::RectTransform* TransformSpriteRenderersToImages(engine::GameObject& target, engine::GameObject& parent) {
+    if (!target.ActiveSelf()) {
+        return nullptr;
+    }
+    engine::RectTransform& clone = CloneAndAddImage(target, parent);
+    ChildBounds bounds;
     std::vector<engine::GameObject*> children;
     for (size_t i = 0; i < target.ChildCount(); ++i) {
         children.push_back(target.Child(i));
@@ -345,21 +363,17 @@ engine::RectTransform* TransformSpriteRenderersToImages(engine::GameObject& targ
         if (rect == nullptr) {
             continue;
         }
-        ++converted;
         const engine::Rect r = rect->Rect();
         const engine::Vector3 local = child->GetTransform().LocalPosition();
-        min_x = std::min(min_x, r.XMin() + local.x);
-        max_x = std::max(max_x, r.XMax() + local.x);
-        min_y = std::min(min_y, r.YMin() + local.y);
-        max_y = std::max(max_y, r.YMax() + local.y);
+        bounds.Add(r.XMin() + local.x, r.XMax() + local.x, r.YMin() + local.y, r.YMax() + local.y);
     }
     const bool has_renderer = target.GetComponent<engine::SpriteRenderer>() != nullptr;
-    if (!has_renderer && converted == 0) {
+    if (!has_renderer && bounds.converted == 0) {
         clone.GetEngine().Destroy(clone.GetGameObject());
         return nullptr;
     }
     if (!has_renderer) {
-        clone.SetSizeDelta({max_x - min_x, max_y - min_y});
+        clone.SetSizeDelta(bounds.Size());
     }
     return &clone;
 }
@@ -369,11 +383,7 @@ engine::RectTransform* TransformSpriteRenderersToImagesFlat(engine::GameObject& 
         return nullptr;
     }
     engine::RectTransform& clone = CloneAndAddImage(target, parent);
-    float min_x = 0.0f;
-    float min_y = 0.0f;
-    float max_x = 0.0f;
-    float max_y = 0.0f;
-    int converted = 0;
+    ChildBounds bounds;
     for (size_t i = 0; i < target.ChildCount(); ++i) {
         engine::GameObject* child = target.Child(i);
         if (child == nullptr || !child->IsAlive() || !child->ActiveSelf() ||
@@ -381,20 +391,16 @@ engine::RectTransform* TransformSpriteRenderersToImagesFlat(engine::GameObject& 
             continue;
         }
         engine::RectTransform& rect = CloneAndAddImage(*child, clone.GetGameObject());
-        ++converted;
         const engine::Vector3 scale = rect.GetGameObject().GetTransform().LocalScale();
         const engine::Vector3 local = rect.GetGameObject().GetTransform().LocalPosition();
         const float hx = rect.Width() * std::fabs(scale.x * 0.5f);
         const float hy = rect.Height() * std::fabs(scale.y * 0.5f);
-        min_x = std::min(min_x, local.x - hx);
-        max_x = std::max(max_x, local.x + hx);
-        min_y = std::min(min_y, local.y - hy);
-        max_y = std::max(max_y, local.y + hy);
+        bounds.Add(local.x - hx, local.x + hx, local.y - hy, local.y + hy);
     }
     engine::GameObject& clone_object = clone.GetGameObject();
-    if (converted > 0 && clone_object.GetComponent<engine::Image>() == nullptr) {
-        clone.SetSizeDelta({max_x - min_x, max_y - min_y});
-        const engine::Vector3 centre{(max_x + min_x) / 2.0f, (max_y + min_y) / 2.0f, 0.0f};
+    if (bounds.converted > 0 && clone_object.GetComponent<engine::Image>() == nullptr) {
+        clone.SetSizeDelta(bounds.Size());
+        const engine::Vector3 centre{(bounds.max_x + bounds.min_x) / 2.0f, (bounds.max_y + bounds.min_y) / 2.0f, 0.0f};
         for (size_t i = 0; i < clone_object.ChildCount(); ++i) {
             engine::Transform& child = clone_object.Child(i)->GetTransform();
             child.SetLocalPosition(child.LocalPosition() - centre);
