@@ -6,20 +6,9 @@
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "hud/hud_layout.h"
 
 namespace hud {
-
-namespace {
-
-engine::RectTransform& FillParent(engine::GameObject& object) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
-} // namespace
 
 void HUDContent::RegisterTemplate(engine::Engine& engine, const std::string& path) {
     engine.RegisterTemplate(path, [](engine::GameObject& root) {

@@ -13,6 +13,7 @@
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/util.h"
 #include "hud/hud_content.h"
+#include "hud/hud_layout.h"
 #include "ui/abstract_window.h"
 #include "ui/loader.h"
 #include "ui/locker_overlay.h"
@@ -26,17 +27,6 @@ using core::GameLogger;
 namespace hud {
 
 namespace {
-
-engine::RectTransform& FillParent(engine::GameObject& object) {
-    auto* rect = object.GetComponent<engine::RectTransform>();
-    if (rect == nullptr) {
-        rect = &object.AddComponent<engine::RectTransform>();
-    }
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return *rect;
-}
 
 // A canvas of its own at that place of the screen order, taking taps on what it draws.
 engine::Canvas& SortedCanvas(engine::GameObject& object, const char* layer, int order) {
