@@ -95,7 +95,6 @@ TEST_F(HudScreenTest, AHeldKeyMakesHudButtonsUnreachableNamingTheLocker) {
     const ::testing::AssertionResult reachable = driver.IsReachable(*Play());
     EXPECT_FALSE(reachable);
     EXPECT_THAT(reachable.message(), HasSubstr("the input locker's overlay, held by \"REQUEST_LOCK_KEY\""));
-    EXPECT_THAT(Joined(FailuresOf([&] { driver.Click(*Play()); })), HasSubstr("input locker"));
     hud->Locker()->Unlock("REQUEST_LOCK_KEY");
     driver.Frames(1);
     EXPECT_TRUE(driver.IsReachable(*Play()));

@@ -22,7 +22,6 @@
 #include "ui/windows_controller.h"
 #include "ui/windows_holder.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -140,21 +139,6 @@ public:
             engine.Destroy(view->GetGameObject());
         }
         playfield.Set(nullptr);
-    }
-
-    // Runs the statement and returns the messages of the test failures it added, which do not count.
-    template <class Fn> std::vector<std::string> FailuresOf(Fn statement) {
-        ::testing::TestPartResultArray results;
-        {
-            ::testing::ScopedFakeTestPartResultReporter reporter(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-            statement();
-        }
-        std::vector<std::string> messages;
-        for (int i = 0; i < results.size(); ++i) {
-            messages.push_back(results.GetTestPartResult(i).message());
-        }
-        return messages;
     }
 
     // Declared before the engine: components may log while it tears down, and the HUD's drops and its follow of
