@@ -35,7 +35,6 @@
 #include "game/consent_form.h"
 #include "game/data_loader_mobile.h"
 #include "game/debug_console.h"
-#include "game/defaults/default_hud.h"
 #include "game/defaults/granted_consent.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_store_purchases.h"
@@ -47,6 +46,7 @@
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
+#include "game/hud_adapter.h"
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
@@ -276,7 +276,8 @@ void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
     if (!m_services.hud) {
-        m_services.hud = std::make_unique<DefaultHud>(object, m_player_context.get());
+        m_services.hud = std::make_unique<HudAdapter>(
+            object, hud::HudServices{m_player_context.get(), &m_playfield, [] { return Game::Windows(); }});
     }
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {

@@ -3,7 +3,7 @@
 #include "engine/http_client.h"
 #include "engine/promise.h"
 #include "mobile/advertising/advertising_controller.h"
-#include "game/defaults/default_hud.h"
+#include "support/default_hud.h"
 #include "game/defaults/local_mobile_platform.h"
 #include "game/game_windows.h"
 #include "player/push_channels.h"
@@ -100,7 +100,7 @@ public:
     network::IErrorWindows* error_windows = nullptr;
 };
 
-class LoggedHud : public game::DefaultHud {
+class LoggedHud : public test_support::DefaultHud {
 public:
     LoggedHud(engine::GameObject& parent, CallLog& log) : DefaultHud(parent), m_log(log) {}
     void InitHud() override {

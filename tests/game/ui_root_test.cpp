@@ -6,8 +6,8 @@
 #include "engine/widgets/rect_transform.h"
 #include "foundation/game_hooks.h"
 #include "foundation/utils_effects.h"
-#include "game/defaults/default_hud.h"
 #include "game/game.h"
+#include "game/hud_adapter.h"
 #include "game_fixture.h"
 #include "ui/basic_button.h"
 #include "ui/floating_text.h"
@@ -59,10 +59,12 @@ TEST_F(UiRootTest, ARequestShowsAndHidesTheRealLoader) {
     StartServer();
     CreateGame();
     engine.Tick(1.0 / 60.0);
-    auto* hud = dynamic_cast<game::DefaultHud*>(Game::HUD());
+    auto* hud = dynamic_cast<game::HudAdapter*>(Game::HUD());
     ASSERT_NE(hud, nullptr);
-    ui::Loader* loader = hud->BusyOverlay();
+    ASSERT_NE(hud->Controller(), nullptr);
+    ui::Loader* loader = hud->Controller()->Loader();
     ASSERT_NE(loader, nullptr);
+    ASSERT_EQ(Game::Loader(), hud);
     bool seen_showing = false;
     RunUntil([&] {
         seen_showing = seen_showing || loader->IsShowing();
@@ -70,7 +72,6 @@ TEST_F(UiRootTest, ARequestShowsAndHidesTheRealLoader) {
     });
     ASSERT_EQ(game->State(), game::LoadState::FirstScreen) << game->FailureReason();
     EXPECT_TRUE(seen_showing);
-    EXPECT_GT(hud->LoaderShown(), 0);
     RunFrames(60);
     EXPECT_FALSE(loader->IsShowing());
 }

@@ -19,13 +19,13 @@ namespace player {
 class PlayerContext;
 }
 
-namespace game {
+namespace test_support {
 
-// Stands in for the heads-up display until it exists: an object "HUD" with the input locker, a top layer, a content
-// object and the real busy overlay (ui::Loader, which it shows and hides as the busy indicator, counting) under the
-// given parent, and a record of the calls. Building it makes the reward drops (without currency counters, so icons
+// A plain heads-up display for root tests that watch the root's HUD calls: an object "HUD" with the input locker, a
+// top layer, a content object and the real busy overlay (ui::Loader, which it shows and hides as the busy indicator,
+// counting) under the given parent, and a record of the calls. Building it makes the reward drops (without currency counters, so icons
 // fly to the zero point), which Free ends.
-class DefaultHud : public IHud, public network::IBusyIndicator, public ui_views::IDropHud {
+class DefaultHud : public game::IHud, public network::IBusyIndicator, public ui_views::IDropHud {
 public:
     // Above the windows, below the input locker's overlay.
     static constexpr int LOADER_SORT_ORDER = 90;
@@ -66,4 +66,4 @@ private:
     std::vector<std::string> m_calls;
 };
 
-} // namespace game
+} // namespace test_support

@@ -1,9 +1,9 @@
-#include "game/defaults/default_hud.h"
+#include "support/default_hud.h"
 
 #include "core/locker.h"
 #include "engine/engine.h"
 
-namespace game {
+namespace test_support {
 
 DefaultHud::DefaultHud(engine::GameObject& parent, player::PlayerContext* player) : m_player(player) {
     engine::Engine& engine = parent.GetEngine();
@@ -56,4 +56,4 @@ void DefaultHud::Hide(bool instantly) {
     }
 }
 
-} // namespace game
+} // namespace test_support
