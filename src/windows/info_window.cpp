@@ -171,15 +171,10 @@ void InfoWindow::SetCloseButton(engine::GameObject* close_button) {
 
 void InfoWindow::OfError(const std::string& key, const std::string& message, std::function<void()> callback,
                          const std::optional<engine::json::Json>& add_log_params) {
-    ui::WindowsController* service = WindowService();
-    if (service == nullptr) {
-        LogNoWindowService("InfoWindow");
-        return;
-    }
-    service->CloseAllScreensPromise(CONNECTION_ERROR_WIN_LOCK, false)
-        .Done([key, message, callback = std::move(callback), add_log_params]() mutable {
-            ShowError(key, message, std::move(callback), add_log_params);
-        });
+    AfterClosingAll(CONNECTION_ERROR_WIN_LOCK, "InfoWindow",
+                    [key, message, callback = std::move(callback), add_log_params]() mutable {
+                        ShowError(key, message, std::move(callback), add_log_params);
+                    });
 }
 
 void InfoWindow::ShowError(const std::string& key, const std::string& message, std::function<void()> callback,
@@ -197,7 +192,7 @@ void InfoWindow::ShowError(const std::string& key, const std::string& message, s
         // Refused: nothing holds the lock, so the next failure may show its window.
         return;
     }
-    if (ui::WindowsController* service = WindowService()) {
+    if (ui::WindowsController* service = window->Controller()) {
         service->AddNewWindowsCreationAvailableLockOnce(CONNECTION_ERROR_WIN_LOCK);
     }
     window->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, button, nullptr,

@@ -5,7 +5,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
-#include "windows/standard_buttons.h"
 
 namespace windows::frames {
 
@@ -55,18 +54,6 @@ Popup MakePopup(engine::GameObject& root, engine::Vector2 content_size) {
     popup.shade->GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, SHADE_ALPHA});
     popup.content = &Box(root, "Content", content_size);
     return popup;
-}
-
-Notice MakeNotice(engine::GameObject& root) {
-    Notice notice;
-    notice.popup = MakePopup(root, {840.0f, 640.0f});
-    engine::GameObject& content = *notice.popup.content;
-    notice.title = &Label(content, "Title", {760.0f, 100.0f}, {0.0f, 230.0f});
-    notice.text = &Label(content, "Text", {760.0f, 280.0f}, {0.0f, 40.0f});
-    engine::GameObject& button = content.GetEngine().CreateObject("Button", &content);
-    notice.button = BuildStandardButton(button, core::ButtonPrefab::GreenSquareButtonWithText).Button();
-    button.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -220.0f});
-    return notice;
 }
 
 } // namespace windows::frames

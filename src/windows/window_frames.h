@@ -8,10 +8,6 @@
 #include <optional>
 #include <string>
 
-namespace ui {
-class ButtonText;
-}
-
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -40,15 +36,6 @@ struct Popup {
     engine::GameObject* content = nullptr;
 };
 Popup MakePopup(engine::GameObject& root, engine::Vector2 content_size);
-
-// A popup with two labels ("Title" and "Text") and one green text button ("Button") under them.
-struct Notice {
-    Popup popup;
-    engine::RichText* title = nullptr;
-    engine::RichText* text = nullptr;
-    ui::ButtonText* button = nullptr;
-};
-Notice MakeNotice(engine::GameObject& root);
 
 // Registers the builder at the window class's path, unless the class has no path or the engine has a template
 // there already.

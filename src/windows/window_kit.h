@@ -17,6 +17,11 @@ namespace windows {
 // Logs that a window could not be asked for because no window service is installed.
 void LogNoWindowService(const std::string& class_name);
 
+// Asks every open window to close (CloseAllScreensPromise with the tag) and runs action once all have; at once
+// while a creation lock is held, since then nothing closes. Without a window service it logs for class_name and
+// runs nothing.
+void AfterClosingAll(const std::string& tag, const std::string& class_name, std::function<void()> action);
+
 // Opens a window of class T through the window service's ScreenChange and fills it with init. The handle reads null
 // when the service refused it (a creation lock, or close_all_other while the current window may not close) and
 // again once the window is gone, so continuations that outlive the window hold the handle, not the window.

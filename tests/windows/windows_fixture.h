@@ -102,23 +102,7 @@ public:
     template <class T> T* CurrentAs() const { return dynamic_cast<T*>(Current()); }
 
     // The lines of the "[windows]" block of the screen dump, without their indent.
-    std::vector<std::string> Windows() {
-        const std::string dump = driver.ScreenDump();
-        std::vector<std::string> lines;
-        const std::string header = "[windows]\n";
-        size_t at = dump.find(header);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no windows block in\n" << dump;
-            return lines;
-        }
-        at += header.size();
-        while (at < dump.size() && dump.compare(at, 2, "  ") == 0) {
-            const size_t end = dump.find('\n', at);
-            lines.push_back(dump.substr(at + 2, end - at - 2));
-            at = end + 1;
-        }
-        return lines;
-    }
+    std::vector<std::string> Windows() { return test_support::DumpBlock(driver, "windows"); }
 
     // What a person reads on the screen, in drawing order.
     std::vector<std::string> ShownTexts() {
