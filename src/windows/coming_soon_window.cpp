@@ -12,8 +12,8 @@ engine::Handle<ComingSoonWindow> ComingSoonWindow::Of() {
 
 void ComingSoonWindow::Init() {
     engine::Handle<ComingSoonWindow> self(this);
-    Fill(foundation::Localize(keys::COMING_SOON_TITLE), foundation::Localize(keys::COMING_SOON_DESC),
-         keys::FALLBACK_OK, [self] {
+    Fill(foundation::Localize(keys::COMING_SOON_TITLE), foundation::Localize(keys::COMING_SOON_DESC), keys::FALLBACK_OK,
+         [self] {
              if (ComingSoonWindow* window = self.Get()) {
                  window->Close();
              }

@@ -7,9 +7,9 @@
 namespace windows::InfoScreenExtensions {
 
 void OfNoFreeSpace() {
-    if (engine::Handle<InfoWindow> window = InfoWindow::Of(foundation::Localize(keys::ATTENTION),
-                                                           foundation::Localize(keys::NO_FREE_SPACE), true, false,
-                                                           false, true)) {
+    if (engine::Handle<InfoWindow> window =
+            InfoWindow::Of(foundation::Localize(keys::ATTENTION), foundation::Localize(keys::NO_FREE_SPACE), true,
+                           false, false, true)) {
         window->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, foundation::Localize(keys::OK))
             .FinishAddingButtons();
     }

@@ -195,19 +195,20 @@ void InfoWindow::ShowError(const std::string& key, const std::string& message, s
     if (ui::WindowsController* service = window->Controller()) {
         service->AddNewWindowsCreationAvailableLockOnce(CONNECTION_ERROR_WIN_LOCK);
     }
-    window->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, button, nullptr,
-                      [window, callback = std::move(callback)] {
-                          if (ui::WindowsController* service = WindowService()) {
-                              service->RemoveAllNewWindowsCreationAvailableLocks(CONNECTION_ERROR_WIN_LOCK);
-                          }
-                          if (InfoWindow* shown = window.Get()) {
-                              shown->CanClose().SetValue(true);
-                              shown->Close();
-                          }
-                          if (callback) {
-                              callback();
-                          }
-                      })
+    window
+        ->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, button, nullptr,
+                    [window, callback = std::move(callback)] {
+                        if (ui::WindowsController* service = WindowService()) {
+                            service->RemoveAllNewWindowsCreationAvailableLocks(CONNECTION_ERROR_WIN_LOCK);
+                        }
+                        if (InfoWindow* shown = window.Get()) {
+                            shown->CanClose().SetValue(true);
+                            shown->Close();
+                        }
+                        if (callback) {
+                            callback();
+                        }
+                    })
         .FinishAddingButtons();
     engine::json::Json params = engine::json::Json::object();
     params[keys::LOG_KEY] = key;

@@ -42,8 +42,9 @@ public:
 
     // A standard button of the kind under the button row, with the text and, given an item, the item's icon; its
     // click closes the window and then calls on_click. Returns the window, so that calls chain.
-    MessageWindow& AddButton(core::ButtonPrefab type, const std::string& text, const static_data::Item* item_icon = nullptr,
-                             std::function<void()> on_click = {}, bool is_enabled = true);
+    MessageWindow& AddButton(core::ButtonPrefab type, const std::string& text,
+                             const static_data::Item* item_icon = nullptr, std::function<void()> on_click = {},
+                             bool is_enabled = true);
     // Lays the button row out at once.
     MessageWindow& FinishAddingButtons();
     // Both labels, and a ready button moved into the row whose click closes the window and then calls on_click.

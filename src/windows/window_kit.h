@@ -34,8 +34,7 @@ Of(bool close_all_other, bool minimize, std::function<void(T&)> init = {},
         LogNoWindowService(ui::WindowsHolder::ClassNameOf<T>());
         return {};
     }
-    return engine::Handle<T>(
-        service->template ScreenChange<T>(close_all_other, std::move(init), minimize, log_params));
+    return engine::Handle<T>(service->template ScreenChange<T>(close_all_other, std::move(init), minimize, log_params));
 }
 
 } // namespace windows

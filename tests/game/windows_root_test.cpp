@@ -120,13 +120,27 @@ TEST_F(WindowsRootTest, AForeignSessionKeyAfterLoadingShowsTheSecondCopyNoticeAn
     CreateGame();
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
     server->InjectFault(Fault{FaultKind::OtherSessionKey, "uname", "", 1});
-    player::UserData::SaveUserNameAndAvatarRequest(game->PlayerContext(), true).Done([] {}, [](const engine::Error&) {});
+    player::UserData::SaveUserNameAndAvatarRequest(game->PlayerContext(), true)
+        .Done([] {}, [](const engine::Error&) {});
     ASSERT_TRUE(RunUntilCurrent<windows::InfoWindow>());
-    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Attention", "The game was started on another device. This copy will close.", "OK"}));
+    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{
+                                 "Attention", "The game was started on another device. This copy will close.", "OK"}));
     EXPECT_FALSE(Game::QuitRequested());
     ASSERT_TRUE(driver.Settle());
     ASSERT_TRUE(Press("OK"));
     EXPECT_TRUE(Game::QuitRequested());
+}
+
+TEST_F(WindowsRootTest, ASecondCopyNoticeThatCannotOpenQuitsAtOnce) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    Game::Windows()->AddNewWindowsCreationAvailableLock("Tutorial");
+    server->InjectFault(Fault{FaultKind::OtherSessionKey, "uname", "", 1});
+    player::UserData::SaveUserNameAndAvatarRequest(game->PlayerContext(), true)
+        .Done([] {}, [](const engine::Error&) {});
+    ASSERT_TRUE(RunUntil([] { return Game::QuitRequested(); }, 600));
+    EXPECT_EQ(Current(), nullptr);
 }
 
 TEST_F(WindowsRootTest, ANewerVersionAfterLoadingShowsTheForcedUpdateWhoseButtonOpensTheStore) {
@@ -136,7 +150,9 @@ TEST_F(WindowsRootTest, ANewerVersionAfterLoadingShowsTheForcedUpdateWhoseButton
     server->InjectFault(Fault{FaultKind::NewerVersion, "uname", "", 1});
     player::UserData::SaveUserNameAndAvatarRequest(root.PlayerContext(), true).Done([] {}, [](const engine::Error&) {});
     ASSERT_TRUE(RunUntilCurrent<windows::ForcedUpdateWindow>());
-    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Update available", "A new version of the game is out. Please update to keep playing.", "Update"}));
+    EXPECT_EQ(WindowTexts(),
+              (std::vector<std::string>{"Update available",
+                                        "A new version of the game is out. Please update to keep playing.", "Update"}));
     driver.Back();
     ASSERT_TRUE(driver.Settle());
     ASSERT_TRUE(Press("Update"));
@@ -157,8 +173,8 @@ TEST_F(WindowsRootTest, TheOpenWindowsButtonAnswersAFailureThatCameWhileItWasOpe
     std::vector<std::string> answered;
     errors->ShowNoConnection([&] { answered.emplace_back("first"); }, engine::json::Json::object());
     ASSERT_TRUE(RunUntilCurrent<windows::NoConnectionWindow>(60));
-    errors->ShowError("server_not_available", "", [&] { answered.emplace_back("second"); },
-                      engine::json::Json::object());
+    errors->ShowError(
+        "server_not_available", "", [&] { answered.emplace_back("second"); }, engine::json::Json::object());
     ASSERT_TRUE(driver.Settle());
     ASSERT_NE(CurrentAs<windows::NoConnectionWindow>(), nullptr);
     ASSERT_TRUE(Press("OK"));
@@ -175,7 +191,9 @@ TEST_F(WindowsRootTest, TheNoFreeSpaceNoticeOpensOncePerRun) {
     engine.Files()->SetFreeBytesOverride(0);
     EXPECT_FALSE(foundation::Utils::CheckAvailableSpace(1024));
     ASSERT_TRUE(RunUntilCurrent<windows::InfoWindow>(60));
-    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Attention", "Not enough free space on the device. Free some space and try again.", "OK"}));
+    EXPECT_EQ(WindowTexts(),
+              (std::vector<std::string>{"Attention",
+                                        "Not enough free space on the device. Free some space and try again.", "OK"}));
     ASSERT_TRUE(driver.Settle());
     ASSERT_TRUE(Press("OK"));
     ASSERT_TRUE(driver.Settle());

@@ -45,7 +45,8 @@ TEST_P(ErrorWindowTest, ShowsItsTextsAndOnlyItsButtonClosesIt) {
     int callbacks = 0;
     engine::json::Json log = engine::json::Json::object();
     log["actions"] = "level_start";
-    InfoWindow::OfError(c.key, c.message, [&] { ++callbacks; }, log);
+    InfoWindow::OfError(
+        c.key, c.message, [&] { ++callbacks; }, log);
     ASSERT_TRUE(driver.Settle());
     auto* window = CurrentAs<InfoWindow>();
     ASSERT_NE(window, nullptr);
@@ -71,11 +72,17 @@ TEST_P(ErrorWindowTest, ShowsItsTextsAndOnlyItsButtonClosesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ErrorWindowTest,
     ::testing::Values(
-        ErrorCase{"server_not_available", true, "HTTP 500",
-                  {"[server_not_available_title]", "[server_not_available_desc]", "[ok]"}, "[ok]"},
-        ErrorCase{"second_game_copy", true, "", {"[second_game_copy_title]", "[second_game_copy_desc]", "[ok]"},
+        ErrorCase{"server_not_available",
+                  true,
+                  "HTTP 500",
+                  {"[server_not_available_title]", "[server_not_available_desc]", "[ok]"},
                   "[ok]"},
-        ErrorCase{"game_logic_error", true, "Err data", {"[game_logic_error_title]", "[game_logic_error_desc]", "[ok]"},
+        ErrorCase{
+            "second_game_copy", true, "", {"[second_game_copy_title]", "[second_game_copy_desc]", "[ok]"}, "[ok]"},
+        ErrorCase{"game_logic_error",
+                  true,
+                  "Err data",
+                  {"[game_logic_error_title]", "[game_logic_error_desc]", "[ok]"},
                   "[ok]"},
         ErrorCase{"server_not_available", false, "HTTP 500", {"Error", "HTTP 500", "Ok"}, "Ok"},
         ErrorCase{"second_game_copy", false, "Err seq 12", {"Error", "Err seq 12", "Ok"}, "Ok"},
@@ -164,7 +171,8 @@ TEST_F(WindowsTest, NoConnectionRetriesWithItsButtonAndClosesByTheBackKeyWithout
             texts ? std::vector<std::string>{"[no_connection_title]", "[no_connection_desc]", "[ok]"}
                   : std::vector<std::string>{"Connection error", "Internet connection required", "[ok]"};
         EXPECT_EQ(ShownTexts(), expected);
-        EXPECT_THAT(Windows(), ElementsAre("NoConnectionWindow current", "creation locked by \"OpenNoConnectionWindow\""));
+        EXPECT_THAT(Windows(),
+                    ElementsAre("NoConnectionWindow current", "creation locked by \"OpenNoConnectionWindow\""));
         ASSERT_TRUE(Press("[ok]"));
         ASSERT_TRUE(driver.Settle());
         EXPECT_EQ(retries, 1);
@@ -224,7 +232,8 @@ class InfoWindowFlagsTest : public WindowsTest, public ::testing::WithParamInter
 
 TEST_P(InfoWindowFlagsTest, TheTapOutsideAndTheCrossFollowTheFlags) {
     const FlagsCase& c = GetParam();
-    engine::Handle<InfoWindow> window = InfoWindow::Of("attention", "text", c.can_close, c.show_close_button, false, true);
+    engine::Handle<InfoWindow> window =
+        InfoWindow::Of("attention", "text", c.can_close, c.show_close_button, false, true);
     ASSERT_TRUE(window);
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(static_cast<bool>(driver.IsShown(*window->CloseButton())), c.show_close_button);
@@ -254,8 +263,8 @@ TEST_F(WindowsTest, ButtonsCloseTheWindowFirstThenRunTheirActionAndADisabledOneI
     window
         ->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, "resume", nullptr,
                     [&] { journal.push_back(window->IsClosing() ? "exit while closing" : "exit while open"); })
-        .AddButton(core::ButtonPrefab::RedSquareButtonWithText, "locked", nullptr, [&] { journal.push_back("locked"); },
-                   false)
+        .AddButton(
+            core::ButtonPrefab::RedSquareButtonWithText, "locked", nullptr, [&] { journal.push_back("locked"); }, false)
         .FinishAddingButtons();
     ASSERT_TRUE(driver.Settle());
     engine::GameObject* resume = ButtonLabelled("resume");
@@ -310,11 +319,13 @@ TEST_F(WindowsTest, InitMovesAReadyButtonIntoTheRowAndItClosesTheWindowThenCalls
     engine::Handle<InfoWindow> window = InfoWindow::Of("", "", false, false, false, true);
     ASSERT_TRUE(window);
     engine::GameObject& ready = engine.CreateObject("Ready");
-    windows::StandardButtonFace& face = windows::BuildStandardButton(ready, core::ButtonPrefab::RedSquareButtonWithText);
+    windows::StandardButtonFace& face =
+        windows::BuildStandardButton(ready, core::ButtonPrefab::RedSquareButtonWithText);
     face.SetText("ready");
     int calls = 0;
     face.Button()->SetOnClick([&] { calls += 100; });
-    window->Init("title", "text", [&] { ++calls; }, face.Button());
+    window->Init(
+        "title", "text", [&] { ++calls; }, face.Button());
     window->FinishAddingButtons();
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(ready.Parent(), window->ButtonPlace());
@@ -370,8 +381,8 @@ TEST_F(WindowsTest, AWindowsHandleReadsNullWhenRefusedAndOnceItIsGone) {
     int inits = 0;
     engine::json::Json log = engine::json::Json::object();
     log["from"] = "test";
-    engine::Handle<windows::ComingSoonWindow> window =
-        windows::Of<windows::ComingSoonWindow>(false, true, [&](windows::ComingSoonWindow&) { ++inits; }, log);
+    engine::Handle<windows::ComingSoonWindow> window = windows::Of<windows::ComingSoonWindow>(
+        false, true, [&](windows::ComingSoonWindow&) { ++inits; }, log);
     ASSERT_TRUE(window);
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(window->LogParams()["from"], "test");
