@@ -19,6 +19,8 @@
 #include "server/server_options.h"
 #include "static_data/player_level.h"
 #include "static_data/static_data.h"
+#include "ui/windows_controller.h"
+#include "windows/no_connection_window.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -52,6 +54,12 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NOT_DONE = 3;
 constexpr const char* SALT_VARIABLE = "BRANTHOLM_REQUEST_SALT";
 constexpr const char* WRITE_PROBE = ".brantholm-write-probe";
+
+// The request service's no-connection window, when it is open.
+const windows::NoConnectionWindow* NoConnectionWindow() {
+    const ui::WindowsController* service = game::Game::Windows();
+    return service != nullptr ? service->GetOpenWindow<windows::NoConnectionWindow>() : nullptr;
+}
 
 fs::path ExecutableFolder(const char* argv0) {
     std::error_code ec;
@@ -430,7 +438,7 @@ int main(int argc, char** argv) {
                            level != nullptr ? std::to_string(level->Id) : std::string("-"));
             }
             return state == game::LoadState::FirstScreen || state == game::LoadState::Failed ||
-                   game::Game::QuitRequested();
+                   game::Game::QuitRequested() || NoConnectionWindow() != nullptr;
         },
         ticks);
     steps.Dispose();
@@ -449,6 +457,15 @@ int main(int argc, char** argv) {
         code = EXIT_FAILED;
     } else if (game::Game::QuitRequested()) {
         fmt::print("brantholm: the game quit during the start-up\n");
+        code = EXIT_FAILED;
+    } else if (const windows::NoConnectionWindow* window = NoConnectionWindow()) {
+        // The request waits for a player to retry; nobody here will.
+        const engine::json::Json params = window->LogParams();
+        const std::string actions = params.value("actions", std::string());
+        fmt::print("brantholm: start-up failed: no connection to the server: the no-connection window opened{} "
+                   "(response code {})\n",
+                   actions.empty() ? std::string() : " for \"" + actions + "\"",
+                   params.value("responseCode", std::int64_t{-1}));
         code = EXIT_FAILED;
     } else if (!finished) {
         fmt::print("brantholm: the start-up did not complete within {} frames (state {})\n", ticks,

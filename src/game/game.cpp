@@ -39,12 +39,12 @@
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_store_purchases.h"
 #include "game/defaults/local_social_network.h"
-#include "game/defaults/no_game_windows.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
 #include "game/game_reloader.h"
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
+#include "game/game_windows_adapter.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
 #include "mobile/mobile_platform.h"
@@ -74,6 +74,8 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/window_templates.h"
+#include "windows/windows_root.h"
 
 #include <exception>
 #include <fmt/format.h>
@@ -117,6 +119,22 @@ public:
 
 private:
     Game& m_game;
+};
+
+// What the game's windows reach of the root: its window service, the standard buttons, the texts' load and the
+// store page.
+class RootWindowsHost : public windows::IWindowsRoot {
+public:
+    ui::WindowsController* WindowService() override { return Game::Windows(); }
+    const core::ButtonsDictionary* Buttons() override {
+        const core::BasePrefabs* prefabs = Game::BasePrefabs();
+        return prefabs != nullptr ? &prefabs->buttons : nullptr;
+    }
+    bool TextsLoaded() override {
+        const static_data::GameLocalization* localization = Game::Localization();
+        return localization != nullptr && !localization->LocalizationLoaded().IsPending();
+    }
+    void UpdateBuild() override { Game::UpdateBuild(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -193,8 +211,9 @@ Game::Game(GameOptions options, GameServices services)
     m_server_logs = std::make_unique<player::ServerLogs>(*m_player_context);
     m_player_context->SetServerLogs(m_server_logs.get());
     m_debug_console = std::make_unique<DebugConsole>();
+    m_windows_root = std::make_unique<RootWindowsHost>();
     if (!m_services.windows) {
-        m_services.windows = std::make_unique<NoGameWindows>();
+        m_services.windows = std::make_unique<GameWindowsAdapter>();
     }
     if (!m_services.social) {
         m_services.social = std::make_unique<LocalSocialNetwork>();
@@ -291,6 +310,7 @@ void Game::Awake() {
     if (!engine.HasTemplate(m_base_prefabs->DropItemCount)) {
         ui_views::ItemCountViewWithName::RegisterTemplate(engine, m_base_prefabs->DropItemCount);
     }
+    windows::RegisterWindowTemplates(engine, m_base_prefabs->buttons);
     m_base_prefabs->RegisterTemplates(engine);
     if (!engine.HasTemplate("Windows/TestRewardWindow")) {
         mobile::TestRewardWindow::RegisterTemplate(engine);
@@ -517,6 +537,7 @@ void Game::InstallHooks() {
     InstallUiHooks(hooks);
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
+    windows::SetRoot(m_windows_root.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
     mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
         return LoadNativeLibrariesPromise();
@@ -529,6 +550,7 @@ void Game::UninstallHooks() {
     // The interface framework's own link to the root's templates goes too.
     UninstallUiHooks(foundation::Hooks());
     ui_views::Hooks() = ui_views::ViewsHooks{};
+    windows::SetRoot(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);
     mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
 }

@@ -87,6 +87,10 @@ namespace ui_views {
 class RateUsController;
 }
 
+namespace windows {
+class IWindowsRoot;
+}
+
 namespace game {
 
 class AnswerApplication;
@@ -366,6 +370,8 @@ private:
     std::unique_ptr<player::PushService> m_push_service;
     std::unique_ptr<player::UserData> m_user;
     std::unique_ptr<DebugConsole> m_debug_console;
+    // Installed for the game's windows while the root lives.
+    std::unique_ptr<windows::IWindowsRoot> m_windows_root;
     std::shared_ptr<DataLoader> m_data_loader;
 
     engine::Promise<void> m_loading_promise;

@@ -472,6 +472,15 @@ bool QueryManager::HandleConnectionFailure(const engine::HttpResponse* transfer)
 
 void QueryManager::ErrorPath(const engine::HttpResponse* transfer, QueryErrorType type, const std::string& message,
                              bool log_line) {
+    // The busy overlay goes also for requests kept for a resend, or it would cover the window that answers them.
+    for (const BundlePtr& queued : m_queue) {
+        if (queued->ShowsLoader) {
+            queued->ShowsLoader = false;
+            if (m_loader != nullptr) {
+                m_loader->Hide(false);
+            }
+        }
+    }
     const int64_t response_code = transfer != nullptr ? transfer->status : -1;
     if (log_line) {
         const std::string line = std::string(TAG) + "Query Error [" + QueryErrorTypeName(type) + "]: " + message;

@@ -4,6 +4,7 @@
 #   bad_flags     every malformed flag exits 2 with a one-line reason
 #   unwritable    a persistent folder that cannot be written exits 1 and names it
 #   out_of_ticks  a start-up cut short by --ticks exits 3
+#   server_down   a server nobody answers at: the no-connection window opens, nobody retries, exit 1 with the reason
 #   battle_track  --verbose shows the battle track asked for after "level_start"
 #   battle_cap    a battle stopped at --max-game-seconds says so and sends no "level_end"
 #   replay_full   a replay log that cannot be written is named with the reason, exit 1
@@ -46,6 +47,10 @@ elseif(CASE STREQUAL "unwritable")
     file(WRITE "${RUN_DIR}/persistent" "a plain file where the folder should be")
     expect_run(1 "persistent folder [^\n]*persistent cannot be used" --data-dir "${RUN_DIR}")
     message("${err}")
+elseif(CASE STREQUAL "server_down")
+    expect_run(1 "brantholm: start-up failed: no connection to the server: the no-connection window opened"
+               --server http://127.0.0.1:1/ --data-dir "${RUN_DIR}")
+    message("${out}")
 elseif(CASE STREQUAL "out_of_ticks")
     expect_run(3 "did not complete within 5 frames" --ticks 5 --data-dir "${RUN_DIR}")
 elseif(CASE STREQUAL "battle_track")

@@ -289,13 +289,20 @@ struct FaultCase {
 
 class StartUpFaultTest : public GameFixture, public ::testing::WithParamInterface<FaultCase> {};
 
+// Without error windows a failed request rejects at once, so every failure ends the start-up.
+game::GameServices WithoutErrorWindows() {
+    game::GameServices services;
+    services.windows = std::make_unique<game_test::FakeGameWindows>();
+    return services;
+}
+
 TEST_P(StartUpFaultTest, EndsWithAClearOutcome) {
     const FaultCase& c = GetParam();
     StartServer();
     server->InjectFault(c.fault);
     game::GameOptions options = Options();
     options.queries.default_request_timeout = 1;
-    Game& root = CreateGame({}, std::move(options));
+    Game& root = CreateGame(WithoutErrorWindows(), std::move(options));
     ASSERT_EQ(RunToOutcome(), LoadState::Failed) << c.name;
     EXPECT_NE(root.FailureReason().find(c.reason_part), std::string::npos) << root.FailureReason();
     EXPECT_FALSE(root.IsLoaded());
@@ -319,11 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "GetProfile: ServerLogicException: Unknown device"}),
     [](const ::testing::TestParamInfo<FaultCase>& param_info) { return std::string(param_info.param.name); });
 
-TEST_F(StartUpTest, ServerDownEndsTheStartUp) {
+TEST_F(StartUpTest, ServerDownEndsTheStartUpOfAGameWithoutErrorWindows) {
     StartServer();
     game::GameOptions options = Options();
     server->Stop();
-    Game& root = CreateGame({}, std::move(options));
+    Game& root = CreateGame(WithoutErrorWindows(), std::move(options));
     ASSERT_EQ(RunToOutcome(), LoadState::Failed);
     EXPECT_NE(root.FailureReason().find("RegisterUser: NoInternetException: InternetReachability NotReachable "
                                         "(no connection"),

@@ -149,6 +149,7 @@ TEST_F(QueryManagerTest, ResendAfterTheNoConnectionWindowIsByteIdentical) {
     EXPECT_EQ(m_windows.shown[0].log_params["responseCode"], 0);
     EXPECT_FALSE(outcome->resolved || outcome->Rejected());
     EXPECT_TRUE(m_locker->GetAllLocks().empty()) << "the window must stay usable";
+    EXPECT_EQ(m_loader.hides, 1) << "the busy overlay must not cover the window either";
     EXPECT_EQ(m_manager->QueueSize(), 1u);
     EXPECT_TRUE(LoggedWith("[QueryManager] InternetReachability NotReachable", engine::LogType::Warning));
 

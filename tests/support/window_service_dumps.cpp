@@ -8,6 +8,7 @@
 #include "ui/windows_controller.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace test_support {
 
@@ -75,6 +76,24 @@ std::string WindowsBusy(engine::Engine& engine) {
         }
     }
     return {};
+}
+
+std::vector<std::string> DumpBlock(UiDriver& driver, const std::string& name) {
+    const std::string dump = driver.ScreenDump();
+    std::vector<std::string> lines;
+    const std::string header = "[" + name + "]\n";
+    size_t at = dump.find(header);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no block " << header << "in\n" << dump;
+        return lines;
+    }
+    at += header.size();
+    while (at < dump.size() && dump.compare(at, 2, "  ") == 0) {
+        const size_t end = dump.find('\n', at);
+        lines.push_back(dump.substr(at + 2, end - at - 2));
+        at = end + 1;
+    }
+    return lines;
 }
 
 std::vector<std::string> LockerLines(const core::Locker& locker) {

@@ -17,6 +17,8 @@ class WindowsController;
 
 namespace test_support {
 
+class UiDriver;
+
 // Shows the window service and the input locker in every UiDriver's ScreenDump, as the blocks "[windows]" and
 // "[locker]", names the locker's held keys when its overlay is what covers a target, and keeps Settle waiting while
 // a window opens or closes (WindowsBusy). Each block reads the first service of its kind in the driver's engine
@@ -32,6 +34,9 @@ std::vector<std::string> WindowStackLines(const ui::WindowsController& controlle
 // "window \"PopupA\" opening" (or "closing") for the first window of the engine that opens or closes, on or off
 // the stack; empty when none does.
 std::string WindowsBusy(engine::Engine& engine);
+// The lines of one block of the driver's screen dump ("windows", "locker"), without their indent; a test failure
+// when the dump has no such block.
+std::vector<std::string> DumpBlock(UiDriver& driver, const std::string& name);
 // "held" and the key (quoted) for every hold in order, or "free".
 std::vector<std::string> LockerLines(const core::Locker& locker);
 

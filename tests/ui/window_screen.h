@@ -158,23 +158,7 @@ public:
     ui::AbstractWindow* Current() const { return controller->CurrentScreen().Value().Get(); }
 
     // The lines of one block of the screen dump ("[windows]", "[locker]"), without their indent.
-    std::vector<std::string> Block(const std::string& name) {
-        const std::string dump = driver.ScreenDump();
-        std::vector<std::string> lines;
-        const std::string header = "[" + name + "]\n";
-        size_t at = dump.find(header);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no block " << header << "in\n" << dump;
-            return lines;
-        }
-        at += header.size();
-        while (at < dump.size() && dump.compare(at, 2, "  ") == 0) {
-            const size_t end = dump.find('\n', at);
-            lines.push_back(dump.substr(at + 2, end - at - 2));
-            at = end + 1;
-        }
-        return lines;
-    }
+    std::vector<std::string> Block(const std::string& name) { return test_support::DumpBlock(driver, name); }
     std::vector<std::string> Windows() { return Block("windows"); }
 
     // Runs the statement and returns the messages of the test failures it added, which do not count.

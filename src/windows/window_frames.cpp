@@ -1,0 +1,59 @@
+#include "windows/window_frames.h"
+
+#include "engine/game_object.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/rich_text.h"
+
+namespace windows::frames {
+
+namespace {
+
+constexpr float SHADE_ALPHA = 0.6f;
+
+} // namespace
+
+engine::RectTransform& AddRect(engine::GameObject& object, engine::Vector2 size, engine::Vector2 position) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+void Fill(engine::RectTransform& rect) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                        engine::Vector2 position) {
+    engine::GameObject& object = parent.GetEngine().CreateObject(name, &parent);
+    AddRect(object, size, position);
+    object.AddComponent<engine::Image>();
+    return object;
+}
+
+engine::RichText& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                        engine::Vector2 position) {
+    engine::GameObject& object = parent.GetEngine().CreateObject(name, &parent);
+    AddRect(object, size, position);
+    auto& text = object.AddComponent<engine::RichText>();
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Popup MakePopup(engine::GameObject& root, engine::Vector2 content_size) {
+    Fill(root.AddComponent<engine::RectTransform>());
+    root.AddComponent<engine::CanvasGroup>();
+    Popup popup;
+    popup.shade = &Box(root, "Shade", {});
+    Fill(*popup.shade->GetComponent<engine::RectTransform>());
+    popup.shade->GetComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, SHADE_ALPHA});
+    popup.content = &Box(root, "Content", content_size);
+    return popup;
+}
+
+} // namespace windows::frames

@@ -1,0 +1,21 @@
+#include "windows/window_templates.h"
+
+#include "windows/coming_soon_window.h"
+#include "windows/forced_update_window.h"
+#include "windows/info_window.h"
+#include "windows/info_window_editor.h"
+#include "windows/no_connection_window.h"
+#include "windows/standard_buttons.h"
+
+namespace windows {
+
+void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictionary& buttons) {
+    RegisterStandardButtonTemplates(engine, buttons);
+    InfoWindow::RegisterTemplate(engine);
+    InfoWindowEditor::RegisterTemplate(engine);
+    NoConnectionWindow::RegisterTemplate(engine);
+    ForcedUpdateWindow::RegisterTemplate(engine);
+    ComingSoonWindow::RegisterTemplate(engine);
+}
+
+} // namespace windows
