@@ -46,7 +46,7 @@ class BattleHudTest : public match_test::MatchFixture {
 public:
     static constexpr const char* FLOATING_TEXT = "Prefabs/UI/FloatingText";
 
-    BattleHudTest() {
+    explicit BattleHudTest(std::map<std::string, std::string> overrides = {}) : MatchFixture(std::move(overrides)) {
         engine.Device().screen_width = 1080;
         engine.Device().screen_height = 1920;
         data->SetPlayerState(&players.PlayerState());
