@@ -124,6 +124,11 @@ public:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
+    int CountLogs(const std::string& part) const {
+        return static_cast<int>(std::count_if(
+            logs.begin(), logs.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
     RecordingOpeners openers;
     test_support::UiDriver driver{engine};
     hud::HUDController* hud = nullptr;
