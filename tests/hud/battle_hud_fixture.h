@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/game_hooks.h"
 #include "hud/battle/battle_hud_services.h"
+#include "hud/battle/in_game_content.h"
 #include "hud/hud_content.h"
 #include "hud/hud_controller.h"
 #include "match/match_fixture.h"
@@ -75,7 +76,6 @@ public:
         services.windows = [this] { return controller; };
         services.battle_windows = &openers;
         hud = &hud::HUDController::Create(nullptr, std::move(services));
-        hud->InitHud();
         driver.Frames(1);
     }
     ~BattleHudTest() override {
@@ -84,12 +84,20 @@ public:
         ui_views::Hooks() = ui_views::ViewsHooks{};
     }
 
-    hud::BattleHudServices Services() { return {&players, &holder, &openers}; }
-    // The battle half of the content, where the battle HUD's views go.
+    // Builds the HUD as the load's completion does (the first battle does it when the test has not).
+    void BuildHud() {
+        if (!hud->IsBuilt()) {
+            hud->InitHud();
+            driver.Frames(1);
+        }
+    }
+    // The battle half of the content and its view.
     engine::GameObject& InGame() const { return *hud->Content()->InGameContent(); }
+    hud::InGameContent& Battle() const { return *InGame().GetComponent<hud::InGameContent>(); }
 
     // Starts the battle and lets a frame pass.
     battle::PlayfieldView& Start() {
+        BuildHud();
         battle::PlayfieldView& view = StartMatch();
         driver.Frames(1);
         return view;

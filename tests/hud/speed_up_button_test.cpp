@@ -68,9 +68,8 @@ protected:
         ad.Partners = std::vector<network::ServerAdPartner>{record};
         user->Ads()->Update(std::map<int32_t, network::ServerAd>{{POINT, ad}});
 
-        engine::GameObject& object = hud::widgets::Child(InGame(), "SpeedUpButton", {200, 160}, {400, 600});
-        button = &SpeedUpButton::Build(object);
-        button->Init(Services());
+        BuildHud();
+        button = Battle().GetSpeedUpButton();
     }
     ~SpeedUpButtonTest() override {
         players.SetAdvertising(nullptr);

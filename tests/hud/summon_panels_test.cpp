@@ -22,16 +22,21 @@ using Type = core::UnitUpgradeGroup;
 
 class SummonPanelsTest : public BattleHudTest {
 protected:
-    SummonPanelsTest() {
-        engine::GameObject& summons = engine.CreateObject("SummonsView", &InGame());
-        hud::widgets::Fill(summons);
-        summon_panel = &hud::SummonPanelView::Build(summons);
-        summon_panel->Init(Services());
-        engine::GameObject& upgrades = engine.CreateObject("UpgradesView", &InGame());
-        hud::widgets::Fill(upgrades);
-        upgrades_view = &hud::UnitsUpgradesView::Build(upgrades);
-        upgrades_view->Init(Services());
-        upgrades.SetActive(false);
+    // A battle with the lucky-summon panel opened by its button.
+    battle::PlayfieldView& Start() {
+        battle::PlayfieldView& view = BattleHudTest::Start();
+        summon_panel = Battle().SummonPanel();
+        upgrades_view = Battle().UpgradesView();
+        EXPECT_FALSE(summon_panel->GetGameObject().ActiveSelf()) << "a battle starts with the panels closed";
+        EXPECT_TRUE(driver.Click(Battle().SummonByTypeButton()->GetGameObject()));
+        EXPECT_TRUE(summon_panel->GetGameObject().ActiveSelf());
+        return view;
+    }
+    // Closes the lucky summons and opens the upgrades.
+    void OpenUpgrades() {
+        ASSERT_TRUE(driver.Click(summon_panel->CloseButton()->GetGameObject()));
+        ASSERT_TRUE(driver.Click(Battle().UpgradesButton()->GetGameObject()));
+        ASSERT_TRUE(upgrades_view->GetGameObject().ActiveSelf());
     }
 
     std::string Animation(SummonItemView& item) const {
@@ -201,7 +206,7 @@ TEST_F(SummonPanelsTest, TheChanceShowsOneDecimalAndTheEpicBonusOnlyAboveZero) {
 
 TEST_F(SummonPanelsTest, AnUpgradeAtItsLimitShowsMaxAndHidesBuy) {
     Start();
-    upgrades_view->GetGameObject().SetActive(true);
+    OpenUpgrades();
     UnitsUpgradeItemView& summon = *upgrades_view->Item(Type::SUMMON);
     EXPECT_EQ(Text(summon.Title()), "unit_upgrade_title_4");
     EXPECT_EQ(Text(summon.Level()), "lvl 1");
@@ -220,7 +225,7 @@ TEST_F(SummonPanelsTest, AnUpgradeAtItsLimitShowsMaxAndHidesBuy) {
 
 TEST_F(SummonPanelsTest, ABoughtUpgradePlaysItsEffectWhichThenGoes) {
     Start();
-    upgrades_view->GetGameObject().SetActive(true);
+    OpenUpgrades();
     UnitsUpgradeItemView& epic = *upgrades_view->Item(Type::EPIC);
     SetAmount(WaveCoin(), 0);
     driver.Frames(1);
@@ -243,7 +248,7 @@ TEST_F(SummonPanelsTest, ABoughtUpgradePlaysItsEffectWhichThenGoes) {
 
 TEST_F(SummonPanelsTest, TheOddsHintDividesByTheirSumAndShowsNoChanceForASumOfZero) {
     Start();
-    upgrades_view->GetGameObject().SetActive(true);
+    OpenUpgrades();
     UnitsUpgradeItemView& summon = *upgrades_view->Item(Type::SUMMON);
     ASSERT_NE(summon.InfoButton(), nullptr);
     EXPECT_EQ(upgrades_view->Item(Type::EPIC)->InfoButton(), nullptr);

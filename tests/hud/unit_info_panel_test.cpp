@@ -17,10 +17,14 @@ using hud_test::BattleHudTest;
 class UnitInfoPanelTest : public BattleHudTest {
 protected:
     explicit UnitInfoPanelTest(std::map<std::string, std::string> overrides = {})
-        : BattleHudTest(std::move(overrides)) {
-        engine::GameObject& object = engine.CreateObject("UnitInfoPanel", &InGame());
-        hud::widgets::Place(object, {1000, 300}, {0, -500});
-        panel = &hud::UnitInfoPanel::Build(object);
+        : BattleHudTest(std::move(overrides)) {}
+
+    // A battle with the HUD's unit panel open.
+    battle::PlayfieldView& Start() {
+        battle::PlayfieldView& view = BattleHudTest::Start();
+        panel = Battle().GetUnitInfoPanel();
+        panel->GetGameObject().SetActive(true);
+        return view;
     }
 
     battle::UnitView& Put(int unit_id) {

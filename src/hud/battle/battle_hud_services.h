@@ -54,14 +54,15 @@ struct BattleHudServices {
     const core::Settings* Settings() const;
 };
 
-// Calls (view.*on_battle)(playfield) with the current battle at once and on every change (null between battles), for
-// as long as the view lives.
+// Calls (view.*on_battle)(playfield) with the current battle at once and on every change (null between battles, and
+// for a playfield not bound to a battle yet), for as long as the view lives.
 template <class T>
 void FollowBattle(T& view, const battle::PlayfieldHolder& holder, void (T::*on_battle)(battle::PlayfieldView*)) {
     engine::Handle<T> self(&view);
     engine::AddTo(holder.Current().Subscribe([self, on_battle](const engine::Handle<battle::PlayfieldView>& current) {
         if (T* alive = self.Get()) {
-            (alive->*on_battle)(current.Get());
+            battle::PlayfieldView* playfield = current.Get();
+            (alive->*on_battle)(playfield != nullptr && playfield->IsBound() ? playfield : nullptr);
         }
     }),
                   view);
