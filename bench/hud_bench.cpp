@@ -40,9 +40,9 @@ public:
         e.Log().SetEcho(false);
         e.SetFileRoot(m_root);
         e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
-        e.GetResources().RegisterText("Static/grp_0/waves",
-                                      R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" + std::to_string(LIVING / 2) +
-                                          R"(,"int":0,"delay":1000000,"stpnts":1}})");
+        e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
+                                                                std::to_string(LIVING / 2) +
+                                                                R"(,"int":0,"delay":1000000,"stpnts":1}})");
         static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
         static_data::StaticDataParser parser(
             static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
