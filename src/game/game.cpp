@@ -48,6 +48,7 @@
 #include "game/hud.h"
 #include "game/hud_adapter.h"
 #include "game/lobby_wiring.h"
+#include "game/defaults/logged_battle_windows.h"
 #include "game/defaults/unbuilt_lobby_windows.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "mobile/mobile_platform.h"
@@ -304,9 +305,13 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
 void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
+    if (!m_services.battle_windows) {
+        m_services.battle_windows = std::make_unique<LoggedBattleWindows>();
+    }
     if (!m_services.hud) {
         m_services.hud = std::make_unique<HudAdapter>(
-            object, hud::HudServices{m_player_context.get(), &m_playfield, [] { return Game::Windows(); }});
+            object, hud::HudServices{m_player_context.get(), &m_playfield, [] { return Game::Windows(); },
+                                     m_services.battle_windows.get()});
     }
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {
