@@ -211,3 +211,16 @@ TEST_F(LobbyPanelsTest, TheRecruitDotShowsFromExactlyTheCostAndATransparentQuest
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyTest, TheDropsFlyTheCurrenciesToTheLobbysPanels) {
+    Build();
+    ui_views::IDropHud& drops = hud->DropHud();
+    EXPECT_EQ(drops.Money1Panel(), Lobby()->Money1Panel());
+    EXPECT_EQ(drops.Money2Panel(), Lobby()->Money2Panel());
+    hud->Free();
+    EXPECT_EQ(drops.Money1Panel(), nullptr) << "no lobby, no target";
+}
+
+} // namespace
