@@ -3,9 +3,9 @@
 #include "battle/unit_group_base.h"
 #include "battle/unit_position_view.h"
 #include "battle/unit_positions_view.h"
-#include "engine/input.h"
 #include "battle/unit_view.h"
 #include "battle_hud_fixture.h"
+#include "engine/input.h"
 #include "foundation/text_formatting.h"
 #include "hud/battle/hud_widgets.h"
 #include "hud/battle/unit_info_panel.h"
@@ -148,7 +148,6 @@ TEST_F(UnitWithoutUpgradesTest, AUnitWithoutAnUpgradeRecordShowsNoSkillBlock) {
     EXPECT_TRUE(panel->SkillItems().empty());
     EXPECT_EQ(panel->UnitName()->Text(), UnitData(21).Name());
 }
-
 
 // The panel follows the battle's selection as a player makes it: a tap on an own unit opens it on that unit, a tap
 // on another unit shows the other one, and a tap where no unit stands closes it.
