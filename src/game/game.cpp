@@ -247,6 +247,7 @@ Game::Game(GameOptions options, GameServices services)
     }
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
+    m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -552,6 +553,7 @@ void Game::InstallHooks() {
     InstallUiHooks(hooks);
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
+    views.unit_info = m_unit_info_opener.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;
     lobby.windows = m_services.lobby_windows.get();

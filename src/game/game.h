@@ -100,6 +100,7 @@ class DataLoader;
 class DebugConsole;
 class GameBackendSettings;
 class GamePlayerWindows;
+class LobbyUnitInfoOpener;
 class LobbyBattle;
 class GameReloader;
 class GameRequestContext;
@@ -384,6 +385,7 @@ private:
     // The lobby's Play and the windows the player state opens.
     std::unique_ptr<LobbyBattle> m_lobby_battle;
     std::unique_ptr<GamePlayerWindows> m_player_windows;
+    std::unique_ptr<LobbyUnitInfoOpener> m_unit_info_opener;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
     std::shared_ptr<DataLoader> m_data_loader;
