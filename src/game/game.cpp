@@ -53,6 +53,7 @@
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
+#include "ui_views/drop_controller.h"
 #include "ui_views/item_count_view.h"
 #include "ui_views/rate_us_controller.h"
 #include "ui_views/views_hooks.h"
@@ -74,6 +75,7 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/info_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -226,6 +228,7 @@ Game::Game(GameOptions options, GameServices services)
                        ? nullptr
                        : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
         });
+        controller->SetHooks(MakeAdvertisingHooks());
         m_services.advertising = std::move(controller);
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
@@ -287,6 +290,22 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
         }
     };
     return environment;
+}
+
+mobile::AdvertisingController::Hooks Game::MakeAdvertisingHooks() {
+    mobile::AdvertisingController::Hooks hooks;
+    hooks.drop_text = [](const std::string& text) {
+        IHud* hud = HUD();
+        if (ui_views::DropController* drops = hud != nullptr ? hud->DropController() : nullptr) {
+            drops->DropText(text);
+        }
+    };
+    hooks.message = [](const std::string& title, const std::string& text, const std::string& button) {
+        if (engine::Handle<windows::InfoWindow> window = windows::InfoWindow::Of(title, text, true, false, false, true)) {
+            window->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, button).FinishAddingButtons();
+        }
+    };
+    return hooks;
 }
 
 // --- scene and start ---

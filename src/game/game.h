@@ -319,6 +319,8 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    // The floating text and the message window the advertising controller shows the player.
+    static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
     friend class DataLoader;
     friend class DataLoaderMobile;
     friend class GameReloader;
