@@ -289,6 +289,20 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
             user->Settings()->SetLastRewardTime(time);
         }
     };
+    environment.lock = [](const std::string& key) {
+        if (core::Locker* locker = Locker()) {
+            locker->Lock(key);
+        }
+    };
+    environment.unlock = [](const std::string& key) {
+        if (core::Locker* locker = Locker()) {
+            locker->Unlock(key);
+        }
+    };
+    environment.user_group = [] {
+        player::UserData* user = User();
+        return user != nullptr ? user->Group() : 0;
+    };
     return environment;
 }
 

@@ -59,6 +59,20 @@ void AbstractMobileAdvertising::CancelErrorTimers() {
     }
 }
 
+void AbstractMobileAdvertising::EndFailedShow() {
+    OnMain([this] {
+        m_is_ad_showing = false;
+        m_last_reward_type = 0;
+        m_last_rewarded_interstitial_type = 0;
+        Close close = std::exchange(m_on_close_reward, nullptr);
+        m_on_complete_reward = nullptr;
+        if (close) {
+            close();
+        }
+        CloseRewardedInterstitial();
+    });
+}
+
 engine::ReactiveProperty<int32_t>& AbstractMobileAdvertising::InterstitialsCount() {
     static engine::ReactiveProperty<int32_t> count{0};
     return count;

@@ -38,6 +38,11 @@ struct AdvertisingEnvironment {
     std::function<void()> unmute;
     // The player's setting of the last rewarded advert.
     std::function<void(int64_t)> set_last_reward_time;
+    // Input locked and unlocked under a key.
+    std::function<void(const std::string&)> lock;
+    std::function<void(const std::string&)> unlock;
+    // The player's group number.
+    std::function<int32_t()> user_group;
 };
 
 // The base of every advertising partner (one per ad network), a component on the root object: the load state of
@@ -189,6 +194,9 @@ protected:
     engine::Tween ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)());
     // Kills the pending reloads after errors, of every kind.
     void CancelErrorTimers();
+    // Ends a full-screen show the network could not play: nothing counts as showing any more, and the caller's
+    // close or fail callback of that show runs once (all stored callbacks are cleared).
+    void EndFailedShow();
     void Debug(const std::string& text) const;
     // Expires when the partner is destroyed: a derived partner's own waits check it before reaching the partner.
     std::weak_ptr<bool> AliveToken() const { return m_alive; }
