@@ -1,0 +1,143 @@
+// Adverts through the root against the stand-in: the start-up's test partner shows the stand-in's ad point as the
+// test reward window, its reward pays a reward request with the point, and a reload remakes the partner.
+#include "engine/curl_http_client.h"
+#include "game/game.h"
+#include "game/game_reloader.h"
+#include "game_fakes.h"
+#include "game_fixture.h"
+#include "mobile/advertising/advertising_controller.h"
+#include "mobile/advertising/test_advertising.h"
+#include "mobile/advertising/test_reward_window.h"
+#include "network/operations/ad_show_operation.h"
+#include "network/operations/level_double_reward_operation.h"
+#include "network/operations/level_end_operation.h"
+#include "network/operations/level_start_operation.h"
+#include "player/server_action.h"
+#include "player/user_ad_point.h"
+#include "player/user_ads.h"
+#include "player/user_data.h"
+#include "ui/windows_controller.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::Game;
+using game::LoadState;
+
+class AdvertisingRootTest : public game_test::GameFixture {
+protected:
+    static constexpr int POINT = 1;
+
+    void Start() {
+        StartServer();
+        engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
+            std::make_unique<engine::CurlHttpClient>(),
+            [this](const engine::HttpRequest& request, engine::HttpResponse&) { bodies.push_back(request.body); }));
+        Game& root = CreateGame();
+        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+    }
+    mobile::AdvertisingController& Controller() {
+        return *dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController());
+    }
+    mobile::AbstractMobileAdvertising* Partner() { return Controller().PartnerObject("test_ad"); }
+    player::UserAdPoint& Point() { return *Game::User()->Ads()->GetUserAdPoint(POINT); }
+    bool Send(std::shared_ptr<network::IOperation> operation) {
+        bool settled = false;
+        bool ok = false;
+        player::RequestAndApply(game->PlayerContext(), std::move(operation))
+            .Done(
+                [&](const player::Answer&) {
+                    settled = true;
+                    ok = true;
+                },
+                [&](const engine::Error&) { settled = true; });
+        RunUntil([&] { return settled; }, 600);
+        return ok;
+    }
+    mobile::TestRewardWindow* RewardWindow() { return Game::Windows()->GetOpenWindow<mobile::TestRewardWindow>(); }
+    std::vector<std::string> BodiesWith(const std::string& part) const {
+        std::vector<std::string> found;
+        for (const std::string& body : bodies) {
+            if (body.find(part) != std::string::npos) {
+                found.push_back(body);
+            }
+        }
+        return found;
+    }
+
+    std::vector<std::string> bodies;
+};
+
+TEST_F(AdvertisingRootTest, AnAdvertAtTheStandInsPointPaysTheDoubledLevelRewardWithThePoint) {
+    Start();
+    ASSERT_TRUE(Send(std::make_shared<network::LevelStartOperation>()));
+    ASSERT_TRUE(Send(std::make_shared<network::LevelEndOperation>(
+        engine::json::Json{{"wave", 3}, {"monster_killed", 10}, {"boss_killed", 0}, {"rs", 2}})));
+    ASSERT_NE(Partner(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Partner()->IsRewardLoadedReactive().Value(); }, 600));
+
+    std::optional<network::AdOptions> options;
+    int fails = 0;
+    Controller().ShowAdPoint(
+        POINT, [&](const network::AdOptions& given) { options = given; }, [&] { ++fails; });
+    ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr && !RewardWindow()->IsOpening(); }, 120))
+        << "the test partner shows its advert as the test reward window";
+    EXPECT_TRUE(Controller().IsAdShowing());
+    EXPECT_EQ(Game::Windows()->CurrentScreen().Value().Get(), RewardWindow());
+    // The window stands for the advert and has nothing to press: it ends as the advert would, by closing.
+    RewardWindow()->Close();
+    ASSERT_TRUE(RunUntil([this] { return RewardWindow() == nullptr; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return options.has_value(); }, 120));
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(RewardWindow(), nullptr);
+    EXPECT_EQ(options->Adp_id, POINT);
+    EXPECT_EQ(options->PartnerAdp_id, 1) << "the stand-in's partner point";
+    EXPECT_TRUE(Point().IsDirty);
+    EXPECT_FALSE(Point().IsAvailableReward()) << "a watched point is not offered again before the server says so";
+
+    ASSERT_TRUE(Send(std::make_shared<network::LevelDoubleRewardOperation>(options)));
+    const std::vector<std::string> doubled = BodiesWith("\"level_reward_double\"");
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_NE(doubled[0].find("\"adp_id\":1"), std::string::npos) << doubled[0];
+    EXPECT_TRUE(Point().IsDirty) << "that answer does not send the point again";
+    ASSERT_TRUE(Send(std::make_shared<network::AdShowOperation>(POINT, 1, "test_ad", std::nullopt, true,
+                                                                std::nullopt)));
+    EXPECT_FALSE(Point().IsDirty) << "the answer that resends the point clears the mark";
+}
+
+TEST_F(AdvertisingRootTest, AReloadWhileAnAdvertLoadsOrShowsDestroysThePartnerAndTheNextLoadRemakesIt) {
+    Start();
+    for (bool showing : {false, true}) {
+        SCOPED_TRACE(showing ? "showing" : "loading");
+        mobile::AbstractMobileAdvertising* partner = Partner();
+        ASSERT_NE(partner, nullptr);
+        engine::Handle<mobile::AbstractMobileAdvertising> old(partner);
+        int calls = 0;
+        if (showing) {
+            ASSERT_TRUE(RunUntil([partner] { return partner->IsRewardLoadedReactive().Value(); }, 600));
+            Controller().ShowAdPoint(
+                POINT, [&](const network::AdOptions&) { ++calls; }, [&] { ++calls; });
+            ASSERT_TRUE(RunUntil([this] { return RewardWindow() != nullptr; }, 120));
+        } else {
+            ASSERT_FALSE(partner->IsRewardLoadedReactive().Value()) << "still in its three seconds of loading";
+        }
+        engine::Promise<void> restarted = Game::GetGameReloader()->Reload(false, false);
+        ASSERT_TRUE(RunUntil([&] { return !restarted.IsPending(); }, 600));
+        EXPECT_FALSE(old) << "the reload destroyed the partner";
+        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+        ASSERT_NE(Partner(), nullptr) << "the next load makes it again";
+        EXPECT_NE(Partner(), old.Get());
+        EXPECT_EQ(game->GetGameObject().GetComponents<mobile::TestAdvertising>().size(), 1u);
+        ASSERT_TRUE(RunUntil([this] { return Partner()->IsRewardLoadedReactive().Value(); }, 600));
+        RunUntil([] { return false; }, 240);
+        EXPECT_EQ(calls, 0) << "nothing of the destroyed partner calls back";
+        EXPECT_FALSE(Controller().IsAdShowing());
+    }
+}
+
+} // namespace
