@@ -32,10 +32,9 @@
 #include "mobile/advertising/test_reward_window.h"
 #include "game/answer_application.h"
 #include "game/battle_starter.h"
-#include "game/consent_form.h"
 #include "game/data_loader_mobile.h"
 #include "game/debug_console.h"
-#include "game/defaults/granted_consent.h"
+#include "engine/sdk/fake_ad_consent.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_store_purchases.h"
 #include "game/defaults/local_social_network.h"
@@ -233,7 +232,7 @@ Game::Game(GameOptions options, GameServices services)
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
     if (!m_services.consent) {
-        m_services.consent = std::make_unique<GrantedConsent>();
+        m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
     if (!m_services.tutorials) {
         m_services.tutorials = std::make_unique<NoTutorials>();
@@ -1195,6 +1194,11 @@ void Game::AddPlatformMobile() {
     }
     // No store SDK in this build: the local store stands in.
     GetGameObject().AddComponent<mobile::PlatformMobile>(*m_application, std::make_unique<LocalStorePurchases>());
+}
+
+engine::sdk::IAdConsent* Game::ConsentController() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.consent.get() : nullptr;
 }
 
 mobile::IAdvertisingController* Game::AdvertisingController() {

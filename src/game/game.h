@@ -14,7 +14,7 @@
 #include "engine/web_socket.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "game/battle_starter.h"
-#include "game/consent_form.h"
+#include "engine/sdk/ad_consent.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "game/main_thread_queue.h"
@@ -121,7 +121,8 @@ struct GameServices {
     std::unique_ptr<ISocialNetwork> social;
     std::unique_ptr<mobile::IMobilePlatform> mobile;
     std::unique_ptr<mobile::IAdvertisingController> advertising;
-    std::unique_ptr<IConsentForm> consent;
+    // The ad network's consent service; a consent-giving recording fake when none.
+    std::unique_ptr<engine::sdk::IAdConsent> consent;
     std::unique_ptr<ITutorController> tutorials;
     std::unique_ptr<IBattleStarter> battle;
     // Replaces the real push service (which then does not run).
@@ -203,6 +204,8 @@ public:
     static ISocialNetwork* Social();
     static mobile::IMobilePlatform* Mobile();
     static mobile::IAdvertisingController* AdvertisingController();
+    // The ad network's consent service (its privacy-options form for the settings); null without a game.
+    static engine::sdk::IAdConsent* ConsentController();
     // Null-safe.
     static static_data::GameLocalization* Localization();
     static core::GameConsts* Consts();

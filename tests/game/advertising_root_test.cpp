@@ -1,6 +1,7 @@
 // Adverts through the root against the stand-in: the start-up's test partner shows the stand-in's ad point as the
 // test reward window, its reward pays a reward request with the point, and a reload remakes the partner.
 #include "engine/curl_http_client.h"
+#include "engine/sdk/fake_ad_consent.h"
 #include "game/game.h"
 #include "game/game_reloader.h"
 #include "game_fakes.h"
@@ -33,14 +34,26 @@ class AdvertisingRootTest : public game_test::GameFixture {
 protected:
     static constexpr int POINT = 1;
 
-    void Start() {
+    // The stand-in's backend answer turns the consent step off; `ask_consent` turns it on.
+    void Begin(bool ask_consent = false, game::GameServices services = {}) {
         StartServer();
         engine.SetHttpClient(std::make_unique<game_test::RewritingHttpClient>(
             std::make_unique<engine::CurlHttpClient>(),
-            [this](const engine::HttpRequest& request, engine::HttpResponse&) { bodies.push_back(request.body); }));
-        Game& root = CreateGame();
-        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+            [this, ask_consent](const engine::HttpRequest& request, engine::HttpResponse& response) {
+                bodies.push_back(request.body);
+                if (ask_consent && request.body.find("\"action\":\"server\"") != std::string::npos) {
+                    engine::json::Json answer = engine::json::Parse(response.body);
+                    answer["consent"] = true;
+                    response.body = engine::json::Dump(answer);
+                }
+            }));
+        CreateGame(std::move(services));
     }
+    void Start() {
+        Begin();
+        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    }
+    engine::sdk::FakeAdConsent& Consent() { return *dynamic_cast<engine::sdk::FakeAdConsent*>(Game::ConsentController()); }
     mobile::AdvertisingController& Controller() {
         return *dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController());
     }
@@ -75,6 +88,7 @@ protected:
 
 TEST_F(AdvertisingRootTest, AnAdvertAtTheStandInsPointPaysTheDoubledLevelRewardWithThePoint) {
     Start();
+    EXPECT_TRUE(Consent().Calls().empty()) << "the stand-in turns the consent step off";
     ASSERT_TRUE(Send(std::make_shared<network::LevelStartOperation>()));
     ASSERT_TRUE(Send(std::make_shared<network::LevelEndOperation>(
         engine::json::Json{{"wave", 3}, {"monster_killed", 10}, {"boss_killed", 0}, {"rs", 2}})));
@@ -138,6 +152,29 @@ TEST_F(AdvertisingRootTest, AReloadWhileAnAdvertLoadsOrShowsDestroysThePartnerAn
         EXPECT_EQ(calls, 0) << "nothing of the destroyed partner calls back";
         EXPECT_FALSE(Controller().IsAdShowing());
     }
+}
+
+TEST_F(AdvertisingRootTest, TheStartUpWaitsForTheAdNetworksConsentFormWhenTheServerAsksForIt) {
+    auto scripted = std::make_unique<engine::sdk::FakeAdConsent>();
+    engine::sdk::FakeAdConsent& consent = *scripted;
+    consent.Script(engine::sdk::FakeAdConsent::Pending());
+    game::GameServices services;
+    services.consent = std::move(scripted);
+    Begin(true, std::move(services));
+    RunUntil([&] { return !consent.Calls().empty(); }, 600);
+    EXPECT_EQ(consent.Calls(), std::vector<std::string>{"gather"});
+    RunUntil([] { return false; }, 120);
+    EXPECT_EQ(game->State(), LoadState::Loading) << "the consent step holds the start-up";
+    EXPECT_EQ(Game::ConsentController(), &consent);
+    ASSERT_TRUE(consent.CompletePending());
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(consent.Calls(), std::vector<std::string>{"gather"});
+}
+
+TEST_F(AdvertisingRootTest, TheUnscriptedConsentServiceGivesConsentAtOnce) {
+    Begin(true);
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(Consent().Calls(), std::vector<std::string>{"gather"});
 }
 
 } // namespace
