@@ -27,6 +27,9 @@
 #include "foundation/game_time.h"
 #include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
+#include "mobile/advertising/admob_advertising.h"
+#include "network/query_manager.h"
+#include "player/user_ads.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "mobile/advertising/test_advertising.h"
 #include "mobile/advertising/test_reward_window.h"
@@ -227,6 +230,11 @@ Game::Game(GameOptions options, GameServices services)
                        ? nullptr
                        : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
         });
+        controller->SetFactory(mobile::AdvertisingController::ADMOB, [this](engine::GameObject& root) {
+            return root.GetComponent<mobile::AdmobAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::AdmobAdvertising>(MakeAdvertisingEnvironment(), MakeAdmobServices());
+        });
         controller->SetHooks(MakeAdvertisingHooks());
         m_services.advertising = std::move(controller);
     }
@@ -303,6 +311,22 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
         return user != nullptr ? user->Group() : 0;
     };
     return environment;
+}
+
+mobile::AdmobServices Game::MakeAdmobServices() {
+    mobile::AdmobServices services;
+    services.sdk = m_ad_network_sdk.get();
+    services.native_libraries = [this]() -> engine::Promise<void>& { return LoadNativeLibrariesPromise(); };
+    services.is_app_open_available = [](int32_t point) {
+        player::UserData* user = User();
+        return user != nullptr && user->Ads() != nullptr && user->Ads()->IsAppOpenAdAvailable(point);
+    };
+    services.send_batched = [](std::shared_ptr<network::IOperation> operation) {
+        if (network::QueryManager* queries = QueryManager()) {
+            queries->MultiRequest(std::move(operation));
+        }
+    };
+    return services;
 }
 
 mobile::AdvertisingController::Hooks Game::MakeAdvertisingHooks() {

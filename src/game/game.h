@@ -15,6 +15,8 @@
 #include "mobile/advertising/advertising_controller.h"
 #include "game/battle_starter.h"
 #include "engine/sdk/ad_consent.h"
+#include "engine/sdk/fake_ad_network_sdk.h"
+#include "mobile/advertising/admob_advertising.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "game/main_thread_queue.h"
@@ -324,6 +326,7 @@ private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
     // The floating text and the message window the advertising controller shows the player.
     static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
+    mobile::AdmobServices MakeAdmobServices();
     friend class DataLoader;
     friend class DataLoaderMobile;
     friend class GameReloader;
@@ -405,6 +408,8 @@ private:
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).
     std::unique_ptr<engine::sdk::FakeApplication> m_application = std::make_unique<engine::sdk::FakeApplication>();
+    // The ad networks' SDKs of this build: recording fakes.
+    std::unique_ptr<engine::sdk::FakeAdNetworkSdk> m_ad_network_sdk = std::make_unique<engine::sdk::FakeAdNetworkSdk>();
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     engine::Handle<ui_views::RateUsController> m_rate_us;

@@ -6,6 +6,7 @@
 #include "game/game_reloader.h"
 #include "game_fakes.h"
 #include "game_fixture.h"
+#include "mobile/advertising/admob_advertising.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "mobile/advertising/test_advertising.h"
 #include "mobile/advertising/test_reward_window.h"
@@ -175,6 +176,21 @@ TEST_F(AdvertisingRootTest, TheUnscriptedConsentServiceGivesConsentAtOnce) {
     Begin(true);
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
     EXPECT_EQ(Consent().Calls(), std::vector<std::string>{"gather"});
+}
+
+TEST_F(AdvertisingRootTest, TheFirstNetworksSettingsMakeItsPartnerOnTheRealSdkSeam) {
+    Start();
+    EXPECT_EQ(Controller().GetAdMob(), nullptr) << "the stand-in names only the test partner";
+    Controller().UpdatePartner("admob", {{"ga_bn", "banner-unit"}, {"app_open", "open-unit"}});
+    mobile::AdmobAdvertising* admob = Controller().GetAdMob();
+    ASSERT_NE(admob, nullptr);
+    RunUntil([admob] { return admob->WasAsyncInited(); }, 60);
+    EXPECT_TRUE(admob->WasAsyncInited()) << "started behind the native start-up chain";
+    EXPECT_TRUE(game->LoadNativeLibrariesPromise().IsResolved());
+    admob->LoadBannerAd(core::AdSizeType::Standard, mobile::AdPosition::Bottom);
+    Controller().DestroyPartners();
+    RunUntil([] { return false; }, 2);
+    EXPECT_EQ(Controller().GetAdMob(), nullptr);
 }
 
 } // namespace

@@ -304,6 +304,7 @@ TEST_F(AdvertisingControllerTest, EmptyVideoOpensTheAttentionMessageAndPartnersA
     EXPECT_EQ(controller.GetMobileAdvertising<ScriptedNetwork>(), nullptr);
     ScriptedNetwork& admob = Partner("admob");
     EXPECT_EQ(controller.GetMobileAdvertising<ScriptedNetwork>(), &admob);
+    EXPECT_EQ(controller.GetAdMob(), nullptr) << "the entry is not the first network's partner class";
 }
 
 } // namespace

@@ -389,9 +389,10 @@ void AbstractMobileAdvertising::ShowInterstitial(int32_t ad_point, Complete on_c
         m_is_ad_showing = true;
         m_last_interstitial_time = Now();
         Mute();
-        StartShowInterstitial();
+        // Kept before the network is asked, so that a failure it reports at once still reaches the caller.
         m_on_complete_reward = std::move(on_complete);
         m_on_close_reward = std::move(on_fail);
+        StartShowInterstitial();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/promise.h"
 #include "engine/disposable.h"
 #include "engine/reactive_property.h"

@@ -4,6 +4,7 @@
 #include "core/game_events.h"
 #include "core/game_logger.h"
 #include "foundation/game_hooks.h"
+#include "mobile/advertising/admob_advertising.h"
 #include "foundation/utils_timing.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -195,6 +196,10 @@ bool AdvertisingController::IsAdvertAvailable(int32_t point) const {
 bool AdvertisingController::IsBankPackAdvAvailable(int32_t point) const {
     player::UserAds* ads = Ads();
     return IsRewardAvailable(point) && ads != nullptr && ads->IsRewardAdAvailable(point, true);
+}
+
+AdmobAdvertising* AdvertisingController::GetAdMob() const {
+    return dynamic_cast<AdmobAdvertising*>(PartnerObject(ADMOB));
 }
 
 void AdvertisingController::DropText() {

@@ -21,6 +21,8 @@ class UserPartnersPoint;
 
 namespace mobile {
 
+class AdmobAdvertising;
+
 // The advertising service as the root object uses it.
 class IAdvertisingController {
 public:
@@ -110,6 +112,8 @@ public:
     void DropText();
     // The message window telling the player there was no advert to reward.
     void OnEmptyVideo();
+    // The first network's partner in the table, or null.
+    AdmobAdvertising* GetAdMob() const;
     // The partner component of that class on the root object, or null.
     template <class T> T* GetMobileAdvertising() const {
         engine::GameObject* root = m_root ? m_root() : nullptr;
