@@ -28,6 +28,9 @@
 #include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
 #include "mobile/advertising/admob_advertising.h"
+#include "mobile/advertising/iron_source_advertising.h"
+#include "game/game_mobile_hooks.h"
+#include "player/user_register_data.h"
 #include "network/query_manager.h"
 #include "player/user_ads.h"
 #include "mobile/advertising/advertising_controller.h"
@@ -235,10 +238,18 @@ Game::Game(GameOptions options, GameServices services)
                        ? nullptr
                        : &root.AddComponent<mobile::AdmobAdvertising>(MakeAdvertisingEnvironment(), MakeAdmobServices());
         });
+        controller->SetFactory(mobile::AdvertisingController::IRON_SOURCE, [this](engine::GameObject& root) {
+            return root.GetComponent<mobile::IronSourceAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::IronSourceAdvertising>(MakeAdvertisingEnvironment(),
+                                                                           MakeIronSourceServices());
+        });
         controller->SetHooks(MakeAdvertisingHooks());
         m_services.advertising = std::move(controller);
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
+    m_mobile_hooks = std::make_unique<GameMobileHooks>(*m_mediation_sdk, m_server_logs.get());
+    m_player_context->SetMobile(m_mobile_hooks.get());
     if (!m_services.consent) {
         m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
@@ -263,6 +274,7 @@ Game::Game(GameOptions options, GameServices services)
 Game::~Game() {
     FreeUser();
     m_player_context->SetAdvertising(nullptr);
+    m_player_context->SetMobile(nullptr);
     m_player_context->SetPushSubscriptions(nullptr);
     m_player_context->SetPushService(nullptr);
     m_player_context->SetServerLogs(nullptr);
@@ -325,6 +337,25 @@ mobile::AdmobServices Game::MakeAdmobServices() {
         if (network::QueryManager* queries = QueryManager()) {
             queries->MultiRequest(std::move(operation));
         }
+    };
+    return services;
+}
+
+mobile::IronSourceServices Game::MakeIronSourceServices() {
+    mobile::IronSourceServices services;
+    services.sdk = m_mediation_sdk.get();
+    services.ad_quality = m_ad_quality_sdk.get();
+    services.is_test_suite = [] {
+        auto* controller = dynamic_cast<mobile::AdvertisingController*>(AdvertisingController());
+        return controller != nullptr && controller->TestSuite();
+    };
+    services.user_uid = [] {
+        player::UserData* user = User();
+        return user != nullptr ? user->Uid() : std::string();
+    };
+    services.subscribe_uid_change = [](std::function<void(const std::string&)> handler) {
+        player::UserData* user = User();
+        return user != nullptr ? user->RegisterData().OnChangeUid().Subscribe(std::move(handler)) : engine::Disposable();
     };
     return services;
 }

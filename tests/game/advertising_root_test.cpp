@@ -35,6 +35,9 @@ class AdvertisingRootTest : public game_test::GameFixture {
 protected:
     static constexpr int POINT = 1;
 
+    // Changes each answer that carries the user record.
+    std::function<void(engine::json::Json& user)> rewrite_user;
+
     // The stand-in's backend answer turns the consent step off; `ask_consent` turns it on.
     void Begin(bool ask_consent = false, game::GameServices services = {}) {
         StartServer();
@@ -46,6 +49,13 @@ protected:
                     engine::json::Json answer = engine::json::Parse(response.body);
                     answer["consent"] = true;
                     response.body = engine::json::Dump(answer);
+                }
+                if (rewrite_user && response.body.find("\"adv_partners\"") != std::string::npos) {
+                    engine::json::Json answer = engine::json::Parse(response.body);
+                    if (answer.contains("user") && answer["user"].is_object()) {
+                        rewrite_user(answer["user"]);
+                        response.body = engine::json::Dump(answer);
+                    }
                 }
             }));
         CreateGame(std::move(services));
@@ -191,6 +201,20 @@ TEST_F(AdvertisingRootTest, TheFirstNetworksSettingsMakeItsPartnerOnTheRealSdkSe
     Controller().DestroyPartners();
     RunUntil([] { return false; }, 2);
     EXPECT_EQ(Controller().GetAdMob(), nullptr);
+}
+
+TEST_F(AdvertisingRootTest, TheSecondNetworkIsMadeFromItsSettingsAndEveryAnswersSegmentReachesItsSdk) {
+    rewrite_user = [](engine::json::Json& user) {
+        user["adv_partners"]["iron_source"] = {{"is_rwrd", "reward-key"}};
+        user["iron_source"] = {{"level", 3}, {"user_creation_data", 1690000000}, {"is_paying", 0}, {"iap_total", 0}};
+    };
+    Start();
+    ASSERT_NE(Controller().PartnerObject("iron_source"), nullptr);
+    const std::vector<std::string>& calls = game->MediationSdk().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "init reward-key rewarded"), 1);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "segment 3 1690000000 0 0"), 1);
+    EXPECT_TRUE(RunUntil([this] { return !BodiesWith("iron_source_set_segment").empty(); }, 600))
+        << "the segment goes to the server's event log";
 }
 
 } // namespace

@@ -112,7 +112,8 @@ public:
     const engine::ReadOnlyReactiveProperty<player::AdvertParams>& OnBannerPaidData() const {
         return m_banner_paid_data;
     }
-    const std::map<std::string, std::string>& BannerParams() const { return m_banner_params; }
+    // The last banner's parameters, set by the derived partner; none until then.
+    const player::AdvertParams& BannerParams() const { return m_banner_params; }
     bool IsAdShowing() const { return m_is_ad_showing; }
     int64_t LastInterstitialWatchTime() const { return m_last_interstitial_watch_time; }
     int64_t LastInterstitialTime() const { return m_last_interstitial_time; }
@@ -205,7 +206,7 @@ protected:
     AdvertisingEnvironment m_env;
     bool m_inited = false;
     std::string m_banner_unit_id;
-    std::map<std::string, std::string> m_banner_params;
+    player::AdvertParams m_banner_params;
     engine::ReactiveProperty<State> m_app_open_state{State::NONE};
     engine::ReactiveProperty<bool> m_app_open_loaded{false};
     engine::ReactiveProperty<bool> m_banner_shown{false};
