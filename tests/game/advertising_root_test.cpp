@@ -70,19 +70,6 @@ protected:
     }
     mobile::AbstractMobileAdvertising* Partner() { return Controller().PartnerObject("test_ad"); }
     player::UserAdPoint& Point() { return *Game::User()->Ads()->GetUserAdPoint(POINT); }
-    bool Send(std::shared_ptr<network::IOperation> operation) {
-        bool settled = false;
-        bool ok = false;
-        player::RequestAndApply(game->PlayerContext(), std::move(operation))
-            .Done(
-                [&](const player::Answer&) {
-                    settled = true;
-                    ok = true;
-                },
-                [&](const engine::Error&) { settled = true; });
-        RunUntil([&] { return settled; }, 600);
-        return ok;
-    }
     mobile::TestRewardWindow* RewardWindow() { return Game::Windows()->GetOpenWindow<mobile::TestRewardWindow>(); }
     std::vector<std::string> BodiesWith(const std::string& part) const {
         std::vector<std::string> found;

@@ -1,9 +1,6 @@
-#include "engine/clock.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/sdk/fake_ad_network_sdk.h"
-#include "foundation/utils_timing.h"
 #include "mobile/advertising/admob_advertising.h"
+#include "partner_fixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -16,24 +13,9 @@ namespace {
 using mobile::AdmobAdvertising;
 using State = mobile::AbstractMobileAdvertising::State;
 
-class Host : public engine::Component {};
-
-class AdmobAdvertisingTest : public ::testing::Test {
+class AdmobAdvertisingTest : public mobile_test::PartnerFixture {
 protected:
-    AdmobAdvertisingTest() {
-        engine.Log().SetEcho(false);
-        engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
-        root = &engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root->AddComponent<Host>());
-        log_token = engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType) {
-            lines.push_back(message);
-        });
-        partner = &Make();
-    }
-    ~AdmobAdvertisingTest() override {
-        engine.Log().Unsubscribe(log_token);
-        foundation::Utils::SetMainContainer(nullptr);
-    }
+    AdmobAdvertisingTest() { partner = &Make(); }
     AdmobAdvertising& Make() {
         mobile::AdmobServices services;
         services.sdk = &sdk;
@@ -43,14 +25,6 @@ protected:
             return point_open;
         };
         return engine.CreateObject("p").AddComponent<AdmobAdvertising>(mobile::AdvertisingEnvironment{}, services);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Tick(1.0f / 60);
-        }
-    }
-    bool Logged(const std::string& text) const {
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
         std::vector<std::string> found;
@@ -62,15 +36,11 @@ protected:
         return found;
     }
 
-    engine::Engine engine;
-    engine::GameObject* root = nullptr;
     engine::sdk::FakeAdNetworkSdk sdk;
     engine::Promise<void> libraries = engine::Promise<void>::Resolved();
     std::vector<int32_t> points;
     bool point_open = true;
     AdmobAdvertising* partner = nullptr;
-    int log_token = 0;
-    std::vector<std::string> lines;
 };
 
 TEST_F(AdmobAdvertisingTest, SettingsThatChangeNothingDoNotStartThePartner) {

@@ -1,9 +1,6 @@
-#include "engine/clock.h"
-#include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/sdk/fake_mediation_sdk.h"
-#include "foundation/utils_timing.h"
 #include "mobile/advertising/iron_source_advertising.h"
+#include "partner_fixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -17,18 +14,9 @@ using mobile::IronSourceAdvertising;
 using State = mobile::AbstractMobileAdvertising::State;
 using engine::sdk::MediationListener;
 
-class Host : public engine::Component {};
-
-class IronSourceAdvertisingTest : public ::testing::Test {
+class IronSourceAdvertisingTest : public mobile_test::PartnerFixture {
 protected:
     IronSourceAdvertisingTest() {
-        engine.Log().SetEcho(false);
-        engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
-        root = &engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root->AddComponent<Host>());
-        log_token = engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType) {
-            lines.push_back(message);
-        });
         mobile::IronSourceServices services;
         services.sdk = &sdk;
         services.ad_quality = &quality;
@@ -45,19 +33,6 @@ protected:
         };
         partner = &root->AddComponent<IronSourceAdvertising>(mobile::AdvertisingEnvironment{}, services);
     }
-    ~IronSourceAdvertisingTest() override {
-        engine.Log().Unsubscribe(log_token);
-        foundation::Utils::SetMainContainer(nullptr);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Tick(1.0f / 60);
-        }
-    }
-    int Count(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& line) { return line.starts_with(prefix); }));
-    }
     static engine::sdk::MediationAdInfo Info(const char* unit) {
         engine::sdk::MediationAdInfo info;
         info.auction_id = "auction";
@@ -66,8 +41,6 @@ protected:
         return info;
     }
 
-    engine::Engine engine;
-    engine::GameObject* root = nullptr;
     engine::sdk::FakeMediationSdk sdk;
     engine::sdk::FakeAdQualitySdk quality;
     std::string uid;
@@ -75,8 +48,6 @@ protected:
     std::vector<std::string> revenues;
     std::vector<std::string> impressions;
     IronSourceAdvertising* partner = nullptr;
-    int log_token = 0;
-    std::vector<std::string> lines;
 };
 
 TEST_F(IronSourceAdvertisingTest, KeysAreTakenOnceAndTheSdkStartLoadsWhatTheyName) {
@@ -129,9 +100,9 @@ TEST_F(IronSourceAdvertisingTest, ImpressionsOfBannersReachOnlyTheAnalyticsPartn
     sdk.Fire([](const MediationListener& l) { l.impression(nullptr, "nothing"); });
     EXPECT_EQ(revenues, std::vector<std::string>{"network-x"});
     EXPECT_EQ(impressions, (std::vector<std::string>{"banner", "rewarded_video"}));
-    EXPECT_EQ(Count("[ADS][IRON_SOURCE] ImpressionSuccessEvent adUnit: banner - Ignore!"), 1);
-    EXPECT_EQ(Count("[ADS][IRON_SOURCE] ImpressionSuccessEvent adUnit: rewarded_video - Send!"), 1);
-    EXPECT_EQ(Count("[ADS][IRON_SOURCE] ImpressionSuccessEvent allData: "), 3);
+    EXPECT_EQ(CountLines("[ADS][IRON_SOURCE] ImpressionSuccessEvent adUnit: banner - Ignore!"), 1);
+    EXPECT_EQ(CountLines("[ADS][IRON_SOURCE] ImpressionSuccessEvent adUnit: rewarded_video - Send!"), 1);
+    EXPECT_EQ(CountLines("[ADS][IRON_SOURCE] ImpressionSuccessEvent allData: "), 3);
 }
 
 TEST_F(IronSourceAdvertisingTest, BannerOpenedIsLoggedOncePerLoadedBanner) {
@@ -143,7 +114,7 @@ TEST_F(IronSourceAdvertisingTest, BannerOpenedIsLoggedOncePerLoadedBanner) {
         partner->BannerShow();
         partner->BannerShow();
     }
-    EXPECT_EQ(Count("[ADS][IRON_SOURCE] BANNER opened"), 2);
+    EXPECT_EQ(CountLines("[ADS][IRON_SOURCE] BANNER opened"), 2);
     EXPECT_EQ(std::count(sdk.Calls().begin(), sdk.Calls().end(), "banner display"), 4);
     ASSERT_TRUE(partner->BannerParams());
     EXPECT_EQ((*partner->BannerParams())["adUnit"], "banner");
@@ -176,14 +147,14 @@ TEST_F(IronSourceAdvertisingTest, AdQualityStartsWithoutAUserAndTakesTheUidOnceS
     partner->UpdateData({{"app_key_ad_quality", "quality-key"}});
     partner->UpdateData({{"app_key_ad_quality", "quality-key"}});
     EXPECT_EQ(quality.Calls(), std::vector<std::string>{"init quality-key -"}) << "started once, no user id";
-    EXPECT_EQ(Count("[AD_QUALITY] NO USER ID FOR AD QUALITY"), 1);
+    EXPECT_EQ(CountLines("[AD_QUALITY] NO USER ID FOR AD QUALITY"), 1);
     uid = "100042";
     ASSERT_TRUE(uid_handler);
     uid_handler(uid);
     EXPECT_EQ(quality.Calls().size(), 1u) << "waits for the reporter's start";
     quality.Complete();
     EXPECT_EQ(quality.Calls().back(), "user 100042");
-    EXPECT_EQ(Count("[AD_QUALITY]  UID changed to 100042"), 1);
+    EXPECT_EQ(CountLines("[AD_QUALITY]  UID changed to 100042"), 1);
 }
 
 TEST_F(IronSourceAdvertisingTest, AdvertInfoKeysKeepTheNetworksOrder) {

@@ -28,21 +28,9 @@ struct MediationAdInfo {
     std::string encrypted_cpm;
 };
 
-// The revenue record of one impression.
-struct MediationImpression {
-    std::string auction_id;
-    std::string ad_unit;
-    std::string country;
-    std::string ab;
-    std::string segment_name;
+// The revenue record of one impression: the advert's info with its placement.
+struct MediationImpression : MediationAdInfo {
     std::string placement;
-    std::string ad_network;
-    std::string instance_name;
-    std::string instance_id;
-    std::optional<double> revenue;
-    std::string precision;
-    std::optional<double> lifetime_revenue;
-    std::string encrypted_cpm;
     std::optional<int> conversion_value;
     // The whole record as the network writes it.
     std::string all_data;

@@ -4,6 +4,7 @@
 #include "player/server_logs.h"
 
 #include <fmt/format.h>
+#include <type_traits>
 #include <utility>
 
 namespace mobile {
@@ -53,13 +54,20 @@ void IronSourceAdvertising::OnApplicationPause(bool paused) {
     }
 }
 
-Json IronSourceAdvertising::ToDictionary(const engine::sdk::MediationAdInfo& info) {
+namespace {
+
+// The keys in the network's order; an impression adds its placement after the segment and its conversion value.
+template <class T> Json InfoRecord(const T& info) {
+    constexpr bool impression = std::is_same_v<T, engine::sdk::MediationImpression>;
     Json map = Json::object();
     map["auctionId"] = info.auction_id;
     map["adUnit"] = info.ad_unit;
     map["country"] = info.country;
     map["ab"] = info.ab;
     map["segmentName"] = info.segment_name;
+    if constexpr (impression) {
+        map["placement"] = info.placement;
+    }
     map["adNetwork"] = info.ad_network;
     map["instanceName"] = info.instance_name;
     map["instanceId"] = info.instance_id;
@@ -67,26 +75,20 @@ Json IronSourceAdvertising::ToDictionary(const engine::sdk::MediationAdInfo& inf
     map["precision"] = info.precision;
     map["lifetimeRevenue"] = Optional(info.lifetime_revenue);
     map["encryptedCPM"] = info.encrypted_cpm;
+    if constexpr (impression) {
+        map["conversionValue"] = info.conversion_value ? Json(*info.conversion_value) : Json(nullptr);
+    }
     return map;
 }
 
+} // namespace
+
+Json IronSourceAdvertising::ToDictionary(const engine::sdk::MediationAdInfo& info) {
+    return InfoRecord(info);
+}
+
 Json IronSourceAdvertising::ToDictionary(const engine::sdk::MediationImpression& data) {
-    Json map = Json::object();
-    map["auctionId"] = data.auction_id;
-    map["adUnit"] = data.ad_unit;
-    map["country"] = data.country;
-    map["ab"] = data.ab;
-    map["segmentName"] = data.segment_name;
-    map["placement"] = data.placement;
-    map["adNetwork"] = data.ad_network;
-    map["instanceName"] = data.instance_name;
-    map["instanceId"] = data.instance_id;
-    map["revenue"] = Optional(data.revenue);
-    map["precision"] = data.precision;
-    map["lifetimeRevenue"] = Optional(data.lifetime_revenue);
-    map["encryptedCPM"] = data.encrypted_cpm;
-    map["conversionValue"] = data.conversion_value ? Json(*data.conversion_value) : Json(nullptr);
-    return map;
+    return InfoRecord(data);
 }
 
 player::AdvertParams IronSourceAdvertising::InfoMap(const engine::sdk::MediationAdInfo* info) {
