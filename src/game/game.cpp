@@ -52,6 +52,7 @@
 #include "game/game_windows_adapter.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
+#include "game/defaults/logged_battle_windows.h"
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
@@ -381,9 +382,13 @@ mobile::AdvertisingController::Hooks Game::MakeAdvertisingHooks() {
 void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
+    if (!m_services.battle_windows) {
+        m_services.battle_windows = std::make_unique<LoggedBattleWindows>();
+    }
     if (!m_services.hud) {
         m_services.hud = std::make_unique<HudAdapter>(
-            object, hud::HudServices{m_player_context.get(), &m_playfield, [] { return Game::Windows(); }});
+            object, hud::HudServices{m_player_context.get(), &m_playfield, [] { return Game::Windows(); },
+                                     m_services.battle_windows.get()});
     }
     m_base_prefabs = engine::Handle<core::BasePrefabs>(&object.AddComponent<core::BasePrefabs>());
     if (!engine.HasTemplate(m_base_prefabs->PreloaderScreen)) {

@@ -12,7 +12,6 @@
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
-#include "mobile/advertising/advertising_controller.h"
 #include "game/battle_starter.h"
 #include "engine/sdk/ad_consent.h"
 #include "engine/sdk/fake_ad_network_sdk.h"
@@ -23,9 +22,11 @@
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "game/main_thread_queue.h"
-#include "mobile/mobile_platform.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
+#include "hud/battle/battle_hud_services.h"
+#include "mobile/advertising/advertising_controller.h"
+#include "mobile/mobile_platform.h"
 #include "network/device_info_map.h"
 #include "network/query_manager.h"
 #include "player/game_root.h"
@@ -122,6 +123,8 @@ struct GameOptions {
 // game/defaults/.
 struct GameServices {
     std::unique_ptr<IHud> hud;
+    // What the battle HUD's missions, pause and mythic buttons open.
+    std::unique_ptr<hud::IBattleWindowOpeners> battle_windows;
     std::unique_ptr<IGameWindows> windows;
     std::unique_ptr<ISocialNetwork> social;
     std::unique_ptr<mobile::IMobilePlatform> mobile;

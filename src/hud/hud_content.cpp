@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "hud/battle/in_game_content.h"
 #include "hud/hud_layout.h"
 
 namespace hud {
@@ -20,6 +21,7 @@ void HUDContent::RegisterTemplate(engine::Engine& engine, const std::string& pat
         engine::GameObject& in_game = owner.CreateObject(IN_GAME_CONTENT, &root);
         FillParent(in_game);
         in_game.SetActive(false);
+        InGameContent::Build(in_game);
         root.AddComponent<HUDContent>().SetParts(main_screen, in_game, group);
     });
 }

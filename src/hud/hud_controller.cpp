@@ -12,6 +12,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/util.h"
+#include "hud/battle/in_game_content.h"
 #include "hud/hud_content.h"
 #include "hud/hud_layout.h"
 #include "ui/abstract_window.h"
@@ -154,6 +155,11 @@ void HUDController::InitHud() {
     if (content == nullptr) {
         return;
     }
+    if (engine::GameObject* in_game = content->InGameContent()) {
+        if (auto* battle_hud = in_game->GetComponent<hud::InGameContent>()) {
+            battle_hud->Init(BattleHudServices{m_services.player, m_services.playfield, m_services.battle_windows});
+        }
+    }
     if (m_services.playfield != nullptr) {
         content->Init(*m_services.playfield);
     } else {
@@ -215,20 +221,18 @@ void HUDController::UpdateVisibility() {
     const float end = show ? 1.0f : 0.0f;
     group->SetInteractable(end >= 1.0f);
     engine::Handle<HUDController> self(this);
-    m_hud_tween = engine::DoFade(*group, end, HUD_HIDE_TIME)
-                      .SetLink(content->GetGameObject())
-                      .OnComplete([self, show] {
-                          HUDController* hud = self.Get();
-                          if (hud == nullptr) {
-                              return;
-                          }
-                          hud->m_hud_tween = engine::Tween();
-                          if (!show) {
-                              if (engine::GameObject* hidden = hud->m_hud_holder.Get()) {
-                                  hidden->SetActive(false);
-                              }
-                          }
-                      });
+    m_hud_tween = engine::DoFade(*group, end, HUD_HIDE_TIME).SetLink(content->GetGameObject()).OnComplete([self, show] {
+        HUDController* hud = self.Get();
+        if (hud == nullptr) {
+            return;
+        }
+        hud->m_hud_tween = engine::Tween();
+        if (!show) {
+            if (engine::GameObject* hidden = hud->m_hud_holder.Get()) {
+                hidden->SetActive(false);
+            }
+        }
+    });
 }
 
 void HUDController::Free() {

@@ -28,6 +28,7 @@ class WindowsController;
 namespace hud {
 
 class HUDContent;
+class IBattleWindowOpeners;
 
 // What the HUD follows and feeds. Each may be absent (then the HUD does without it, with a log line when it is built).
 struct HudServices {
@@ -37,6 +38,8 @@ struct HudServices {
     const battle::PlayfieldHolder* playfield = nullptr;
     // The window service, looked up when the content is built: it is made after the HUD, with the HUD's Locker.
     std::function<ui::WindowsController*()> windows;
+    // What the battle HUD's missions, pause and mythic buttons open; without it they open nothing.
+    IBattleWindowOpeners* battle_windows = nullptr;
 };
 
 // The HUD root: the one screen overlay in front of the game world for the whole life of the game. It holds the input

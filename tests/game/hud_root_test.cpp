@@ -1,6 +1,8 @@
 // The HUD root under the running game: built by the start-up, following the root's battle and window service,
 // holding the Locker and the Loader the game uses, rebuilt by a reload.
+#include "battle/player_component.h"
 #include "battle/playfield_view.h"
+#include "battle/wave_controller.h"
 #include "core/locker.h"
 #include "engine/clock.h"
 #include "engine/ui/sorting_layers.h"
@@ -12,6 +14,7 @@
 #include "game/game_reloader.h"
 #include "game/hud_adapter.h"
 #include "game_fixture.h"
+#include "hud/battle/in_game_content.h"
 #include "hud/hud_content.h"
 #include "hud/hud_controller.h"
 #include "network/query_manager.h"
@@ -72,9 +75,9 @@ protected:
     }
 
     void StartBattle() {
-        Game::Battle()->StartGame(0).Done([] {}, [](const engine::Error& error) {
-            ADD_FAILURE() << "the battle did not start: " << error.ToString();
-        });
+        Game::Battle()->StartGame(0).Done(
+            [] {},
+            [](const engine::Error& error) { ADD_FAILURE() << "the battle did not start: " << error.ToString(); });
         RunUntil([this] {
             battle::PlayfieldView* view = game->Playfiled().Get();
             return view != nullptr && view->Inited();
@@ -184,6 +187,34 @@ TEST_F(HudRootTest, TheRootAnswersNoLockerLoaderOrDropsOnceTheHudIsGone) {
     Game::HUD()->InitHud();
     Game::HUD()->Free();
     EXPECT_EQ(Game::Windows()->Locker(), nullptr) << "the window service reads its Locker through a handle";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudRootTest, TheRunningBattleIsShownByTheBattleHudWhoseButtonsWork) {
+    StartUp();
+    StartBattle();
+    battle::PlayfieldView* view = game->Playfiled().Get();
+    ASSERT_NE(view, nullptr);
+    auto* content = Hud()->Content()->InGameContent()->GetComponent<hud::InGameContent>();
+    ASSERT_NE(content, nullptr);
+    RunFrames(120);
+    EXPECT_EQ(content->MonstersCount()->Text(),
+              std::to_string(view->Wave().MonstersCount()) + "/" + std::to_string(view->MonstersMaxCount().Value()));
+    EXPECT_FALSE(content->CurrentWave()->Text().empty());
+    EXPECT_EQ(content->GetSpeedUpButton()->CurrentState(), hud::SpeedUpButton::State::AD);
+    const int64_t units = view->Player().UnitsCount().Value();
+    view->Pause("test");
+    ASSERT_TRUE(driver.Click(content->SummonButton()->GetGameObject()));
+    EXPECT_EQ(view->Player().UnitsCount().Value(), units + 1) << "a tap summons on the running battle";
+    ASSERT_TRUE(driver.Click(content->BtnMissions()->GetGameObject()));
+    EXPECT_EQ(CountLogs("[BattleWindows] MissionsWindow is not in this build"), 1);
+    view->Unpause("test");
+    game->EndGame();
+    EXPECT_EQ(content->GetSpeedUpButton()->CurrentState(), hud::SpeedUpButton::State::EMPTY);
+    EXPECT_FALSE(Hud()->Content()->InGameContent()->ActiveSelf());
 }
 
 } // namespace

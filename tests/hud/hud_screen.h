@@ -123,9 +123,7 @@ public:
     hud::HUDContent* Content() const { return hud->Content(); }
     engine::CanvasGroup& Group() const { return *Content()->CanvasGroup(); }
     engine::GameObject& Holder() const { return *hud->HudHolder(); }
-    engine::GameObject* Play() const {
-        return Content() != nullptr ? Content()->MainScreen()->Find("Play") : nullptr;
-    }
+    engine::GameObject* Play() const { return Content() != nullptr ? Content()->MainScreen()->Find("Play") : nullptr; }
 
     // A battle as far as the HUD sees one: a playfield published as the current battle.
     battle::PlayfieldView& StartBattle() {
