@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -202,6 +203,19 @@ TEST_F(AdvertisingRootTest, TheSecondNetworkIsMadeFromItsSettingsAndEveryAnswers
     EXPECT_GE(std::count(calls.begin(), calls.end(), "segment 3 1690000000 0 0"), 1);
     EXPECT_TRUE(RunUntil([this] { return !BodiesWith("iron_source_set_segment").empty(); }, 600))
         << "the segment goes to the server's event log";
+}
+
+TEST_F(AdvertisingRootTest, ANetworkCallbackFromAnotherThreadWaitsForTheGamesMainThread) {
+    Start();
+    mobile::AbstractMobileAdvertising* partner = Partner();
+    ASSERT_TRUE(RunUntil([partner] { return partner->IsRewardLoadedReactive().Value(); }, 600));
+    std::thread sdk([partner] { partner->OnRewardLoadFailed("from the network's thread", true); });
+    sdk.join();
+    EXPECT_EQ(partner->CurrentRewardState(), mobile::AbstractMobileAdvertising::State::LOADED)
+        << "queued for the main thread";
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(partner->CurrentRewardState(), mobile::AbstractMobileAdvertising::State::FAILED);
+    EXPECT_FALSE(partner->IsRewardLoadedReactive().Value());
 }
 
 } // namespace
