@@ -911,7 +911,12 @@ void Game::FailLoad(const std::string& reason) {
 
 void Game::CheckConsent() {
     if (ShowConsent()) {
-        m_consent_promise = m_services.consent->Gather();
+        // A form the ad network could not show must not keep the player out: the start goes on, as it does
+        // when the server turns the form off.
+        m_consent_promise = m_services.consent->Gather().Catch([](const engine::Error& error) {
+            GameLogger::warning(std::string(TAG) + "the consent form failed: " + error.ToString() +
+                                "; the start goes on");
+        });
         return;
     }
     GetEngine().Log().Emit(std::string(TAG) + "Consent is disabled by the server", "", engine::LogType::Log);

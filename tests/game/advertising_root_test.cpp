@@ -170,6 +170,16 @@ TEST_F(AdvertisingRootTest, TheStartUpWaitsForTheAdNetworksConsentFormWhenTheSer
     EXPECT_EQ(consent.Calls(), std::vector<std::string>{"gather"});
 }
 
+TEST_F(AdvertisingRootTest, AConsentFormThatFailsIsLoggedAndTheStartUpGoesOn) {
+    auto scripted = std::make_unique<engine::sdk::FakeAdConsent>();
+    scripted->Script(engine::sdk::FakeAdConsent::Failure("form unavailable"));
+    game::GameServices services;
+    services.consent = std::move(scripted);
+    Begin(true, std::move(services));
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(CountLogs("the consent form failed: ConsentFormError: form unavailable; the start goes on"), 1);
+}
+
 TEST_F(AdvertisingRootTest, TheUnscriptedConsentServiceGivesConsentAtOnce) {
     Begin(true);
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
