@@ -1,6 +1,7 @@
 // Adverts through the root against the stand-in: the start-up's test partner shows the stand-in's ad point as the
 // test reward window, its reward pays a reward request with the point, and a reload remakes the partner.
 #include "engine/curl_http_client.h"
+#include "engine/fake_http_client.h"
 #include "engine/sdk/fake_ad_consent.h"
 #include "game/game.h"
 #include "game/game_reloader.h"
@@ -39,6 +40,12 @@ protected:
     // Changes each answer that carries the user record.
     std::function<void(engine::json::Json& user)> rewrite_user;
 
+    // The HTTP client's rewriting reaches this test's members: the game and the client go before they do.
+    ~AdvertisingRootTest() override {
+        DestroyGame();
+        engine.SetHttpClient(std::make_unique<engine::FakeHttpClient>());
+    }
+
     // The stand-in's backend answer turns the consent step off; `ask_consent` turns it on.
     void Begin(bool ask_consent = false, game::GameServices services = {}) {
         StartServer();
@@ -65,7 +72,9 @@ protected:
         Begin();
         ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
     }
-    engine::sdk::FakeAdConsent& Consent() { return *dynamic_cast<engine::sdk::FakeAdConsent*>(Game::ConsentController()); }
+    engine::sdk::FakeAdConsent& Consent() {
+        return *dynamic_cast<engine::sdk::FakeAdConsent*>(Game::ConsentController());
+    }
     mobile::AdvertisingController& Controller() {
         return *dynamic_cast<mobile::AdvertisingController*>(Game::AdvertisingController());
     }
@@ -118,8 +127,8 @@ TEST_F(AdvertisingRootTest, AnAdvertAtTheStandInsPointPaysTheDoubledLevelRewardW
     ASSERT_EQ(doubled.size(), 1u);
     EXPECT_NE(doubled[0].find("\"adp_id\":1"), std::string::npos) << doubled[0];
     EXPECT_TRUE(Point().IsDirty) << "that answer does not send the point again";
-    ASSERT_TRUE(Send(std::make_shared<network::AdShowOperation>(POINT, 1, "test_ad", std::nullopt, true,
-                                                                std::nullopt)));
+    ASSERT_TRUE(
+        Send(std::make_shared<network::AdShowOperation>(POINT, 1, "test_ad", std::nullopt, true, std::nullopt)));
     EXPECT_FALSE(Point().IsDirty) << "the answer that resends the point clears the mark";
 }
 
