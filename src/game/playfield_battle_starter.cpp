@@ -41,13 +41,14 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
     }
     m_match_windows.Bind(m_windows.get());
+    m_battle_windows.SetServices({&root->Playfiled(), settings, data, m_windows.get()});
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();
     context.user = Game::User();
     context.server = m_server.get();
     context.updater = Game::ServerDataUpdater();
-    context.windows = m_windows.get();
+    context.windows = &m_battle_windows;
     context.sound = Game::Sound();
     context.prefabs = Game::BasePrefabs();
     context.holder = &root->Playfiled();

@@ -5,6 +5,7 @@
 #include "windows/info_window.h"
 #include "windows/info_window_editor.h"
 #include "windows/no_connection_window.h"
+#include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 
 namespace windows {
@@ -16,6 +17,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     NoConnectionWindow::RegisterTemplate(engine);
     ForcedUpdateWindow::RegisterTemplate(engine);
     ComingSoonWindow::RegisterTemplate(engine);
+    RegisterRibbonTemplates(engine);
 }
 
 } // namespace windows
