@@ -32,17 +32,22 @@ std::optional<static_data::ItemCount> GameBattleWindows::FastClearReward() const
 }
 
 engine::Promise<void> GameBattleWindows::LookingForCoop() {
-    return m_services.others != nullptr ? m_services.others->LookingForCoop() : engine::Promise<void>::Resolved();
+    if (m_services.random == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    m_search = LookingForCoopWindow::Of(m_services.level_end.user, *m_services.random);
+    return m_search ? m_search->OnResult() : engine::Promise<void>::Resolved();
 }
 
 void GameBattleWindows::CloseLookingForCoop() {
-    if (m_services.others != nullptr) {
-        m_services.others->CloseLookingForCoop();
+    if (LookingForCoopWindow* window = m_search.Get()) {
+        window->Close();
     }
+    m_search.Reset();
 }
 
-engine::Promise<void> GameBattleWindows::CoopIntro(const player::UserData* coop) {
-    return m_services.others != nullptr ? m_services.others->CoopIntro(coop) : engine::Promise<void>::Resolved();
+engine::Promise<void> GameBattleWindows::CoopIntro(player::UserData* coop) {
+    return Closed(CoopIntroWindow::Of(m_services.level_end.user, coop));
 }
 
 void GameBattleWindows::RibbonNewWave(const static_data::Wave& wave) {
@@ -76,8 +81,9 @@ void GameBattleWindows::BossReward(const std::vector<static_data::Wave::BonusTyp
 }
 
 engine::Promise<void> GameBattleWindows::LevelEnd(const battle::GameStatsBase& stats,
-                                                  const std::vector<static_data::ItemCount>& drop) {
-    return m_services.others != nullptr ? m_services.others->LevelEnd(stats, drop) : engine::Promise<void>::Resolved();
+                                                  const std::vector<static_data::ItemCount>& drop,
+                                                  const std::shared_ptr<battle::LevelEndAnswer>& answer) {
+    return Closed(LevelEndWindow::Of(stats, drop, answer, m_services.level_end));
 }
 
 engine::Promise<void> GameBattleWindows::CloseAllScreens() {

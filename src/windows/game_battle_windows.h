@@ -2,6 +2,8 @@
 
 #include "battle/battle_windows.h"
 #include "match/summon_ribbons.h"
+#include "windows/battle_start_windows.h"
+#include "windows/level_end_window.h"
 
 #include <optional>
 
@@ -29,6 +31,10 @@ struct GameBattleWindowsServices {
     const static_data::StaticData* static_data = nullptr;
     // The windows not built here (the boss reward); may be null, then they open nothing.
     battle::IBattleWindows* others = nullptr;
+    // The battle's seeded random source: the partner search's wait.
+    engine::Random* random = nullptr;
+    // The local player, the request service and the rest of what the level end needs.
+    LevelEndServices level_end;
 };
 
 // The battle's windows and the summon ribbons as the game shows them, through the installed root's window
@@ -41,7 +47,7 @@ public:
 
     engine::Promise<void> LookingForCoop() override;
     void CloseLookingForCoop() override;
-    engine::Promise<void> CoopIntro(const player::UserData* coop) override;
+    engine::Promise<void> CoopIntro(player::UserData* coop) override;
     void RibbonNewWave(const static_data::Wave& wave) override;
     void RibbonBossWave(const static_data::Wave& wave) override;
     void RibbonHurryUp() override;
@@ -49,8 +55,8 @@ public:
     engine::Promise<void> RibbonGameOverByBoss(const static_data::Wave& wave) override;
     engine::Promise<void> RibbonBossClear(const static_data::Wave& wave, bool was_fast_clear) override;
     void BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) override;
-    engine::Promise<void> LevelEnd(const battle::GameStatsBase& stats,
-                                   const std::vector<static_data::ItemCount>& drop) override;
+    engine::Promise<void> LevelEnd(const battle::GameStatsBase& stats, const std::vector<static_data::ItemCount>& drop,
+                                   const std::shared_ptr<battle::LevelEndAnswer>& answer) override;
     engine::Promise<void> CloseAllScreens() override;
     engine::Promise<void> WhenAllClosed() override;
     bool IsAnyWindowOnScreen() const override;
@@ -63,6 +69,7 @@ private:
     std::optional<static_data::ItemCount> FastClearReward() const;
 
     GameBattleWindowsServices m_services;
+    engine::Handle<LookingForCoopWindow> m_search;
 };
 
 } // namespace windows
