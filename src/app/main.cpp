@@ -11,7 +11,14 @@
 #include "engine/game_object.h"
 #include "game/game.h"
 #include "game/headless_runner.h"
+#include "game/lobby_wiring.h"
 #include "game/playfield_battle_starter.h"
+#include "hud/lobby/lobby_hooks.h"
+#include "hud/lobby/main_screen.h"
+#include "engine/input.h"
+#include "engine/ui/ui_geometry.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "match/bot_battle_runner.h"
 #include "network/abstract_socket_controller.h"
 #include "player/push_service.h"
@@ -170,6 +177,28 @@ constexpr long long BATTLE_START_FRAMES = 60LL * 60;
 // Frames the level end may take after the battle: the request and the level-end window.
 constexpr long long BATTLE_END_FRAMES = 60LL * 60;
 
+// Presses the lobby's Play button as a person would: down at its centre for a frame, then up. False, with the reason
+// printed, when the lobby shows no Play button.
+bool PressPlay(engine::Engine& engine, game::HeadlessRunner& runner) {
+    hud::MainScreen* lobby = hud::CurrentMainScreen();
+    hud::HomeScreen* home = lobby != nullptr ? lobby->HomeScreen() : nullptr;
+    ui_views::ButtonTextIcon* play = home != nullptr ? home->PlayButton() : nullptr;
+    const engine::RectTransform* rect = play != nullptr ? play->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || !play->GetGameObject().ActiveInHierarchy()) {
+        fmt::print("brantholm: the lobby shows no Play button\n");
+        return false;
+    }
+    engine::Canvas::ForceUpdateCanvases(engine);
+    const engine::Vector2 center =
+        engine::UiGeometry::ScreenCenter(*rect, engine::UiGeometry::CanvasOf(play->GetGameObject()));
+    engine.GetInput().PressPointer(center);
+    runner.Step();
+    engine.GetInput().MovePointer(center);
+    engine.GetInput().ReleasePointer();
+    runner.Step();
+    return true;
+}
+
 struct BattleRun {
     int code = 0;
     std::vector<std::string> lines;
@@ -204,7 +233,17 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         return true;
     };
     if (holder.Get() == nullptr) {
-        starter.StartGame(0).Catch([&failed](const engine::Error& error) {
+        if (!PressPlay(root.GetEngine(), runner)) {
+            run.code = EXIT_FAILED;
+            return run;
+        }
+        const game::LobbyBattle* play = game::Game::PlayStarter();
+        if (play == nullptr || !play->LastStart()) {
+            fmt::print("brantholm: the Play button started no battle\n");
+            run.code = EXIT_FAILED;
+            return run;
+        }
+        play->LastStart()->Catch([&failed](const engine::Error& error) {
             failed = true;
             fmt::print("brantholm: the battle did not start: {}\n", error.IsEmpty() ? "cancelled" : error.ToString());
         });

@@ -47,7 +47,10 @@
 #include "game/game_windows_adapter.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
+#include "game/lobby_wiring.h"
 #include "game/defaults/logged_battle_windows.h"
+#include "game/defaults/unbuilt_lobby_windows.h"
+#include "hud/lobby/lobby_hooks.h"
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
@@ -239,6 +242,12 @@ Game::Game(GameOptions options, GameServices services)
     if (!m_services.battle) {
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
+    if (!m_services.lobby_windows) {
+        m_services.lobby_windows = std::make_unique<UnbuiltLobbyWindows>();
+    }
+    m_lobby_battle = std::make_unique<LobbyBattle>();
+    m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
+    m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
                                           std::shared_ptr(engine::MakeTcpConnectionFactory())};
@@ -260,6 +269,7 @@ Game::~Game() {
     m_player_context->SetStaticData(nullptr);
     m_player_context->SetQueryManager(nullptr);
     m_player_context->SetRoot(nullptr);
+    m_player_context->SetWindows(nullptr);
 }
 
 // What the advertising partners reach of the game; each piece looks its service up when it runs, since the sound
@@ -542,6 +552,11 @@ void Game::InstallHooks() {
     InstallUiHooks(hooks);
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
+    hud::LobbyHooks& lobby = hud::Lobby();
+    lobby.playfield = &m_playfield;
+    lobby.windows = m_services.lobby_windows.get();
+    lobby.battle = m_lobby_battle.get();
+    lobby.window_service = [] { return Game::Windows(); };
     windows::SetRoot(m_windows_root.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
     mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
@@ -555,6 +570,7 @@ void Game::UninstallHooks() {
     // The interface framework's own link to the root's templates goes too.
     UninstallUiHooks(foundation::Hooks());
     ui_views::Hooks() = ui_views::ViewsHooks{};
+    hud::Lobby() = hud::LobbyHooks{};
     windows::SetRoot(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);
     mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
@@ -1212,6 +1228,16 @@ IGameWindows* Game::GameWindows() {
 ITutorController* Game::TutorController() {
     Game* game = Instance();
     return game != nullptr ? game->m_services.tutorials.get() : nullptr;
+}
+
+hud::ILobbyWindows* Game::LobbyWindows() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.lobby_windows.get() : nullptr;
+}
+
+LobbyBattle* Game::PlayStarter() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_lobby_battle.get() : nullptr;
 }
 
 IBattleStarter* Game::Battle() {

@@ -16,6 +16,7 @@
 #include "game/consent_form.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
+#include "hud/lobby/lobby_windows.h"
 #include "game/main_thread_queue.h"
 #include "game/social_network.h"
 #include "game/tutor_controller.h"
@@ -98,6 +99,8 @@ class AnswerApplication;
 class DataLoader;
 class DebugConsole;
 class GameBackendSettings;
+class GamePlayerWindows;
+class LobbyBattle;
 class GameReloader;
 class GameRequestContext;
 class PreloaderScreen;
@@ -127,6 +130,8 @@ struct GameServices {
     std::unique_ptr<IConsentForm> consent;
     std::unique_ptr<ITutorController> tutorials;
     std::unique_ptr<IBattleStarter> battle;
+    // The windows the lobby opens.
+    std::unique_ptr<hud::ILobbyWindows> lobby_windows;
     // Replaces the real push service (which then does not run).
     std::unique_ptr<player::IPushChannels> push;
     // The scene's preloader; found in the scene or made from its template when none.
@@ -217,6 +222,9 @@ public:
     static IGameWindows* GameWindows();
     static ITutorController* TutorController();
     static IBattleStarter* Battle();
+    static hud::ILobbyWindows* LobbyWindows();
+    // The lobby's Play.
+    static LobbyBattle* PlayStarter();
     static player::IPushChannels* PushChannels();
     // The real push service; null when a replacement was given.
     static player::PushService* PushService();
@@ -373,6 +381,9 @@ private:
     std::unique_ptr<player::PushService> m_push_service;
     std::unique_ptr<player::UserData> m_user;
     std::unique_ptr<DebugConsole> m_debug_console;
+    // The lobby's Play and the windows the player state opens.
+    std::unique_ptr<LobbyBattle> m_lobby_battle;
+    std::unique_ptr<GamePlayerWindows> m_player_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
     std::shared_ptr<DataLoader> m_data_loader;

@@ -8,6 +8,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "hud/battle/in_game_content.h"
 #include "hud/hud_layout.h"
+#include "hud/lobby/lobby_templates.h"
 
 namespace hud {
 
@@ -18,6 +19,7 @@ void HUDContent::RegisterTemplate(engine::Engine& engine, const std::string& pat
         auto& group = root.AddComponent<engine::CanvasGroup>();
         engine::GameObject& main_screen = owner.CreateObject(MAIN_SCREEN, &root);
         FillParent(main_screen);
+        BuildMainScreen(main_screen);
         engine::GameObject& in_game = owner.CreateObject(IN_GAME_CONTENT, &root);
         FillParent(in_game);
         in_game.SetActive(false);

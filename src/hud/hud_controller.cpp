@@ -15,6 +15,8 @@
 #include "hud/battle/in_game_content.h"
 #include "hud/hud_content.h"
 #include "hud/hud_layout.h"
+#include "hud/lobby/lobby_hooks.h"
+#include "hud/lobby/main_screen.h"
 #include "ui/abstract_window.h"
 #include "ui/loader.h"
 #include "ui/locker_overlay.h"
@@ -62,8 +64,15 @@ public:
         HUDContent* content = m_hud.Content();
         return content != nullptr ? &content->GetGameObject() : nullptr;
     }
-    ui::IItemDropAnimated* Money1Panel() override { return nullptr; }
-    ui::IItemDropAnimated* Money2Panel() override { return nullptr; }
+    // The lobby's currency panels, while the lobby is built.
+    ui::IItemDropAnimated* Money1Panel() override {
+        MainScreen* lobby = CurrentMainScreen();
+        return lobby != nullptr ? lobby->Money1Panel() : nullptr;
+    }
+    ui::IItemDropAnimated* Money2Panel() override {
+        MainScreen* lobby = CurrentMainScreen();
+        return lobby != nullptr ? lobby->Money2Panel() : nullptr;
+    }
 
 private:
     HUDController& m_hud;

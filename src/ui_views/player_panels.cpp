@@ -17,11 +17,7 @@
 
 namespace ui_views {
 
-namespace {
-
-// Empties the container and, for an item, puts in it a copy of the built-in resource named by the item's type and
-// model id.
-void ShowPortraitPart(engine::GameObject* container, const static_data::Item* item) {
+void ShowPortraitPart(engine::GameObject* container, const static_data::Item* item, const std::string& tag) {
     if (container == nullptr) {
         return;
     }
@@ -31,15 +27,13 @@ void ShowPortraitPart(engine::GameObject* container, const static_data::Item* it
     }
     const std::string path = item->Type + "/" + item->ModelId;
     if (!IconPlacer::IsSafeAssetKey(path)) {
-        core::GameLogger::error("[PlayerPortraitPanel] Not an asset key: " + path);
+        core::GameLogger::error(tag + "Not an asset key: " + path);
         return;
     }
     if (container->GetEngine().Instantiate(path, container) == nullptr) {
-        core::GameLogger::warning("[PlayerPortraitPanel] No portrait resource " + path);
+        core::GameLogger::warning(tag + "No portrait resource " + path);
     }
 }
-
-} // namespace
 
 void PlayerPortraitPanel::SetParts(const Parts& parts) {
     m_frame_container = engine::Handle<engine::GameObject>(parts.frame_container);
@@ -96,11 +90,11 @@ void PlayerPortraitPanel::OnDestroy() {
 }
 
 void PlayerPortraitPanel::SetAvatar(const static_data::Item* item) {
-    ShowPortraitPart(m_avatar_container.Get(), item);
+    ShowPortraitPart(m_avatar_container.Get(), item, "[PlayerPortraitPanel] ");
 }
 
 void PlayerPortraitPanel::SetFrame(const static_data::Item* item) {
-    ShowPortraitPart(m_frame_container.Get(), item);
+    ShowPortraitPart(m_frame_container.Get(), item, "[PlayerPortraitPanel] ");
 }
 
 void PlayerPortraitPanel::SetLevel(const static_data::PlayerLevel* level) {

@@ -6,6 +6,8 @@
 #include "engine/object.h"
 #include "engine/widgets/rich_text.h"
 
+#include <string>
+
 namespace player {
 class UserData;
 }
@@ -20,6 +22,10 @@ class TweenSliderFloat;
 }
 
 namespace ui_views {
+
+// Empties the container and, for an item, puts in it a copy of the built-in view named by the item's type and model
+// id (a path that is not an asset key is refused with an error line under the tag).
+void ShowPortraitPart(engine::GameObject* container, const static_data::Item* item, const std::string& tag);
 
 // A player's portrait (avatar inside frame) with the level number, following the player's state.
 class PlayerPortraitPanel : public engine::Component {

@@ -1,0 +1,61 @@
+#include "game/lobby_wiring.h"
+
+#include "core/game_logger.h"
+#include "game/game.h"
+#include "hud/lobby/lobby_hooks.h"
+#include "hud/lobby/main_screen.h"
+#include "ui/windows_controller.h"
+
+#include <string>
+
+using core::GameLogger;
+
+namespace game {
+
+namespace {
+
+constexpr const char* TAG = "[PlayerWindows] ";
+
+} // namespace
+
+engine::Promise<void> LobbyBattle::StartGame() {
+    IBattleStarter* battle = Game::Battle();
+    m_last_start = battle != nullptr ? battle->StartGame(0)
+                                     : engine::Promise<void>::Rejected(engine::Error("Battle", "no battle service"));
+    return *m_last_start;
+}
+
+void GamePlayerWindows::ShowInfo(const std::string& title, const std::string& text) {
+    GameLogger::info(std::string(TAG) + "information window not built yet: " + title + ": " + text);
+}
+
+void GamePlayerWindows::ShowLevelUp(const std::vector<static_data::ItemCount>& drop, int32_t level_id) {
+    GameLogger::info(std::string(TAG) + "level-up window not built yet: level " + std::to_string(level_id) + ", " +
+                     std::to_string(drop.size()) + " rewards");
+}
+
+void GamePlayerWindows::CloseAllScreens() {
+    if (ui::WindowsController* windows = Game::Windows()) {
+        windows->CloseAllScreensPromise(std::string(), false).Done([] {}, [](const engine::Error&) {});
+    }
+}
+
+void GamePlayerWindows::OpenBuyEnergy() {
+    if (m_lobby.BuyEnergyWindow() == nullptr) {
+        GameLogger::error(std::string(TAG) + "Failed to open BuyEnergyWindow");
+    }
+}
+
+void GamePlayerWindows::SelectShopTab() {
+    if (hud::MainScreen* screen = hud::CurrentMainScreen()) {
+        screen->SelectTab(hud::MainScreen::TAB_SHOP, true);
+    } else {
+        GameLogger::warning(std::string(TAG) + "no lobby to select the shop in");
+    }
+}
+
+void GamePlayerWindows::OpenOfferFirstPay(player::UserOfferFirstPay&) {
+    GameLogger::info(std::string(TAG) + "first-payment offer window not built yet");
+}
+
+} // namespace game

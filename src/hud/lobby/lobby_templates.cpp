@@ -1,0 +1,231 @@
+#include "hud/lobby/lobby_templates.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/rich_text.h"
+#include "engine/widgets/slider.h"
+#include "hud/lobby/lobby_buttons.h"
+#include "hud/lobby/main_screen.h"
+#include "hud/lobby/player_modules.h"
+#include "hud/lobby/resource_panels.h"
+#include "ui/basic_button.h"
+#include "ui/tween_slider_float.h"
+#include "ui_views/artifact_view.h"
+#include "ui_views/price_buttons.h"
+
+#include <string>
+
+namespace hud {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject& Node(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
+    GameObject& object = parent.GetEngine().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::Image& Picture(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {}) {
+    return Node(parent, name, size, position).AddComponent<engine::Image>();
+}
+
+engine::RichText& Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {}) {
+    auto& text = Node(parent, name, size, position).AddComponent<engine::RichText>();
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// The game's button kind T over an engine button, which takes the taps (and ignores them while T is locked).
+template <class T> T& Control(GameObject& object) {
+    auto& button = object.AddComponent<engine::Button>();
+    T& control = object.AddComponent<T>();
+    // Set now, so clicks bound before the control wakes go to the engine button.
+    control.SetButton(&button);
+    return control;
+}
+
+// A dot in the button's upper right corner, hidden until its flag shows it.
+GameObject& Dot(GameObject& parent, Vector2 parent_size) {
+    engine::Image& dot = Picture(parent, "Notif", {36, 36}, {parent_size.x / 2 - 18, parent_size.y / 2 - 18});
+    dot.SetRaycastTarget(false);
+    dot.GetGameObject().SetActive(false);
+    return dot.GetGameObject();
+}
+
+MainScreenTab& Tab(GameObject& row, int index) {
+    constexpr Vector2 size{216, 180};
+    GameObject& object = Node(row, "Tab" + std::to_string(index), size, {-432.0f + 216.0f * static_cast<float>(index), 0});
+    engine::Image& back_inactive = Picture(object, "BackInactive", size);
+    engine::Image& back_active = Picture(object, "BackActive", size);
+    engine::Image& icon = Picture(object, "Icon", {100, 100});
+    icon.SetRaycastTarget(false);
+    engine::RichText& title = Label(object, "Title", {200, 44}, {0, -62});
+    engine::Image& lock = Picture(object, "Lock", {70, 70});
+    lock.SetRaycastTarget(false);
+    lock.GetGameObject().SetActive(false);
+    GameObject& alarm = Dot(object, size);
+    auto& tab = Control<MainScreenTab>(object);
+    tab.SetParts({&icon, &title, &back_active, &back_inactive, &alarm, &lock.GetGameObject()});
+    return tab;
+}
+
+template <class T> T& ResourceRow(GameObject& parent, const std::string& name, Vector2 position) {
+    GameObject& object = Node(parent, name, {280, 80}, position);
+    Picture(object, "Back", {280, 80});
+    engine::Image& icon = Picture(object, "Icon", {64, 64}, {-100, 0});
+    engine::RichText& amount = Label(object, "Amount", {150, 60}, {0, 0});
+    engine::Image& add = Picture(object, "Add", {60, 60}, {105, 0});
+    auto& button = Control<ui::BasicButton>(add.GetGameObject());
+    auto& panel = object.AddComponent<T>();
+    panel.SetParts(&amount, &button, &icon);
+    return panel;
+}
+
+void BuildTopBar(GameObject& root, MainScreen::Parts& parts) {
+    GameObject& player = Node(root, "PlayerPanel", {340, 130}, {-350, 870});
+    Picture(player, "Back", {340, 130});
+    PlayerPortraitModule& avatar = Node(player, "Avatar", {110, 110}, {-105, 0}).AddComponent<PlayerPortraitModule>();
+    avatar.SetContainers(&Node(avatar.GetGameObject(), "AvatarContainer", {100, 100}, {}),
+                         &Node(avatar.GetGameObject(), "FrameContainer", {110, 110}, {}));
+    avatar.IsCurrent = true;
+    engine::RichText& name = Label(player, "Name", {210, 50}, {60, 25});
+    engine::RichText& level = Label(player, "Level", {80, 40}, {-60, -45});
+    player.AddComponent<PlayerHudInfoPanel>().SetParts(&avatar, &name, &level);
+
+    parts.money1 = &ResourceRow<Money1Panel>(root, "Money1Panel", {60, 890});
+    parts.money2 = &ResourceRow<Money2Panel>(root, "Money2Panel", {370, 890});
+
+    GameObject& energy = Node(root, "EnergyPanel", {280, 70}, {60, 800});
+    Picture(energy, "Back", {280, 70});
+    engine::RichText& count = Label(energy, "Energy", {120, 50}, {-60, 0});
+    engine::RichText& time_left = Label(energy, "TimeLeft", {130, 44}, {70, 0});
+    energy.AddComponent<EnergyPanel>().SetParts(&count, &time_left);
+    GameObject& buy = Node(root, "BuyEnergyButton", {70, 70}, {240, 800});
+    Picture(buy, "Back", {70, 70});
+    Control<BuyEnergyButton>(buy);
+}
+
+HomeScreen& BuildHome(GameObject& page) {
+    GameObject& play_object = Node(page, "PlayButton", {420, 170}, {0, -520});
+    Picture(play_object, "Back", {420, 170});
+    engine::Image& price_icon = Picture(play_object, "PriceIcon", {60, 60}, {-60, -40});
+    price_icon.SetRaycastTarget(false);
+    engine::RichText& price = Label(play_object, "Price", {120, 50}, {30, -40});
+    engine::RichText& play_title = Label(play_object, "Title", {380, 70}, {0, 30});
+    play_title.SetText("Play");
+    auto& play = Control<ui_views::ButtonTextIcon>(play_object);
+    play.SetTextFields(&price);
+    play.SetIcon(&price_icon);
+
+    GameObject& settings_object = Node(page, "SettingsButton", {110, 110}, {455, 620});
+    Picture(settings_object, "Back", {110, 110});
+    auto& settings = Control<ui::BasicButton>(settings_object);
+
+    constexpr Vector2 side{160, 160};
+    GameObject& quests_object = Node(page, "QuestsButton", side, {-440, 480});
+    Picture(quests_object, "Back", side);
+    engine::Image& quests_icon = Picture(quests_object, "Icon", {90, 90}, {0, 15});
+    quests_icon.SetRaycastTarget(false);
+    engine::RichText& quests_label = Label(quests_object, "Label", {150, 40}, {0, -55});
+    GameObject& quests_dot = Dot(quests_object, side);
+    auto& quests = Control<QuestsButton>(quests_object);
+    quests.SetTextFields(&quests_label);
+    quests.SetParts(&quests_dot, &quests_icon);
+
+    GameObject& recruit_object = Node(page, "RecruitButton", side, {-440, 290});
+    Picture(recruit_object, "Back", side);
+    engine::Image& recruit_icon = Picture(recruit_object, "Icon", {90, 90}, {0, 25});
+    recruit_icon.SetRaycastTarget(false);
+    engine::RichText& recruit_label = Label(recruit_object, "Label", {150, 36}, {0, -25});
+    GameObject& slider_object = Node(recruit_object, "Progress", {140, 20}, {0, -55});
+    auto& slider = slider_object.AddComponent<engine::Slider>();
+    engine::RichText& recruit_amount = Label(recruit_object, "Amount", {140, 30}, {0, -55});
+    GameObject& recruit_dot = Dot(recruit_object, side);
+    auto& recruit = Control<RecruitButton>(recruit_object);
+    recruit.SetTextFields(&recruit_label);
+    recruit.SetParts(&slider, &recruit_amount, &recruit_dot, &recruit_icon);
+
+    GameObject& pass_object = Node(page, "PassButton", side, {440, 480});
+    Picture(pass_object, "Back", side);
+    engine::RichText& pass_label = Label(pass_object, "Label", {150, 40}, {0, -55});
+    engine::Image& completed = Picture(pass_object, "Completed", {60, 60}, {0, 15});
+    completed.SetRaycastTarget(false);
+    completed.GetGameObject().SetActive(false);
+    GameObject& pass_dot = Dot(pass_object, side);
+    auto& pass = Control<PassButton>(pass_object);
+    pass.SetTextFields(&pass_label);
+    pass.SetParts(&pass_dot, &completed.GetGameObject());
+
+    auto& home = page.AddComponent<HomeScreen>();
+    home.SetParts(&play, &settings, &quests, &recruit);
+    return home;
+}
+
+ArtifactsScreen& BuildArtifacts(GameObject& page) {
+    auto group = [&page](const std::string& name, Vector2 position) -> GameObject& {
+        GameObject& object = Node(page, name, {1000, 560}, position);
+        auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+        grid.SetCellSize({180, 180});
+        grid.SetSpacing({20, 20});
+        return object;
+    };
+    GameObject& owned = group("GroupOwned", {0, 380});
+    engine::RichText& divider = Label(page, "NotOwnedDivider", {600, 60}, {0, 60});
+    GameObject& not_owned = group("GroupNotOwned", {0, -280});
+    auto& screen = page.AddComponent<ArtifactsScreen>();
+    screen.SetParts(&owned, &not_owned, &divider, ARTIFACT_VIEW_TEMPLATE);
+    return screen;
+}
+
+void RegisterArtifactView(engine::Engine& engine) {
+    if (engine.HasTemplate(ARTIFACT_VIEW_TEMPLATE)) {
+        return;
+    }
+    engine.RegisterTemplate(ARTIFACT_VIEW_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({180, 180});
+        root.AddComponent<engine::Image>();
+        engine::Image& icon = Picture(root, "Icon", {150, 150});
+        icon.SetRaycastTarget(false);
+        auto& button = Control<ui::BasicButton>(root);
+        root.AddComponent<ui_views::ArtifactView>().SetParts(&icon, &button);
+    });
+}
+
+} // namespace
+
+void BuildMainScreen(GameObject& root) {
+    engine::Engine& engine = root.GetEngine();
+    RegisterArtifactView(engine);
+    MainScreen::Parts parts;
+    constexpr Vector2 page_size{1080, 1560};
+    constexpr Vector2 page_position{0, 20};
+    GameObject& pages = Node(root, "Pages", page_size, page_position);
+    const char* const names[MainScreen::SCREEN_COUNT] = {"ShopScreen", "UnitsScreen", "HomeScreen", "ArtifactsScreen"};
+    for (int i = 0; i < MainScreen::SCREEN_COUNT; ++i) {
+        GameObject& page = Node(pages, names[i], page_size, {});
+        if (i == MainScreen::TAB_MAIN) {
+            parts.screens[static_cast<size_t>(i)] = &BuildHome(page);
+        } else if (i == MainScreen::TAB_ARTIFACTS) {
+            parts.screens[static_cast<size_t>(i)] = &BuildArtifacts(page);
+        } else {
+            parts.screens[static_cast<size_t>(i)] = &page.AddComponent<MainScreenBase>();
+        }
+    }
+    BuildTopBar(root, parts);
+    GameObject& row = Node(root, "Tabs", {1080, 180}, {0, -870});
+    for (int i = 0; i < MainScreen::TAB_COUNT; ++i) {
+        parts.tabs[static_cast<size_t>(i)] = &Tab(row, i);
+    }
+    root.AddComponent<MainScreen>().SetParts(parts);
+}
+
+} // namespace hud
