@@ -33,12 +33,6 @@ constexpr const char* HUNTING_TIME = "hunting_time";
 constexpr const char* REWARD = "reward";
 constexpr const char* START_HUNT = "hunting_button";
 
-void SetLabel(const engine::GameObject& root, std::string_view path, const std::string& text) {
-    if (engine::RichText* label = frames::LabelAt(root, path)) {
-        label->SetText(text);
-    }
-}
-
 } // namespace
 
 // --- the partner search ---
@@ -51,7 +45,7 @@ engine::Handle<LookingForCoopWindow> LookingForCoopWindow::Of(const player::User
 
 void LookingForCoopWindow::Init(const player::UserData* user, float wait) {
     const engine::GameObject& root = GetGameObject();
-    SetLabel(root, "Content/Title", foundation::Localize(LOOKING_FOR_COOP_TITLE));
+    frames::SetLabelAt(root, "Content/Title", foundation::Localize(LOOKING_FOR_COOP_TITLE));
     SetCanCloseByBackButton(false);
     engine::Handle<LookingForCoopWindow> self(this);
     if (ui::ButtonText* button = frames::ButtonAt(root, "Content/Button")) {
@@ -84,7 +78,7 @@ void LookingForCoopWindow::ShowDots() {
     for (int i = 0; i < m_dot_count; ++i) {
         text = " " + text + ".";
     }
-    SetLabel(GetGameObject(), "Content/Text", text);
+    frames::SetLabelAt(GetGameObject(), "Content/Text", text);
 }
 
 void LookingForCoopWindow::Cancel() {
@@ -106,8 +100,8 @@ engine::Handle<CoopIntroWindow> CoopIntroWindow::Of(player::UserData* user, play
 
 void CoopIntroWindow::Init(player::UserData* user, player::UserData* coop) {
     const engine::GameObject& root = GetGameObject();
-    SetLabel(root, "Content/BotText", foundation::Localize(BOT_INTO));
-    SetLabel(root, "Content/PlayerText", foundation::Localize(PLAYER_INTO));
+    frames::SetLabelAt(root, "Content/BotText", foundation::Localize(BOT_INTO));
+    frames::SetLabelAt(root, "Content/PlayerText", foundation::Localize(PLAYER_INTO));
     for (auto [path, shown] : {std::pair{"Content/Player", user}, std::pair{"Content/Bot", coop}}) {
         engine::GameObject* panel = root.Find(path);
         if (auto* view = panel != nullptr ? panel->GetComponent<ui_views::PlayerInfoPanel>() : nullptr) {
@@ -132,13 +126,13 @@ engine::Handle<HuntingWindow> HuntingWindow::Of(const static_data::Monster& mons
 
 void HuntingWindow::Init(const static_data::Monster& monster, std::int64_t hunt_duration) {
     const engine::GameObject& root = GetGameObject();
-    SetLabel(root, "Content/Title", foundation::Localize(HUNTING_TITLE));
-    SetLabel(root, "Content/MonsterName", monster.Name());
-    SetLabel(root, "Content/MonsterDesc", monster.Desc());
-    SetLabel(root, "Content/Time",
-             foundation::TextFormatting::GetCharNumericTime(hunt_duration, true, -1, false, false));
-    SetLabel(root, "Content/TimeDesc", foundation::Localize(HUNTING_TIME));
-    SetLabel(root, "Content/RewardDesc", foundation::Localize(REWARD));
+    frames::SetLabelAt(root, "Content/Title", foundation::Localize(HUNTING_TITLE));
+    frames::SetLabelAt(root, "Content/MonsterName", monster.Name());
+    frames::SetLabelAt(root, "Content/MonsterDesc", monster.Desc());
+    frames::SetLabelAt(root, "Content/Time",
+                       foundation::TextFormatting::GetCharNumericTime(hunt_duration, true, -1, false, false));
+    frames::SetLabelAt(root, "Content/TimeDesc", foundation::Localize(HUNTING_TIME));
+    frames::SetLabelAt(root, "Content/RewardDesc", foundation::Localize(REWARD));
     if (engine::GameObject* icon = root.Find("Content/MonsterIcon")) {
         ui_views::IconPlacer::LoadFromAssets(icon->GetComponent<engine::Image>(), monster.IconPath(), true, true, false)
             .Done([](const ui_views::IconPlacer::SpritePtr&) {}, [](const engine::Error&) {});

@@ -41,12 +41,6 @@ constexpr const char* LOBBY = "lobby";
 constexpr const char* DROP_ITEM_TEMPLATE = "Windows/LevelEndWindow/DropItem";
 constexpr const char* DROP_PATTERN = "Content/Drop/DropItem";
 
-void SetLabel(const engine::GameObject& root, std::string_view path, const std::string& text) {
-    if (engine::RichText* label = frames::LabelAt(root, path)) {
-        label->SetText(text);
-    }
-}
-
 void SetActive(const engine::GameObject& root, std::string_view path, bool active) {
     if (engine::GameObject* object = root.Find(path)) {
         object->SetActive(active);
@@ -76,10 +70,10 @@ void LevelEndWindow::Init(const battle::GameStatsBase& stats, const std::vector<
     m_answer = std::move(answer);
     m_drop = drop;
     const engine::GameObject& root = GetGameObject();
-    SetLabel(root, "Content/Title", foundation::Localize(LOSE_TITLE));
-    SetLabel(root, "Content/WaveTitle", foundation::Localize(WAVE_TITLE));
-    SetLabel(root, "Content/WaveNum", std::to_string(stats.Wave));
-    SetLabel(root, "Content/Contribution/ContributionTitle", foundation::Localize(CONTRIBUTION_TITLE));
+    frames::SetLabelAt(root, "Content/Title", foundation::Localize(LOSE_TITLE));
+    frames::SetLabelAt(root, "Content/WaveTitle", foundation::Localize(WAVE_TITLE));
+    frames::SetLabelAt(root, "Content/WaveNum", std::to_string(stats.Wave));
+    frames::SetLabelAt(root, "Content/Contribution/ContributionTitle", foundation::Localize(CONTRIBUTION_TITLE));
 
     engine::Handle<LevelEndWindow> self(this);
     auto close = [self] {
@@ -152,8 +146,9 @@ void LevelEndWindow::ShowContribution(float player_damage, float other_damage, i
     engine::Handle<LevelEndWindow> self(this);
     auto show = [self](int counter) {
         if (LevelEndWindow* window = self.Get()) {
-            SetLabel(window->GetGameObject(), "Content/Contribution/Current", fmt::format("{}%", counter));
-            SetLabel(window->GetGameObject(), "Content/Contribution/Other", fmt::format("{}%", 100 - counter));
+            frames::SetLabelAt(window->GetGameObject(), "Content/Contribution/Current", fmt::format("{}%", counter));
+            frames::SetLabelAt(window->GetGameObject(), "Content/Contribution/Other",
+                               fmt::format("{}%", 100 - counter));
         }
     };
     show(0);

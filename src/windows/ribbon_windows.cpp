@@ -136,9 +136,7 @@ engine::RichText* RibbonWindow::Text(std::string_view name) const {
 }
 
 void RibbonWindow::SetText(std::string_view name, const std::string& text) const {
-    if (engine::RichText* label = Text(name)) {
-        label->SetText(text);
-    }
+    frames::SetLabelAt(GetGameObject(), std::string("Content/") + std::string(name), text);
 }
 
 void RibbonWindow::ShowMonsterView(const static_data::Wave& wave) {

@@ -53,6 +53,12 @@ engine::RichText* LabelAt(const engine::GameObject& object, std::string_view pat
     return found != nullptr ? found->GetComponent<engine::RichText>() : nullptr;
 }
 
+void SetLabelAt(const engine::GameObject& object, std::string_view path, const std::string& text) {
+    if (engine::RichText* label = LabelAt(object, path)) {
+        label->SetText(text);
+    }
+}
+
 ui::ButtonText* ButtonAt(const engine::GameObject& object, std::string_view path) {
     engine::GameObject* found = object.Find(path);
     return found != nullptr ? found->GetComponent<ui::ButtonText>() : nullptr;

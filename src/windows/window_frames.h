@@ -41,6 +41,8 @@ engine::RichText& Label(engine::GameObject& parent, const std::string& name, eng
 // The label or the text button at the path under the object; null when there is none.
 engine::RichText* LabelAt(const engine::GameObject& object, std::string_view path);
 ui::ButtonText* ButtonAt(const engine::GameObject& object, std::string_view path);
+// Sets the text of the label at the path, when there is one.
+void SetLabelAt(const engine::GameObject& object, std::string_view path, const std::string& text);
 // A green standard text button named so under the parent.
 ui::ButtonText& TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position);
 // A player's panel named so under the parent: portrait containers "Frame" and "Avatar", labels "Level" and "Nick".

@@ -1,8 +1,10 @@
 #include "battle/game_stats_base.h"
 #include "battle/level_end_answer.h"
 #include "engine/random.h"
+#include "foundation/text_formatting.h"
 #include "network/base_api_response.h"
 #include "network/server_data_updater.h"
+#include "static_data/monster.h"
 #include "ui/button_text.h"
 #include "windows/battle_start_windows.h"
 #include "windows/level_end_window.h"
@@ -66,6 +68,30 @@ TEST_F(WindowsTest, CancellingThePartnerSearchRejectsItAndClosesTheWindow) {
     EXPECT_THAT(Windows(), ElementsAre("no windows"));
     driver.Advance(6.0);
     EXPECT_FALSE(resolved) << "the wait ended with the window";
+}
+
+// --- the hunting offer ---
+
+TEST_F(WindowsTest, TheHuntStartsOnlyFromItsButton) {
+    static_data::Monster monster;
+    for (const bool by_button : {true, false}) {
+        SCOPED_TRACE(by_button ? "the button" : "the back key");
+        engine::Handle<HuntingWindow> window = HuntingWindow::Of(monster, 90);
+        ASSERT_TRUE(window);
+        bool started = false;
+        window->OnStartHunt().Then([&] { started = true; });
+        ASSERT_TRUE(driver.Settle());
+        EXPECT_EQ(LabelOf(*window, "Content/Time"),
+                  foundation::TextFormatting::GetCharNumericTime(std::int64_t{90}, true, -1, false, false));
+        if (by_button) {
+            ASSERT_TRUE(Press("[hunting_button]"));
+        } else {
+            driver.Back();
+        }
+        ASSERT_TRUE(driver.Settle());
+        EXPECT_FALSE(window);
+        EXPECT_EQ(started, by_button);
+    }
 }
 
 // --- the level end ---
