@@ -116,12 +116,14 @@ void AutoPilot::AfterFrame() {
     if (m_stop) {
         return;
     }
+    // The frame after the release has run the click: a press that ends the run ends it now.
+    if (m_stop_after_press && !m_pressed_at) {
+        m_stop = std::exchange(m_stop_after_press, std::nullopt);
+        return;
+    }
     if (m_pressed_at) {
         m_pointer.ReleaseAt(*m_pressed_at);
         m_pressed_at.reset();
-        if (m_stop_after_press) {
-            m_stop = std::exchange(m_stop_after_press, std::nullopt);
-        }
         return;
     }
     ui::AbstractWindow* window = m_windows != nullptr ? m_windows->CurrentScreen().Value().Get() : nullptr;
