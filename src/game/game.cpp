@@ -50,6 +50,7 @@
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/game_windows_adapter.h"
+#include "game/game_lobby_windows.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
 #include "game/lobby_wiring.h"
@@ -264,7 +265,7 @@ Game::Game(GameOptions options, GameServices services)
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
     if (!m_services.lobby_windows) {
-        m_services.lobby_windows = std::make_unique<UnbuiltLobbyWindows>();
+        m_services.lobby_windows = std::make_unique<GameLobbyWindows>();
     }
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
