@@ -38,7 +38,6 @@
 #include "game/defaults/granted_consent.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_store_purchases.h"
-#include "game/defaults/local_social_network.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
 #include "game/game_reloader.h"
@@ -54,7 +53,7 @@
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
 #include "ui_views/item_count_view.h"
@@ -219,9 +218,6 @@ Game::Game(GameOptions options, GameServices services)
     if (!m_services.windows) {
         m_services.windows = std::make_unique<GameWindowsAdapter>();
     }
-    if (!m_services.social) {
-        m_services.social = std::make_unique<LocalSocialNetwork>();
-    }
     if (!m_services.advertising) {
         auto controller = std::make_unique<mobile::AdvertisingController>(*m_player_context,
                                                                           [this] { return &GetGameObject(); });
@@ -329,6 +325,16 @@ void Game::Awake() {
     m_base_prefabs->RegisterTemplates(engine);
     if (!engine.HasTemplate("Windows/TestRewardWindow")) {
         mobile::TestRewardWindow::RegisterTemplate(engine);
+    }
+    if (!m_services.social) {
+        auto& social = object.AddComponent<social::SocialNetwork>(m_options.social_frame_vars);
+        social::SocialSdk sdk = social.Sdk();
+        sdk.current_log = [] {
+            core::GameLogger* logger = Game::GameLogger();
+            return logger != nullptr ? logger->GetCurrentLog() : std::string();
+        };
+        social.SetSdk(std::move(sdk));
+        m_social = engine::Handle<social::SocialNetwork>(&social);
     }
     m_rate_us = engine::Handle<ui_views::RateUsController>(&object.AddComponent<ui_views::RateUsController>());
     m_rate_us->SetReview(m_review.get());
@@ -1163,7 +1169,18 @@ player::GameChecks* Game::Checks() {
 
 ISocialNetwork* Game::Social() {
     Game* game = Instance();
-    return game != nullptr ? game->m_services.social.get() : nullptr;
+    if (game == nullptr) {
+        return nullptr;
+    }
+    if (game->m_services.social) {
+        return game->m_services.social.get();
+    }
+    return game->m_social.Get();
+}
+
+social::SocialNetwork* Game::SocialComponent() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_social.Get() : nullptr;
 }
 
 mobile::IMobilePlatform* Game::Mobile() {

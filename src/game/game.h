@@ -18,11 +18,11 @@
 #include "game/hud.h"
 #include "hud/lobby/lobby_windows.h"
 #include "game/main_thread_queue.h"
-#include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "hud/battle/battle_hud_services.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "mobile/mobile_platform.h"
+#include "social/social_network.h"
 #include "network/device_info_map.h"
 #include "network/query_manager.h"
 #include "player/game_root.h"
@@ -95,6 +95,8 @@ class IWindowsRoot;
 
 namespace game {
 
+using social::ISocialNetwork;
+
 class AnswerApplication;
 class DataLoader;
 class DebugConsole;
@@ -115,6 +117,8 @@ struct GameOptions {
     network::DeviceDetails device_details;
     // How the push channels trust their server (the embedded stand-in hands its authority over here).
     engine::WebSocketOptions push;
+    // What the hosting page passed to the game; none in the phone build (the network code stays "and_ru").
+    std::optional<engine::json::Json> social_frame_vars;
 };
 
 // The services of subsystems the root object wires but does not build. Each left empty gets its stand-in from
@@ -209,6 +213,8 @@ public:
     static player::ServerDataUpdater* ServerDataUpdater();
     static player::GameChecks* Checks();
     static ISocialNetwork* Social();
+    // The real social network; null when a replacement was given.
+    static social::SocialNetwork* SocialComponent();
     static mobile::IMobilePlatform* Mobile();
     static mobile::IAdvertisingController* AdvertisingController();
     // Null-safe.
@@ -408,6 +414,8 @@ private:
     engine::Handle<ui::WindowsController> m_windows_controller;
     engine::Handle<core::SoundManager> m_sound;
     engine::Handle<core::BasePrefabs> m_base_prefabs;
+    // The real social network, when no replacement was given.
+    engine::Handle<social::SocialNetwork> m_social;
     engine::Handle<PreloaderScreen> m_preloader;
     engine::Handle<GameReloader> m_reloader;
     // No store in this build: the review service records its calls.
