@@ -40,6 +40,7 @@
 #include "game/defaults/local_store_purchases.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
+#include "game/game_bank_services.h"
 #include "game/game_reloader.h"
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
@@ -719,6 +720,10 @@ void Game::ReplacePerLoadServices() {
     m_localization = std::make_unique<static_data::GameLocalization>();
     m_static = std::make_unique<static_data::StaticData>(m_localization.get());
     m_static->SetCellCount(battle::PlayfieldLayout::CELLS_PER_SIDE);
+    if (!m_bank_services) {
+        m_bank_services = std::make_unique<GameBankServices>();
+    }
+    m_static->SetBankServices(m_bank_services.get());
     m_static->SetPlayerState(&m_player_context->PlayerState());
     m_player_context->SetStaticData(m_static.get());
     m_user = std::make_unique<player::UserData>(*m_player_context);

@@ -76,6 +76,7 @@ class UserData;
 } // namespace player
 
 namespace static_data {
+class BankServices;
 class FileResourcesLoader;
 class GameLocalization;
 class StaticData;
@@ -381,6 +382,7 @@ private:
     std::unique_ptr<core::GameConsts> m_consts;
     std::unique_ptr<static_data::GameLocalization> m_localization;
     std::unique_ptr<static_data::StaticData> m_static;
+    std::unique_ptr<static_data::BankServices> m_bank_services;
     // Before the player: the player's connections are handed back to the service, and report to the log, as the
     // player goes.
     std::unique_ptr<player::ServerLogs> m_server_logs;
