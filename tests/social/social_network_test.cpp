@@ -32,6 +32,7 @@ TEST_F(SocialNetworkTest, TheFactoryPicksTheAdapterOfTheCode) {
         {std::nullopt, "[MobileAdapter] ", "and_ru", false, false},
         {Json::parse(R"({"sn":"ios"})"), "[MobileAdapter] ", "ios", false, false},
         {Json::parse(R"({"sn":"vk","isLocal":true})"), "[LocalAdapter] ", "vk", true, true},
+        {Json::parse(R"({"sn":"vk","viewer_id":"5"})"), "[VKSocialAdapter] ", "vk", false, true},
         {Json::parse(R"({"sn":"local"})"), "[LocalAdapter] ", "local", true, true},
         {Json::parse(R"({"sn":"yg"})"), nullptr, "yg", false, true},
         {Json::parse(R"({"sn":"rb","isLocal":"true"})"), nullptr, "rb", false, false},
@@ -108,7 +109,7 @@ TEST_F(SocialNetworkTest, CreateWithoutParametersFailsAndTheTableHoldsEachCodeOn
         EXPECT_STREQ(error.what(), "No arguments");
     }
     const auto table = social::SocialAdapterFactory::CREATORS();
-    for (const char* code : {"and_amz", "and_hw", "and_ru", "ios", "local"}) {
+    for (const char* code : {"and_amz", "and_hw", "and_ru", "ios", "local", "vk"}) {
         EXPECT_EQ(table.count(code), 1u) << code;
     }
     EXPECT_EQ(table.count("yg"), 0u);

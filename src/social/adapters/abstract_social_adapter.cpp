@@ -249,6 +249,39 @@ engine::Promise<std::string> AbstractSocialAdapter::GetScreenshot() {
     return promise;
 }
 
+Json AbstractSocialAdapter::WallParamsFromFrame() const {
+    std::optional<std::string> wp = FrameVar("wp");
+    Log("flashVars.wp = " + wp.value_or(""));
+    return ParseWallParams(wp.value_or(""));
+}
+
+Json AbstractSocialAdapter::ParseWallParams(const std::string& wp) {
+    Json params = Json::object();
+    size_t start = 0;
+    while (start < wp.size()) {
+        size_t end = wp.find('_', start);
+        if (end == std::string::npos) {
+            end = wp.size();
+        }
+        const std::string part = wp.substr(start, end - start);
+        const size_t eq = part.find('=');
+        if (eq == std::string::npos) {
+            // A part that is no pair spoils the whole text.
+            return Json::object();
+        }
+        params[part.substr(0, eq)] = part.substr(eq + 1);
+        start = end + 1;
+    }
+    return params;
+}
+
+void AbstractSocialAdapter::Supersede(std::optional<ActionResult>& slot) {
+    if (slot && slot->IsPending()) {
+        slot->Reject(engine::Error("SocialAction", "superseded"));
+    }
+    slot.reset();
+}
+
 void AbstractSocialAdapter::RegisterSecret(const std::string& value) {
     core::GameLogger::Redactor().AddSecretValue(value);
 }

@@ -93,6 +93,8 @@ public:
     void AfterInit();
     bool IsFreed() const { return m_freed; }
 
+    static engine::json::Json ParseWallParams(const std::string& wp);
+
     // The page callback "getScreenshot": the Base64 text of a PNG of the whole screen, at the end of the frame.
     engine::Promise<std::string> GetScreenshot();
 
@@ -103,6 +105,11 @@ protected:
     std::optional<std::string> FrameVar(const std::string& key) const;
     // A frame variable read as a bool ("true"/"1" texts too); none when absent.
     std::optional<bool> FrameVarBool(const std::string& key) const;
+    // The frame variable "wp" split on "_" into key=value pairs (logged); an empty object without one or when a part
+    // is no pair.
+    engine::json::Json WallParamsFromFrame() const;
+    // Settles a pending promise held in a slot with the "superseded" error before a new one takes its place.
+    static void Supersede(std::optional<ActionResult>& slot);
     // Registers a token the adapter learnt so that logs mask it.
     static void RegisterSecret(const std::string& value);
     // Registers a page callback owned by this adapter (removed on Free).

@@ -60,29 +60,7 @@ std::string LocalAdapter::FlashVarsReferrer() const {
 }
 
 Json LocalAdapter::WallParams() const {
-    std::optional<std::string> wp = FrameVar("wp");
-    Log("flashVars.wp = " + wp.value_or(""));
-    return ParseWallParams(wp.value_or(""));
-}
-
-Json LocalAdapter::ParseWallParams(const std::string& wp) {
-    Json params = Json::object();
-    size_t start = 0;
-    while (start < wp.size()) {
-        size_t end = wp.find('_', start);
-        if (end == std::string::npos) {
-            end = wp.size();
-        }
-        const std::string part = wp.substr(start, end - start);
-        const size_t eq = part.find('=');
-        if (eq == std::string::npos) {
-            // A part that is no pair spoils the whole text.
-            return Json::object();
-        }
-        params[part.substr(0, eq)] = part.substr(eq + 1);
-        start = end + 1;
-    }
-    return params;
+    return WallParamsFromFrame();
 }
 
 } // namespace social

@@ -24,9 +24,6 @@ public:
     std::string FlashVarsReferrer() const override;
     engine::json::Json WallParams() const override;
 
-    // The frame variable "wp" split on "_" into key=value pairs.
-    static engine::json::Json ParseWallParams(const std::string& wp);
-
 private:
     std::unique_ptr<SocialProfile> _localProfile;
 };
