@@ -27,15 +27,20 @@
 #include "foundation/game_time.h"
 #include "foundation/utils_files.h"
 #include "foundation/utils_timing.h"
+#include "mobile/advertising/admob_advertising.h"
+#include "mobile/advertising/iron_source_advertising.h"
+#include "game/game_mobile_hooks.h"
+#include "player/user_register_data.h"
+#include "network/query_manager.h"
+#include "player/user_ads.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "mobile/advertising/test_advertising.h"
 #include "mobile/advertising/test_reward_window.h"
 #include "game/answer_application.h"
 #include "game/battle_starter.h"
-#include "game/consent_form.h"
 #include "game/data_loader_mobile.h"
 #include "game/debug_console.h"
-#include "game/defaults/granted_consent.h"
+#include "engine/sdk/fake_ad_consent.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/defaults/local_store_purchases.h"
 #include "game/defaults/no_tutorials.h"
@@ -57,6 +62,7 @@
 #include "social/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
+#include "ui_views/drop_controller.h"
 #include "ui_views/item_count_view.h"
 #include "ui_views/rate_us_controller.h"
 #include "ui_views/views_hooks.h"
@@ -78,6 +84,7 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/info_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -227,11 +234,25 @@ Game::Game(GameOptions options, GameServices services)
                        ? nullptr
                        : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
         });
+        controller->SetFactory(mobile::AdvertisingController::ADMOB, [this](engine::GameObject& root) {
+            return root.GetComponent<mobile::AdmobAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::AdmobAdvertising>(MakeAdvertisingEnvironment(), MakeAdmobServices());
+        });
+        controller->SetFactory(mobile::AdvertisingController::IRON_SOURCE, [this](engine::GameObject& root) {
+            return root.GetComponent<mobile::IronSourceAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::IronSourceAdvertising>(MakeAdvertisingEnvironment(),
+                                                                           MakeIronSourceServices());
+        });
+        controller->SetHooks(MakeAdvertisingHooks());
         m_services.advertising = std::move(controller);
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
+    m_mobile_hooks = std::make_unique<GameMobileHooks>(*m_mediation_sdk, m_server_logs.get());
+    m_player_context->SetMobile(m_mobile_hooks.get());
     if (!m_services.consent) {
-        m_services.consent = std::make_unique<GrantedConsent>();
+        m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
     if (!m_services.tutorials) {
         m_services.tutorials = std::make_unique<NoTutorials>();
@@ -244,6 +265,7 @@ Game::Game(GameOptions options, GameServices services)
     }
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
+    m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -260,6 +282,7 @@ Game::Game(GameOptions options, GameServices services)
 Game::~Game() {
     FreeUser();
     m_player_context->SetAdvertising(nullptr);
+    m_player_context->SetMobile(nullptr);
     m_player_context->SetPushSubscriptions(nullptr);
     m_player_context->SetPushService(nullptr);
     m_player_context->SetServerLogs(nullptr);
@@ -294,7 +317,72 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
             user->Settings()->SetLastRewardTime(time);
         }
     };
+    environment.lock = [](const std::string& key) {
+        if (core::Locker* locker = Locker()) {
+            locker->Lock(key);
+        }
+    };
+    environment.unlock = [](const std::string& key) {
+        if (core::Locker* locker = Locker()) {
+            locker->Unlock(key);
+        }
+    };
+    environment.user_group = [] {
+        player::UserData* user = User();
+        return user != nullptr ? user->Group() : 0;
+    };
     return environment;
+}
+
+mobile::AdmobServices Game::MakeAdmobServices() {
+    mobile::AdmobServices services;
+    services.sdk = m_ad_network_sdk.get();
+    services.native_libraries = [this]() -> engine::Promise<void>& { return LoadNativeLibrariesPromise(); };
+    services.is_app_open_available = [](int32_t point) {
+        player::UserData* user = User();
+        return user != nullptr && user->Ads() != nullptr && user->Ads()->IsAppOpenAdAvailable(point);
+    };
+    services.send_batched = [](std::shared_ptr<network::IOperation> operation) {
+        if (network::QueryManager* queries = QueryManager()) {
+            queries->MultiRequest(std::move(operation));
+        }
+    };
+    return services;
+}
+
+mobile::IronSourceServices Game::MakeIronSourceServices() {
+    mobile::IronSourceServices services;
+    services.sdk = m_mediation_sdk.get();
+    services.ad_quality = m_ad_quality_sdk.get();
+    services.is_test_suite = [] {
+        auto* controller = dynamic_cast<mobile::AdvertisingController*>(AdvertisingController());
+        return controller != nullptr && controller->TestSuite();
+    };
+    services.user_uid = [] {
+        player::UserData* user = User();
+        return user != nullptr ? user->Uid() : std::string();
+    };
+    services.subscribe_uid_change = [](std::function<void(const std::string&)> handler) {
+        player::UserData* user = User();
+        return user != nullptr ? user->RegisterData().OnChangeUid().Subscribe(std::move(handler)) : engine::Disposable();
+    };
+    return services;
+}
+
+mobile::AdvertisingController::Hooks Game::MakeAdvertisingHooks() {
+    mobile::AdvertisingController::Hooks hooks;
+    hooks.drop_text = [](const std::string& text) {
+        IHud* hud = HUD();
+        if (ui_views::DropController* drops = hud != nullptr ? hud->DropController() : nullptr) {
+            drops->DropText(text);
+        }
+    };
+    hooks.message = [](const std::string& title, const std::string& text, const std::string& button) {
+        if (engine::Handle<windows::InfoWindow> window = windows::InfoWindow::Of(title, text, true, false, false, true)) {
+            window->AddButton(core::ButtonPrefab::GreenSquareButtonWithText, button).FinishAddingButtons();
+        }
+    };
+    return hooks;
 }
 
 // --- scene and start ---
@@ -559,6 +647,7 @@ void Game::InstallHooks() {
     InstallUiHooks(hooks);
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
+    views.unit_info = m_unit_info_opener.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;
     lobby.windows = m_services.lobby_windows.get();
@@ -851,7 +940,12 @@ void Game::FailLoad(const std::string& reason) {
 
 void Game::CheckConsent() {
     if (ShowConsent()) {
-        m_consent_promise = m_services.consent->Gather();
+        // A form the ad network could not show must not keep the player out: the start goes on, as it does
+        // when the server turns the form off.
+        m_consent_promise = m_services.consent->Gather().Catch([](const engine::Error& error) {
+            GameLogger::warning(std::string(TAG) + "the consent form failed: " + error.ToString() +
+                                "; the start goes on");
+        });
         return;
     }
     GetEngine().Log().Emit(std::string(TAG) + "Consent is disabled by the server", "", engine::LogType::Log);
@@ -1205,6 +1299,11 @@ void Game::AddPlatformMobile() {
     }
     // No store SDK in this build: the local store stands in.
     GetGameObject().AddComponent<mobile::PlatformMobile>(*m_application, std::make_unique<LocalStorePurchases>());
+}
+
+engine::sdk::IAdConsent* Game::ConsentController() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_services.consent.get() : nullptr;
 }
 
 mobile::IAdvertisingController* Game::AdvertisingController() {

@@ -13,7 +13,12 @@
 #include "engine/subject.h"
 #include "engine/web_socket.h"
 #include "game/battle_starter.h"
-#include "game/consent_form.h"
+#include "engine/sdk/ad_consent.h"
+#include "engine/sdk/fake_ad_network_sdk.h"
+#include "engine/sdk/fake_mediation_sdk.h"
+#include "mobile/advertising/iron_source_advertising.h"
+#include "player/mobile_hooks.h"
+#include "mobile/advertising/admob_advertising.h"
 #include "game/game_windows.h"
 #include "game/hud.h"
 #include "hud/lobby/lobby_windows.h"
@@ -103,6 +108,7 @@ class DataLoader;
 class DebugConsole;
 class GameBackendSettings;
 class GamePlayerWindows;
+class LobbyUnitInfoOpener;
 class LobbyBattle;
 class GameReloader;
 class GameRequestContext;
@@ -132,7 +138,8 @@ struct GameServices {
     std::unique_ptr<ISocialNetwork> social;
     std::unique_ptr<mobile::IMobilePlatform> mobile;
     std::unique_ptr<mobile::IAdvertisingController> advertising;
-    std::unique_ptr<IConsentForm> consent;
+    // The ad network's consent service; a consent-giving recording fake when none.
+    std::unique_ptr<engine::sdk::IAdConsent> consent;
     std::unique_ptr<ITutorController> tutorials;
     std::unique_ptr<IBattleStarter> battle;
     // The windows the lobby opens.
@@ -218,6 +225,8 @@ public:
     static social::SocialNetwork* SocialComponent();
     static mobile::IMobilePlatform* Mobile();
     static mobile::IAdvertisingController* AdvertisingController();
+    // The ad network's consent service (its privacy-options form for the settings); null without a game.
+    static engine::sdk::IAdConsent* ConsentController();
     // Null-safe.
     static static_data::GameLocalization* Localization();
     static core::GameConsts* Consts();
@@ -280,6 +289,9 @@ public:
     engine::Promise<void>& LoadNativeLibrariesPromise() { return m_native_libraries; }
     // The phone application shell the platform services use.
     engine::sdk::FakeApplication& Application() { return *m_application; }
+    // The ad networks' SDKs the partners run on.
+    engine::sdk::FakeAdNetworkSdk& AdNetworkSdk() { return *m_ad_network_sdk; }
+    engine::sdk::FakeMediationSdk& MediationSdk() { return *m_mediation_sdk; }
     // Adds the mobile platform component once per process (not when a test gave its own platform).
     void AddPlatformMobile();
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
@@ -337,6 +349,10 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    // The floating text and the message window the advertising controller shows the player.
+    static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
+    mobile::AdmobServices MakeAdmobServices();
+    mobile::IronSourceServices MakeIronSourceServices();
     friend class DataLoader;
     friend class DataLoaderMobile;
     friend class GameReloader;
@@ -392,6 +408,7 @@ private:
     // The lobby's Play and the windows the player state opens.
     std::unique_ptr<LobbyBattle> m_lobby_battle;
     std::unique_ptr<GamePlayerWindows> m_player_windows;
+    std::unique_ptr<LobbyUnitInfoOpener> m_unit_info_opener;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
     std::shared_ptr<DataLoader> m_data_loader;
@@ -424,6 +441,12 @@ private:
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).
     std::unique_ptr<engine::sdk::FakeApplication> m_application = std::make_unique<engine::sdk::FakeApplication>();
+    // The ad networks' SDKs of this build: recording fakes.
+    std::unique_ptr<engine::sdk::FakeAdNetworkSdk> m_ad_network_sdk = std::make_unique<engine::sdk::FakeAdNetworkSdk>();
+    std::unique_ptr<engine::sdk::FakeMediationSdk> m_mediation_sdk = std::make_unique<engine::sdk::FakeMediationSdk>();
+    std::unique_ptr<engine::sdk::FakeAdQualitySdk> m_ad_quality_sdk = std::make_unique<engine::sdk::FakeAdQualitySdk>();
+    // The server answers' hooks into the phone services.
+    std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     engine::Handle<ui_views::RateUsController> m_rate_us;

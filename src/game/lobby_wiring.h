@@ -2,6 +2,7 @@
 
 #include "hud/lobby/lobby_windows.h"
 #include "player/player_windows.h"
+#include "ui_views/views_hooks.h"
 
 #include <optional>
 
@@ -31,6 +32,16 @@ public:
     void OpenBuyEnergy() override;
     void SelectShopTab() override;
     void OpenOfferFirstPay(player::UserOfferFirstPay& offer) override;
+
+private:
+    hud::ILobbyWindows& m_lobby;
+};
+
+// A unit card's tap: the unit's information window of the lobby's opener.
+class LobbyUnitInfoOpener : public ui_views::IUnitInfoOpener {
+public:
+    explicit LobbyUnitInfoOpener(hud::ILobbyWindows& lobby) : m_lobby(lobby) {}
+    ui::AbstractWindow* Of(player::UserUnit& unit) override { return m_lobby.UnitInfoWindow(unit); }
 
 private:
     hud::ILobbyWindows& m_lobby;

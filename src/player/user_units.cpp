@@ -56,8 +56,9 @@ void UserUnits::Update(const std::optional<std::map<int32_t, int32_t>>& data) {
                 fmt::format("[UserUnits] unit {} at level {} is skipped: levels start at 1", id, level));
             continue;
         }
-        unit->SetOwned();
+        // The level first: whoever watches the ownership (the units page sorts by level) sees the new one.
         unit->Update(level);
+        unit->SetOwned();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/promise.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "support/default_hud.h"
-#include "game/defaults/local_mobile_platform.h"
 #include "game/game_windows.h"
 #include "player/push_channels.h"
 #include "social/social_network.h"
@@ -170,14 +169,6 @@ public:
     }
     bool due = false;
     int checks = 0;
-};
-
-// The local platform whose end-of-load advert-profile check can be made to fail.
-class FailingAdvertProfilePlatform : public game::LocalMobilePlatform {
-public:
-    engine::Promise<void> CheckAdvertProfile() override {
-        return engine::Promise<void>::Rejected(engine::Error("Test", "advert profile check failed"));
-    }
 };
 
 // Forwards to another client and lets the test rewrite answers by the request they answer.

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "game/headless_runner.h"
+#include "player/server_action.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
 #include "social/adapters/mobile_adapter.h"
@@ -153,6 +154,21 @@ protected:
 
     bool RunUntil(const std::function<bool()>& done, long long max_frames = MAX_FRAMES) {
         return runner.RunUntil(done, max_frames);
+    }
+    // Sends an operation through the game's request service, applies its answer, and waits for it; true when it
+    // was answered without an error.
+    bool Send(std::shared_ptr<network::IOperation> operation) {
+        bool settled = false;
+        bool ok = false;
+        player::RequestAndApply(game->PlayerContext(), std::move(operation))
+            .Done(
+                [&](const player::Answer&) {
+                    settled = true;
+                    ok = true;
+                },
+                [&](const engine::Error&) { settled = true; });
+        RunUntil([&] { return settled; }, 600);
+        return ok;
     }
     bool RunUntilState(game::LoadState state, long long max_frames = MAX_FRAMES) {
         return RunUntil([this, state] { return game->State() == state; }, max_frames);

@@ -42,20 +42,6 @@ protected:
     }
     player::UserData& User() { return *Game::User(); }
     player::PlayerContext& Context() { return game->PlayerContext(); }
-    // Sends an operation through the game's request service, applies its answer, and waits for it.
-    bool Send(std::shared_ptr<network::IOperation> operation) {
-        bool settled = false;
-        bool ok = false;
-        player::RequestAndApply(Context(), std::move(operation))
-            .Done(
-                [&](const player::Answer&) {
-                    settled = true;
-                    ok = true;
-                },
-                [&](const engine::Error&) { settled = true; });
-        RunUntil([&] { return settled; }, 600);
-        return ok;
-    }
     template <class T> bool Wait(engine::Promise<T> promise) {
         bool settled = false;
         promise.Done([&](const T&) { settled = true; }, [&](const engine::Error&) { settled = true; });

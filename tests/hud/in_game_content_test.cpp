@@ -199,6 +199,28 @@ TEST_F(InGameContentTest, AJoystickDragIsNoClickButATapIs) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A battle after an earlier one shows each change once: nothing of the first battle still writes the texts.
+TEST_F(InGameContentTest, ASecondBattleWritesTheWaveTextOncePerWave) {
+    int wave_texts = 0;
+    foundation::GameHooks& hooks = foundation::Hooks();
+    auto localize = hooks.localize;
+    hooks.localize = [&wave_texts, localize](std::string_view key, const std::vector<std::string>& parameters) {
+        if (key == "wave_number") {
+            ++wave_texts;
+        }
+        return localize(key, parameters);
+    };
+    Start();
+    EndMatch();
+    Start();
+    EXPECT_EQ(Text(Battle().CurrentWave()), "wave_number 1");
+    const int at_start = wave_texts;
+    RunUntil(76.0, 0.25f);
+    driver.Frames(1);
+    ASSERT_EQ(playfield->Wave().CurrentWaveIndex().Value(), 1) << "the second wave has begun";
+    EXPECT_EQ(wave_texts - at_start, 1);
+}
+
 TEST_F(InGameContentTest, AHundredBattlesLeaveObjectsAndSubscriptionsAtTheBaseline) {
     Start();
     EndMatch();

@@ -218,4 +218,16 @@ TEST_F(SpeedUpButtonTest, AMissingPackLocksTheButtonWithOneLineAndAReplacedPackI
     EXPECT_EQ(button->CurrentState(), State::SPEED);
 }
 
+// A HUD freed while the battle runs fast (a reload) leaves the game at its earlier speed.
+TEST_F(SpeedUpButtonTest, AButtonDestroyedWhileFastRestoresTheEarlierSpeed) {
+    Start();
+    WatchAdvert();
+    AnswerBuy();
+    ASSERT_EQ(button->CurrentState(), State::SPEED);
+    ASSERT_GT(engine.Time().time_scale, 1.0f);
+    engine.Destroy(button->GetGameObject());
+    driver.Frames(1);
+    EXPECT_FLOAT_EQ(engine.Time().time_scale, 1.0f);
+}
+
 } // namespace

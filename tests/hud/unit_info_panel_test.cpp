@@ -1,7 +1,11 @@
 // The battle HUD's panel of the selected unit and the skill-type badges, on units of a seeded battle.
 #include "battle/unit_data_in_game.h"
+#include "battle/unit_group_base.h"
+#include "battle/unit_position_view.h"
+#include "battle/unit_positions_view.h"
 #include "battle/unit_view.h"
 #include "battle_hud_fixture.h"
+#include "engine/input.h"
 #include "foundation/text_formatting.h"
 #include "hud/battle/hud_widgets.h"
 #include "hud/battle/unit_info_panel.h"
@@ -143,6 +147,54 @@ TEST_F(UnitWithoutUpgradesTest, AUnitWithoutAnUpgradeRecordShowsNoSkillBlock) {
     EXPECT_FALSE(panel->SkillInfoContent()->ActiveSelf());
     EXPECT_TRUE(panel->SkillItems().empty());
     EXPECT_EQ(panel->UnitName()->Text(), UnitData(21).Name());
+}
+
+// The panel follows the battle's selection as a player makes it: a tap on an own unit opens it on that unit, a tap
+// on another unit shows the other one, and a tap where no unit stands closes it.
+class SelectionTapTest : public BattleHudTest {
+protected:
+    static engine::Vector2 At(const battle::UnitView& unit) {
+        const battle::UnitGroupBase* group = unit.Group();
+        const engine::Vector3 p = group->Position()->GetTransform().Position();
+        return {p.x, p.y};
+    }
+    void Tap(engine::Vector2 point) {
+        engine.GetInput().PressPointer(point);
+        driver.Frames(1);
+        engine.GetInput().ReleasePointer();
+        driver.Frames(1);
+    }
+};
+
+TEST_F(SelectionTapTest, TappingUnitsOpensThePanelOnEachAndAnEmptyPlaceClosesIt) {
+    Start();
+    hud::UnitInfoPanel* panel = Battle().GetUnitInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "nothing is selected at the start";
+    battle::UnitView* first = Summons().Summon(UnitData(11));
+    battle::UnitView* second = Summons().Summon(UnitData(12));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    driver.Frames(1);
+
+    Tap(At(*first));
+    ASSERT_TRUE(panel->GetGameObject().ActiveSelf());
+    EXPECT_EQ(panel->UnitName()->Text(), UnitData(11).Name());
+    Tap(At(*second));
+    ASSERT_TRUE(panel->GetGameObject().ActiveSelf());
+    EXPECT_EQ(panel->UnitName()->Text(), UnitData(12).Name());
+
+    battle::UnitPositionView* empty = nullptr;
+    for (battle::UnitPositionView* cell : Side().Positions()->All()) {
+        if (cell->UnitGroup() == nullptr) {
+            empty = cell;
+            break;
+        }
+    }
+    ASSERT_NE(empty, nullptr);
+    const engine::Vector3 p = empty->GetTransform().Position();
+    Tap({p.x, p.y});
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
 }
 
 } // namespace

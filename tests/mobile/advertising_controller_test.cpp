@@ -1,3 +1,5 @@
+#include "core/event_controller.h"
+#include "core/game_events.h"
 #include "engine/game_object.h"
 #include "foundation/utils_timing.h"
 #include "mobile/advertising/advertising_controller.h"
@@ -191,6 +193,118 @@ TEST_F(AdvertisingControllerTest, DestroyedPartnersLeaveEveryPointWithoutAPartne
     Partner("admob").LoadedReward();
     EXPECT_TRUE(current->Ads()->GetUserAdPoint(5)->IsAvailableReward());
     EXPECT_EQ(showing.fails, 0);
+}
+
+// The rewarded show that tells the player when nothing is there: how each road ends for the caller.
+TEST_F(AdvertisingControllerTest, ShowAdvertisingTable) {
+    enum class Script { Reward, CloseOnly, NoPartner, NoPoint };
+    struct Case {
+        const char* name;
+        Script script;
+        int completes;
+        int closes;
+        int drops;
+        int failed_statuses;
+    };
+    const Case cases[] = {
+        {"rewarded", Script::Reward, 1, 0, 0, 0},
+        {"closed without reward", Script::CloseOnly, 0, 1, 0, 1},
+        {"no partner can serve it", Script::NoPartner, 0, 0, 1, 0},
+        {"no such point", Script::NoPoint, 0, 0, 1, 0},
+    };
+    std::vector<std::string> drops;
+    controller.SetHooks({[&](const std::string& text) { drops.push_back(text); }, nullptr});
+    int failed_statuses = 0;
+    core::EventDelegate<core::GameEvents::UserAdsWatchStatusUpdate> on_status(
+        this, "statuses", [&](const core::GameEvents::UserAdsWatchStatusUpdate& e) {
+            failed_statuses += e.status == core::AdUpdateStatus::Failed ? 1 : 0;
+        });
+    core::EventController::AddListener(on_status);
+    int id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++id;
+        controller.DestroyPartners();
+        Frames(1);
+        ScriptedNetwork& admob = Partner("admob");
+        admob.LoadedReward();
+        if (c.script != Script::NoPoint) {
+            Point(id, "reward", c.script != Script::NoPartner);
+        }
+        drops.clear();
+        failed_statuses = 0;
+        int completes = 0;
+        int closes = 0;
+        std::optional<network::AdOptions> options;
+        controller.ShowAdvertising(
+            id, [&](const network::AdOptions& given) { options = given, ++completes; }, [&] { ++closes; });
+        if (c.script == Script::Reward) {
+            admob.OnRewarded("", std::nullopt);
+        }
+        admob.OnRewardClosed(std::nullopt);
+        Frames(15);
+        EXPECT_EQ(completes, c.completes);
+        EXPECT_EQ(closes, c.closes);
+        EXPECT_EQ(failed_statuses, c.failed_statuses);
+        EXPECT_EQ(drops.size(), static_cast<std::size_t>(c.drops));
+        if (c.drops > 0) {
+            EXPECT_EQ(drops[0], "@no_reward_text") << "the localised key (no texts loaded here)";
+        }
+        if (options) {
+            EXPECT_EQ(options->Adp_id, id);
+            EXPECT_EQ(options->PartnerAdp_id, 71);
+            EXPECT_TRUE(current->Ads()->GetUserAdPoint(id)->IsDirty);
+        }
+    }
+    core::EventController::RemoveListener(on_status);
+}
+
+TEST_F(AdvertisingControllerTest, AdPromisesResolveOnRewardAndOnlyThePartnerOneRejectsOnClose) {
+    ScriptedNetwork& admob = Partner("admob");
+    admob.LoadedReward();
+    Point(5, "reward");
+    engine::Promise<network::AdOptions> by_point = controller.ShowAdPromise(5);
+    admob.OnRewarded("", std::nullopt);
+    admob.OnRewardClosed(std::nullopt);
+    Frames(15);
+    ASSERT_TRUE(by_point.IsResolved());
+    EXPECT_EQ(by_point.Value().Adp_id, 5);
+
+    Frames(60 * 3);
+    admob.LoadedReward();
+    Point(6, "reward");
+    engine::Promise<network::AdOptions> closed_by_point = controller.ShowAdPromise(6);
+    admob.OnRewardClosed(std::nullopt);
+    Frames(15);
+    EXPECT_TRUE(closed_by_point.IsPending()) << "a close without reward leaves it pending";
+
+    Frames(60 * 3);
+    admob.LoadedReward();
+    Point(7, "reward");
+    const player::UserPartnersPoint& entry = *current->Ads()->GetUserAdPoint(7)->Partners[0];
+    engine::Promise<network::AdOptions> closed_by_entry = controller.ShowAdPromise(entry);
+    admob.OnRewardClosed(std::nullopt);
+    for (int frame = 0; frame < 30 && admob.IsAdShowing(); ++frame) {
+        Frames(1);
+    }
+    ASSERT_FALSE(admob.IsAdShowing());
+    EXPECT_TRUE(closed_by_entry.IsPending()) << "rejected one frame after the close";
+    Frames(1);
+    EXPECT_TRUE(closed_by_entry.IsRejected());
+    closed_by_entry.Catch([](const engine::Error&) {});
+}
+
+TEST_F(AdvertisingControllerTest, EmptyVideoOpensTheAttentionMessageAndPartnersAreFoundByClass) {
+    std::vector<std::string> message;
+    controller.SetHooks({nullptr, [&](const std::string& title, const std::string& text, const std::string& button) {
+                             message = {title, text, button};
+                         }});
+    controller.OnEmptyVideo();
+    EXPECT_EQ(message, (std::vector<std::string>{"@attention", "@no_reward_text", "@ok"}));
+    EXPECT_EQ(controller.GetMobileAdvertising<ScriptedNetwork>(), nullptr);
+    ScriptedNetwork& admob = Partner("admob");
+    EXPECT_EQ(controller.GetMobileAdvertising<ScriptedNetwork>(), &admob);
+    EXPECT_EQ(controller.GetAdMob(), nullptr) << "the entry is not the first network's partner class";
 }
 
 } // namespace

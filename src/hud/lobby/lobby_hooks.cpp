@@ -16,6 +16,11 @@ player::UserData* LobbyUser() {
     return context != nullptr ? context->CurrentUser() : nullptr;
 }
 
+const static_data::StaticData* LobbyStatic() {
+    player::PlayerContext* context = ui_views::Hooks().player;
+    return context != nullptr ? context->Static() : nullptr;
+}
+
 MainScreen* CurrentMainScreen() {
     return MainScreen::Current();
 }

@@ -11,6 +11,10 @@ class PlayerContext;
 class UserData;
 } // namespace player
 
+namespace static_data {
+class StaticData;
+}
+
 namespace ui {
 class WindowsController;
 }
@@ -36,6 +40,8 @@ LobbyHooks& Lobby();
 
 // The current player, or null.
 player::UserData* LobbyUser();
+// The game data the player's views read, or null.
+const static_data::StaticData* LobbyStatic();
 // The lobby main screen of the built HUD, or null (set and cleared by the main screen itself).
 MainScreen* CurrentMainScreen();
 

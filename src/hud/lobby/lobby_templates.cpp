@@ -7,15 +7,18 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/slider.h"
 #include "hud/lobby/lobby_buttons.h"
 #include "hud/lobby/main_screen.h"
 #include "hud/lobby/player_modules.h"
 #include "hud/lobby/resource_panels.h"
+#include "hud/lobby/units_screen.h"
 #include "ui/basic_button.h"
 #include "ui/tween_slider_float.h"
 #include "ui_views/artifact_view.h"
 #include "ui_views/price_buttons.h"
+#include "ui_views/unit_card_view.h"
 
 #include <string>
 
@@ -63,7 +66,8 @@ GameObject& Dot(GameObject& parent, Vector2 parent_size) {
 
 MainScreenTab& Tab(GameObject& row, int index) {
     constexpr Vector2 size{216, 180};
-    GameObject& object = Node(row, "Tab" + std::to_string(index), size, {-432.0f + 216.0f * static_cast<float>(index), 0});
+    GameObject& object =
+        Node(row, "Tab" + std::to_string(index), size, {-432.0f + 216.0f * static_cast<float>(index), 0});
     engine::Image& back_inactive = Picture(object, "BackInactive", size);
     engine::Image& back_active = Picture(object, "BackActive", size);
     engine::Image& icon = Picture(object, "Icon", {100, 100});
@@ -186,6 +190,88 @@ ArtifactsScreen& BuildArtifacts(GameObject& page) {
     return screen;
 }
 
+UnitsScreen& BuildUnits(GameObject& page) {
+    auto text_button = [&page](const std::string& name, Vector2 position) -> ui::ButtonText& {
+        GameObject& object = Node(page, name, {240, 90}, position);
+        Picture(object, "Back", {240, 90});
+        engine::RichText& title = Label(object, "Title", {220, 60});
+        auto& button = Control<ui::ButtonText>(object);
+        button.SetTextFields(&title);
+        return button;
+    };
+    auto sort_button = [&page](const std::string& name, Vector2 position) -> ui_views::ButtonTextIcon& {
+        GameObject& object = Node(page, name, {240, 90}, position);
+        Picture(object, "Back", {240, 90});
+        engine::RichText& title = Label(object, "Title", {160, 60}, {-30, 0});
+        engine::Image& arrow = Picture(object, "Arrow", {50, 50}, {85, 0});
+        arrow.SetRaycastTarget(false);
+        auto& button = Control<ui_views::ButtonTextIcon>(object);
+        button.SetTextFields(&title);
+        button.SetIcon(&arrow);
+        return button;
+    };
+    UnitsScreen::Parts parts;
+    parts.bookmark_all = &text_button("BookmarkAll", {-390, 700});
+    parts.bookmark_mythic = &text_button("BookmarkMythic", {-130, 700});
+    parts.sort_tier = &sort_button("SortTier", {130, 700});
+    parts.sort_level = &sort_button("SortLevel", {390, 700});
+
+    GameObject& scroll_object = Node(page, "Scroll", {1080, 1380}, {0, -70});
+    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
+    GameObject& content_object = Node(scroll_object, "Content", {1080, 0}, {});
+    auto& content = *content_object.GetComponent<engine::RectTransform>();
+    content.SetAnchorMin({0.5f, 1.0f});
+    content.SetAnchorMax({0.5f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
+    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+    scroll.SetContent(&content);
+    auto group = [&content_object](const std::string& name) -> GameObject& {
+        GameObject& object = Node(content_object, name, {1000, 0}, {});
+        auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+        grid.SetCellSize({240, 320});
+        grid.SetSpacing({13, 20});
+        object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+        return object;
+    };
+    parts.scroll = &scroll;
+    parts.group_owned = &group("GroupOwned");
+    parts.divider = &Label(content_object, "NotOwnedDivider", {600, 60});
+    parts.group_not_owned = &group("GroupNotOwned");
+    parts.unit_template = UNIT_CARD_TEMPLATE;
+    auto& screen = page.AddComponent<UnitsScreen>();
+    screen.SetParts(parts);
+    return screen;
+}
+
+void RegisterUnitCard(engine::Engine& engine) {
+    if (engine.HasTemplate(UNIT_CARD_TEMPLATE)) {
+        return;
+    }
+    engine.RegisterTemplate(UNIT_CARD_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({240, 320});
+        ui_views::UnitCardView::Parts parts;
+        parts.card_back = &root.AddComponent<engine::Image>();
+        parts.icon = &Picture(root, "Icon", {200, 200}, {0, 30});
+        parts.icon->SetRaycastTarget(false);
+        parts.name = &Label(root, "Name", {220, 40}, {0, 140});
+        parts.level = &Label(root, "Level", {80, 40}, {-70, -80});
+        GameObject& gauge = Node(root, "Progress", {200, 30}, {0, -130});
+        parts.progress_bar = &Picture(gauge, "Fill", {200, 30});
+        parts.progress_bar->SetRaycastTarget(false);
+        parts.progress = &gauge.AddComponent<engine::Slider>();
+        parts.progress_text = &Label(gauge, "ProgressText", {200, 30});
+        parts.mythic_item_icon = &Picture(root, "MythicIcon", {40, 40}, {-90, 130}).GetGameObject();
+        parts.mythic_item_icon->SetActive(false);
+        parts.upgrade_notif = &Dot(root, {240, 320});
+        parts.select_button = &Control<ui::BasicButton>(root);
+        root.AddComponent<ui_views::UnitCardView>().SetParts(parts);
+    });
+}
+
 void RegisterArtifactView(engine::Engine& engine) {
     if (engine.HasTemplate(ARTIFACT_VIEW_TEMPLATE)) {
         return;
@@ -205,6 +291,7 @@ void RegisterArtifactView(engine::Engine& engine) {
 void BuildMainScreen(GameObject& root) {
     engine::Engine& engine = root.GetEngine();
     RegisterArtifactView(engine);
+    RegisterUnitCard(engine);
     MainScreen::Parts parts;
     constexpr Vector2 page_size{1080, 1560};
     constexpr Vector2 page_position{0, 20};
@@ -214,6 +301,8 @@ void BuildMainScreen(GameObject& root) {
         GameObject& page = Node(pages, names[i], page_size, {});
         if (i == MainScreen::TAB_MAIN) {
             parts.screens[static_cast<size_t>(i)] = &BuildHome(page);
+        } else if (i == MainScreen::TAB_UNITS) {
+            parts.screens[static_cast<size_t>(i)] = &BuildUnits(page);
         } else if (i == MainScreen::TAB_ARTIFACTS) {
             parts.screens[static_cast<size_t>(i)] = &BuildArtifacts(page);
         } else {

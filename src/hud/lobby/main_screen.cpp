@@ -10,6 +10,7 @@
 #include "foundation/game_hooks.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
+#include "hud/lobby/units_screen.h"
 #include "player/game_checks.h"
 #include "player/player_context.h"
 #include "player/user_artifact.h"
@@ -37,11 +38,6 @@ namespace {
 engine::Handle<MainScreen>& CurrentHandle() {
     static engine::Handle<MainScreen> current;
     return current;
-}
-
-const static_data::StaticData* LobbyStatic() {
-    player::PlayerContext* context = ui_views::Hooks().player;
-    return context != nullptr ? context->Static() : nullptr;
 }
 
 } // namespace
@@ -238,9 +234,11 @@ void HomeScreen::OnPlay() {
         GameLogger::error(std::string(MainScreen::TAG) + "no battle service: Play starts nothing");
         return;
     }
-    battle->StartGame().Done([] {}, [](const engine::Error& error) {
-        GameLogger::warning(std::string(MainScreen::TAG) + "the battle did not start: " + error.ToString());
-    });
+    battle->StartGame().Done([] {},
+                             [](const engine::Error& error) {
+                                 GameLogger::warning(std::string(MainScreen::TAG) +
+                                                     "the battle did not start: " + error.ToString());
+                             });
 }
 
 void ArtifactsScreen::SetParts(engine::GameObject* group_owned, engine::GameObject* group_not_owned,
@@ -261,8 +259,8 @@ void ArtifactsScreen::Init() {
     if (data != nullptr && artifacts != nullptr) {
         for (const auto& row : data->Artifacts().All()) {
             player::UserArtifact* record = artifacts->Get(row.second);
-            engine::GameObject* group = record != nullptr && record->IsOwned() ? m_group_owned.Get()
-                                                                                : m_group_not_owned.Get();
+            engine::GameObject* group =
+                record != nullptr && record->IsOwned() ? m_group_owned.Get() : m_group_not_owned.Get();
             engine::GameObject* made = group != nullptr ? GetEngine().Instantiate(m_artifact_template, group) : nullptr;
             auto* view = made != nullptr ? made->GetComponent<ui_views::ArtifactView>() : nullptr;
             if (view == nullptr) {
@@ -306,6 +304,10 @@ MainScreenBase* MainScreen::Screen(int index) const {
 
 hud::HomeScreen* MainScreen::HomeScreen() const {
     return dynamic_cast<hud::HomeScreen*>(Screen(TAB_MAIN));
+}
+
+hud::UnitsScreen* MainScreen::UnitsScreen() const {
+    return dynamic_cast<hud::UnitsScreen*>(Screen(TAB_UNITS));
 }
 
 hud::ArtifactsScreen* MainScreen::ArtifactsScreen() const {

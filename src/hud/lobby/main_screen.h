@@ -25,6 +25,7 @@ class ArtifactView;
 namespace hud {
 
 class MainScreen;
+class UnitsScreen;
 
 // One tab of the lobby's row: an icon raised and a title shown while selected, two backgrounds faded against each
 // other, an alarm dot and a lock that follow the reactive flags it is given (it holds them, but owns only its
@@ -35,7 +36,7 @@ public:
     static constexpr float ICON_SELECTED_Y = 50.0f;
 
     struct Parts {
-        engine::Image* icon = nullptr; // optional
+        engine::Image* icon = nullptr;    // optional
         engine::RichText* text = nullptr; // optional
         engine::Image* back_active = nullptr;
         engine::Image* back_inactive = nullptr;
@@ -181,6 +182,7 @@ public:
     MainScreenBase* Screen(int index) const;
     hud::HomeScreen* HomeScreen() const;
     hud::ArtifactsScreen* ArtifactsScreen() const;
+    hud::UnitsScreen* UnitsScreen() const;
     const engine::ReadOnlyReactiveProperty<engine::Handle<MainScreenBase>>& CurrentScreen() const {
         return m_current_screen;
     }

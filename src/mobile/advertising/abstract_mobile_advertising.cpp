@@ -31,8 +31,61 @@ AbstractMobileAdvertising::~AbstractMobileAdvertising() {
     *m_alive = false;
 }
 
+void AbstractMobileAdvertising::Start() {
+    // Every value of a full-screen kind's loaded flag makes the ad buttons and views check their state again.
+    for (const engine::ReadOnlyReactiveProperty<bool>* flag :
+         {&m_reward_loaded, &m_rewarded_interstitial_loaded, &m_interstitial_loaded, &m_offerwall_loaded}) {
+        m_subscriptions.push_back(flag->Subscribe(
+            [](const bool&) { core::EventController::TriggerEvent(core::GameEvents::UserAdsUpdated()); }));
+    }
+}
+
 void AbstractMobileAdvertising::OnDestroy() {
     *m_alive = false;
+    for (const engine::Disposable& subscription : m_subscriptions) {
+        subscription.Dispose();
+    }
+    m_subscriptions.clear();
+    CancelErrorTimers();
+}
+
+void AbstractMobileAdvertising::CancelErrorTimers() {
+    for (engine::Tween* timer : {&m_error_reward_timer, &m_error_rewarded_interstitial_timer,
+                                 &m_error_interstitial_timer, &m_error_offerwall_timer}) {
+        if (!timer->IsEmpty() && timer->IsActive()) {
+            timer->Kill();
+        }
+        *timer = engine::Tween();
+    }
+}
+
+void AbstractMobileAdvertising::EndFailedShow() {
+    OnMain([this] {
+        m_is_ad_showing = false;
+        m_last_reward_type = 0;
+        m_last_rewarded_interstitial_type = 0;
+        Close close = std::exchange(m_on_close_reward, nullptr);
+        m_on_complete_reward = nullptr;
+        if (close) {
+            close();
+        }
+        CloseRewardedInterstitial();
+    });
+}
+
+engine::ReactiveProperty<int32_t>& AbstractMobileAdvertising::InterstitialsCount() {
+    static engine::ReactiveProperty<int32_t> count{0};
+    return count;
+}
+
+engine::Subject<engine::Unit>& AbstractMobileAdvertising::RewardRewarded() {
+    static engine::Subject<engine::Unit> event;
+    return event;
+}
+
+engine::Subject<engine::Unit>& AbstractMobileAdvertising::RewardedInterstitialRewarded() {
+    static engine::Subject<engine::Unit> event;
+    return event;
 }
 
 std::string AbstractMobileAdvertising::Tag() const {
@@ -74,12 +127,12 @@ void AbstractMobileAdvertising::AfterAppActivate(std::function<void()> action, i
     });
 }
 
-void AbstractMobileAdvertising::ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)()) {
+engine::Tween AbstractMobileAdvertising::ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)()) {
     if (seconds < 0) {
-        return;
+        return {};
     }
     std::weak_ptr<bool> alive = m_alive;
-    GetEngine().Tweens().DelayedCall(
+    return GetEngine().Tweens().DelayedCall(
         static_cast<float>(seconds),
         [this, alive, load] {
             if (auto flag = alive.lock(); flag && *flag) {
@@ -169,9 +222,11 @@ void AbstractMobileAdvertising::LoadRewardAd() {
     });
 }
 
+// Every callback of the network runs whole on the main thread, its server log included, so a callback from the
+// SDK's thread never races the game's reads and the steps keep the order the network reported them in.
 void AbstractMobileAdvertising::OnRewardLoaded() {
-    SendLog("REWARD loaded");
     OnMain([this] {
+        SendLog("REWARD loaded");
         m_reward_loaded.SetValue(true);
         m_reward_state.SetValue(State::LOADED);
         Debug("Reward Loaded");
@@ -180,11 +235,10 @@ void AbstractMobileAdvertising::OnRewardLoaded() {
 }
 
 void AbstractMobileAdvertising::OnRewardLoadFailed(const std::string& message, bool need_fail) {
-    SendLog("REWARD failed: " + message);
-    // The whole failure runs on the main thread, so a foreign thread never races the game's reads.
     OnMain([this, message, need_fail] {
+        SendLog("REWARD failed: " + message);
         Debug("Reward Load failed: " + message);
-        ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadRewardAd);
+        m_error_reward_timer = ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadRewardAd);
         m_reward_loaded.SetValue(false);
         m_reward_state.SetValue(need_fail ? State::FAILED : State::LOADING);
         if (Close close = std::exchange(m_on_close_reward, nullptr)) {
@@ -211,8 +265,10 @@ bool AbstractMobileAdvertising::ShowRewardAd(int32_t ad_point, Complete on_compl
 }
 
 void AbstractMobileAdvertising::OnRewardOpened(const player::AdvertParams& params) {
-    LogWithParams("REWARD opened", params);
-    OnMain([this] { Debug("Reward opened"); });
+    OnMain([this, params] {
+        LogWithParams("REWARD opened", params);
+        Debug("Reward opened");
+    });
 }
 
 void AbstractMobileAdvertising::OnRewarded(const std::string& message, const player::AdvertParams& params) {
@@ -229,6 +285,7 @@ void AbstractMobileAdvertising::OnRewarded(const std::string& message, const pla
         if (had_point && complete) {
             complete(params);
         }
+        RewardRewarded().OnNext();
     });
 }
 
@@ -254,10 +311,10 @@ void AbstractMobileAdvertising::OnRewardClosed(const player::AdvertParams& param
 }
 
 void AbstractMobileAdvertising::OnRewardFailedToShow(const std::string& message) {
-    SendLog("REWARD failed to show: " + message);
     OnMain([this, message] {
+        SendLog("REWARD failed to show: " + message);
         Debug("Reward Failed to show: " + message);
-        ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadRewardAd);
+        m_error_reward_timer = ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadRewardAd);
         m_reward_loaded.SetValue(false);
         m_reward_state.SetValue(State::FAILED);
         m_is_ad_showing = false;
@@ -277,6 +334,20 @@ void AbstractMobileAdvertising::OnRewardComplete() {
     });
 }
 
+void AbstractMobileAdvertising::OnRewardRecordImpression() {
+    OnMain([this] {
+        SendLog("REWARD record impression");
+        Debug("Reward Record Inpression");
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardPaidEvent(const std::string& message) {
+    OnMain([this, message] {
+        SendLog("REWARD paid event: " + message);
+        Debug("Reward Paid Event: " + message);
+    });
+}
+
 // --- interstitial ---
 
 void AbstractMobileAdvertising::LoadInterstitialAd() {
@@ -287,19 +358,20 @@ void AbstractMobileAdvertising::LoadInterstitialAd() {
 }
 
 void AbstractMobileAdvertising::OnInterstitialLoaded(const player::AdvertParams& params) {
-    LogWithParams("INTERSTITIAL loaded", params);
-    OnMain([this] {
+    OnMain([this, params] {
+        LogWithParams("INTERSTITIAL loaded", params);
         m_interstitial_loaded.SetValue(true);
+        InterstitialsCount().SetValue(InterstitialsCount().Value() + 1);
         Debug("Interstitial Loaded");
     });
 }
 
 void AbstractMobileAdvertising::OnInterstitialLoadFailed(const std::string& message) {
-    SendLog("INTERSTITIAL failed: " + message);
     OnMain([this, message] {
         m_interstitial_loaded.SetValue(false);
+        SendLog("INTERSTITIAL failed: " + message);
         Debug("Interstitial Load Failed : " + message);
-        ReloadAfter(30, &AbstractMobileAdvertising::LoadInterstitialAd);
+        m_error_interstitial_timer = ReloadAfter(30, &AbstractMobileAdvertising::LoadInterstitialAd);
     });
 }
 
@@ -317,15 +389,18 @@ void AbstractMobileAdvertising::ShowInterstitial(int32_t ad_point, Complete on_c
         m_is_ad_showing = true;
         m_last_interstitial_time = Now();
         Mute();
-        StartShowInterstitial();
+        // Kept before the network is asked, so that a failure it reports at once still reaches the caller.
         m_on_complete_reward = std::move(on_complete);
         m_on_close_reward = std::move(on_fail);
+        StartShowInterstitial();
     });
 }
 
 void AbstractMobileAdvertising::OnInterstitialOpened(const player::AdvertParams& params) {
-    LogWithParams("INTERSTITIAL opened", params);
-    OnMain([this] { Debug("Interstitial Opened"); });
+    OnMain([this, params] {
+        LogWithParams("INTERSTITIAL opened", params);
+        Debug("Interstitial Opened");
+    });
 }
 
 void AbstractMobileAdvertising::OnInterstitialClosed(const player::AdvertParams& params) {
@@ -346,9 +421,9 @@ void AbstractMobileAdvertising::OnInterstitialClosed(const player::AdvertParams&
 }
 
 void AbstractMobileAdvertising::OnInterstitialFailedToShow(const std::string& message) {
-    SendLog("INTERSTITIAL failed to show: " + message);
     OnMain([this, message] {
         m_interstitial_loaded.SetValue(false);
+        SendLog("INTERSTITIAL failed to show: " + message);
         Debug("Interstitial Failed to show: " + message);
         m_is_ad_showing = false;
         Close close = std::exchange(m_on_close_reward, nullptr);
@@ -356,7 +431,21 @@ void AbstractMobileAdvertising::OnInterstitialFailedToShow(const std::string& me
         if (close) {
             close();
         }
-        ReloadAfter(30, &AbstractMobileAdvertising::LoadInterstitialAd);
+        m_error_interstitial_timer = ReloadAfter(30, &AbstractMobileAdvertising::LoadInterstitialAd);
+    });
+}
+
+void AbstractMobileAdvertising::OnInterstitialRecordImpression() {
+    OnMain([this] {
+        SendLog("INTERSTITIAL record impression");
+        Debug("Interstitial Record Inpression");
+    });
+}
+
+void AbstractMobileAdvertising::OnInterstitialPaidEvent(const std::string& message) {
+    OnMain([this, message] {
+        SendLog("INTERSTITIAL paid event: " + message);
+        Debug("Interstitial Paid Event: " + message);
     });
 }
 
@@ -371,12 +460,24 @@ void AbstractMobileAdvertising::LoadRewardedInterstitialAd() {
 }
 
 void AbstractMobileAdvertising::OnRewardedInterstitialLoaded() {
-    SendLog("REWARDED_INTERSTITIAL loaded");
     OnMain([this] {
+        SendLog("REWARDED_INTERSTITIAL loaded");
         m_rewarded_interstitial_loaded.SetValue(true);
         m_rewarded_interstitial_state.SetValue(State::LOADED);
         Debug("Rewarded Interstitial Loaded");
         Raise(core::AdUpdateStatus::None);
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialLoadFailed(const std::string& message, bool need_fail) {
+    OnMain([this, message, need_fail] {
+        SendLog("REWARDED_INTERSTITIAL failed: " + message);
+        Debug("Rewarded Interstitial Load failed: " + message);
+        m_error_rewarded_interstitial_timer =
+            ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadRewardedInterstitialAd);
+        m_rewarded_interstitial_loaded.SetValue(false);
+        m_rewarded_interstitial_state.SetValue(need_fail ? State::FAILED : State::LOADING);
+        CloseRewardedInterstitial();
     });
 }
 
@@ -399,22 +500,182 @@ bool AbstractMobileAdvertising::ShowRewardedInterstitialAd(int32_t ad_point, Com
     return true;
 }
 
+void AbstractMobileAdvertising::CloseRewardedInterstitial() {
+    Close close = std::exchange(m_on_close_rewarded_interstitial, nullptr);
+    m_on_complete_rewarded_interstitial = nullptr;
+    if (close) {
+        close();
+    }
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialOpened() {
+    OnMain([this] {
+        SendLog("REWARDED_INTERSTITIAL opened");
+        Debug("Rewarded Interstitial opened");
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialPresentFullScreenContent() {
+    OnMain([this] {
+        SendLog("REWARDED_INTERSTITIAL oppened full screen");
+        Debug("Rewarded Interstitial oppened full screen");
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialRecordImpression() {
+    OnMain([this] {
+        SendLog("REWARDED_INTERSTITIAL record impression");
+        Debug("Rewarded Interstitial record impression");
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialPaidEvent() {
+    OnMain([this] {
+        SendLog("REWARDED_INTERSTITIAL paid event");
+        Debug("Rewarded Interstitial paid event");
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialRewarded(const std::string& message) {
+    OnMain([this, message] {
+        SendLog("REWARDED_INTERSTITIAL rewarded");
+        Debug("Rewarded Interstitial rewarded " + message);
+        if (m_last_rewarded_interstitial_type != 0) {
+            Complete complete = std::exchange(m_on_complete_rewarded_interstitial, nullptr);
+            m_on_close_rewarded_interstitial = nullptr;
+            m_last_rewarded_interstitial_type = 0;
+            if (complete) {
+                complete(std::nullopt);
+            }
+            RewardedInterstitialRewarded().OnNext();
+        }
+        ReloadAfter(m_success_timeout, &AbstractMobileAdvertising::LoadRewardedInterstitialAd);
+        m_rewarded_interstitial_loaded.SetValue(false);
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialDismiss() {
+    AfterAppActivate([this] {
+        // A reward that came first has used the advert up.
+        if (m_last_rewarded_interstitial_type == 0 || !m_on_close_rewarded_interstitial) {
+            return;
+        }
+        m_rewarded_interstitial_state.SetValue(State::LOADING);
+        SendLog("REWARDED_INTERSTITIAL dismiss");
+        m_is_ad_showing = false;
+        Debug("Rewarded Interstitial dismiss");
+        Raise(core::AdUpdateStatus::Closed);
+        ReloadAfter(m_success_timeout, &AbstractMobileAdvertising::LoadRewardedInterstitialAd);
+        m_rewarded_interstitial_loaded.SetValue(false);
+        CloseRewardedInterstitial();
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialFailedFullScreen() {
+    OnMain([this] {
+        m_rewarded_interstitial_state.SetValue(State::LOADING);
+        SendLog("REWARDED_INTERSTITIAL failed full screen");
+        m_is_ad_showing = false;
+        Debug("Rewarded Interstitial failed full screen");
+        Raise(core::AdUpdateStatus::Closed);
+        ReloadAfter(m_success_timeout, &AbstractMobileAdvertising::LoadRewardedInterstitialAd);
+        m_rewarded_interstitial_loaded.SetValue(false);
+        CloseRewardedInterstitial();
+    });
+}
+
+void AbstractMobileAdvertising::OnRewardedInterstitialComplete() {
+    AfterAppActivate([this] {
+        m_is_ad_showing = false;
+        Debug("Rewarded Interstitial Completed");
+        Raise(core::AdUpdateStatus::Successed);
+    });
+}
+
 // --- offerwall ---
 
-void AbstractMobileAdvertising::ShowOfferwallAd(Complete, Close) {
-    // No partner of this build has an offerwall: the closed handling runs at once.
-    Debug("ShowOfferwallAd Not Loaded");
-    m_offerwall_loaded.SetValue(false);
-    SendLog("OFFERWALL closed");
-    m_is_ad_showing = false;
+void AbstractMobileAdvertising::LoadOfferwallAd() {
     OnMain([this] {
-        Debug("Offerwall closed");
-        Raise(core::AdUpdateStatus::Closed);
+        Debug("OFFERWALL start to load");
+        m_offerwall_loaded.SetValue(false);
+    });
+}
+
+void AbstractMobileAdvertising::OnOfferwallLoaded() {
+    OnMain([this] {
+        SendLog("OFFERWALL loaded");
+        m_offerwall_loaded.SetValue(true);
+        Debug("Offerwall Loaded");
+        Raise(core::AdUpdateStatus::None);
+    });
+}
+
+void AbstractMobileAdvertising::OnOfferwallLoadFailed(const std::string& message) {
+    OnMain([this, message] {
+        m_offerwall_loaded.SetValue(false);
+        SendLog("OFFERWALL failed: " + message);
+        Debug("Offerwall Load failed: " + message);
+        m_error_offerwall_timer = ReloadAfter(m_error_timeout, &AbstractMobileAdvertising::LoadOfferwallAd);
         if (Close close = std::exchange(m_on_close_offerwall, nullptr)) {
             close();
         }
     });
-    Unmute();
+}
+
+void AbstractMobileAdvertising::ShowOfferwallAd(Complete on_complete, Close on_close) {
+    if (!m_offerwall_loaded.Value()) {
+        // This call's callbacks are neither kept nor called: the closed handling runs for the advert before it.
+        Debug("ShowOfferwallAd Not Loaded");
+        OnOfferwallClosed();
+        return;
+    }
+    Debug("ShowOfferwallAd");
+    SendLog("OFFERWALL start show");
+    m_is_ad_showing = true;
+    m_on_complete_offerwall = std::move(on_complete);
+    m_on_close_offerwall = std::move(on_close);
+    Mute();
+    StartShowOfferwall();
+}
+
+void AbstractMobileAdvertising::OnOfferwallOpened() {
+    OnMain([this] {
+        SendLog("OFFERWALL opened");
+        Debug("Offerwall opened");
+    });
+}
+
+void AbstractMobileAdvertising::OnOfferwallClosed() {
+    OnMain([this] {
+        m_offerwall_loaded.SetValue(false);
+        SendLog("OFFERWALL closed");
+        m_is_ad_showing = false;
+        Debug("Offerwall closed");
+        Raise(core::AdUpdateStatus::Closed);
+        ReloadAfter(m_success_timeout, &AbstractMobileAdvertising::LoadOfferwallAd);
+        if (Close close = std::exchange(m_on_close_offerwall, nullptr)) {
+            close();
+        }
+        Unmute();
+    });
+}
+
+void AbstractMobileAdvertising::OnOfferwallRewarded(const player::AdvertParams& data) {
+    OnMain([this, data] {
+        SendLog("OFFERWALL rewarded");
+        Debug("OFFERWALL reward data:");
+        if (data && data->is_object()) {
+            for (auto it = data->begin(); it != data->end(); ++it) {
+                const engine::json::Json& value = it.value();
+                const std::string text =
+                    value.is_null() ? std::string() : value.is_string() ? value.get<std::string>() : value.dump();
+                Debug("OFFERWALL : " + it.key() + " - " + text);
+            }
+        }
+        if (Complete complete = std::exchange(m_on_complete_offerwall, nullptr)) {
+            complete(data);
+        }
+    });
 }
 
 // --- banner ---
@@ -429,8 +690,8 @@ void AbstractMobileAdvertising::LoadBannerAd(int, int) {
 }
 
 void AbstractMobileAdvertising::OnBannerLoaded(const player::AdvertParams& params) {
-    LogWithParams("BANNER loaded", params);
-    OnMain([this] {
+    OnMain([this, params] {
+        LogWithParams("BANNER loaded", params);
         if (m_banner_was_destroyed) {
             Debug("Banner Was Destroyed Before Loaded");
             return;
@@ -442,18 +703,46 @@ void AbstractMobileAdvertising::OnBannerLoaded(const player::AdvertParams& param
 }
 
 void AbstractMobileAdvertising::OnBannerLoadFailed(const std::string& message) {
-    SendLog("BANNER failed: " + message);
     OnMain([this, message] {
+        SendLog("BANNER failed: " + message);
         m_banner_state.SetValue(State::FAILED);
         m_banner_loaded.SetValue(false);
         Debug("Banner Load Failed : " + message);
     });
 }
 
+void AbstractMobileAdvertising::OnBannerOpened() {
+    OnMain([this] {
+        SendLog("BANNER opened");
+        Debug("Banner opened");
+    });
+}
+
+void AbstractMobileAdvertising::OnBannerClosed() {
+    AfterAppActivate(
+        [this] {
+            if (!m_banner_loaded.Value()) {
+                return;
+            }
+            m_banner_state.SetValue(State::NONE);
+            SendLog("BANNER closed");
+            Debug("Banner closed");
+            m_banner_loaded.SetValue(false);
+        },
+        1);
+}
+
 void AbstractMobileAdvertising::BannerDestroy() {
     m_banner_loaded.SetValue(false);
     m_banner_state.SetValue(State::NONE);
     m_banner_was_destroyed = true;
+}
+
+void AbstractMobileAdvertising::OnBannerPaidEvent(const player::AdvertParams& data) {
+    OnMain([this, data] {
+        Debug("Banner Paid Event");
+        m_banner_paid_data.SetValue(data);
+    });
 }
 
 } // namespace mobile

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/promise.h"
+#include "engine/disposable.h"
 #include "engine/reactive_property.h"
+#include "engine/subject.h"
+#include "engine/tween.h"
 #include "player/advertising.h"
 
 #include <cstdint>
@@ -11,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace player {
 class ServerLogs;
@@ -34,6 +39,11 @@ struct AdvertisingEnvironment {
     std::function<void()> unmute;
     // The player's setting of the last rewarded advert.
     std::function<void(int64_t)> set_last_reward_time;
+    // Input locked and unlocked under a key.
+    std::function<void(const std::string&)> lock;
+    std::function<void(const std::string&)> unlock;
+    // The player's group number.
+    std::function<int32_t()> user_group;
 };
 
 // The base of every advertising partner (one per ad network), a component on the root object: the load state of
@@ -83,25 +93,58 @@ public:
     State CurrentRewardState() const { return m_reward_state.Value(); }
     State CurrentRewardedInterstitialState() const { return m_rewarded_interstitial_state.Value(); }
     State CurrentBannerState() const { return m_banner_state.Value(); }
+    State CurrentAppOpenState() const { return m_app_open_state.Value(); }
+    bool IsRewardLoading() const { return m_reward_state.Value() == State::LOADING; }
+    bool IsRewardLoaded() const { return m_reward_state.Value() == State::LOADED; }
+    bool IsRewardFailed() const { return m_reward_state.Value() == State::FAILED; }
+    bool IsRewardedInterstitialLoading() const { return m_rewarded_interstitial_state.Value() == State::LOADING; }
+    bool IsRewardedInterstitialLoaded() const { return m_rewarded_interstitial_state.Value() == State::LOADED; }
+    bool IsRewardedInterstitialFailed() const { return m_rewarded_interstitial_state.Value() == State::FAILED; }
+    bool IsAppOpenLoading() const { return m_app_open_state.Value() == State::LOADING; }
+    bool IsAppOpenLoaded() const { return m_app_open_state.Value() == State::LOADED; }
+    bool IsBannerLoading() const { return m_banner_state.Value() == State::LOADING; }
     bool IsBannerLoaded() const { return m_banner_loaded.Value(); }
+    bool IsBannerFailed() const { return m_banner_state.Value() == State::FAILED; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsBannerLoadedReactive() const { return m_banner_loaded; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsBannerShown() const { return m_banner_shown; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsAppOpenLoadedReactive() const { return m_app_open_loaded; }
+    // The last banner revenue record (none until one arrives).
+    const engine::ReadOnlyReactiveProperty<player::AdvertParams>& OnBannerPaidData() const {
+        return m_banner_paid_data;
+    }
+    // The last banner's parameters, set by the derived partner; none until then.
+    const player::AdvertParams& BannerParams() const { return m_banner_params; }
     bool IsAdShowing() const { return m_is_ad_showing; }
     int64_t LastInterstitialWatchTime() const { return m_last_interstitial_watch_time; }
+    int64_t LastInterstitialTime() const { return m_last_interstitial_time; }
     int ErrorTimeout() const { return m_error_timeout; }
     int SuccessTimeout() const { return m_success_timeout; }
     void SetInited(bool inited) { m_inited = inited; }
     const std::string& BannerUnitId() const { return m_banner_unit_id; }
 
+    // How many interstitials finished loading in this process, over every partner.
+    static engine::ReactiveProperty<int32_t>& InterstitialsCount();
+    // Raised after every reward of a rewarded advert, and of a rewarded interstitial, whichever partner.
+    static engine::Subject<engine::Unit>& RewardRewarded();
+    static engine::Subject<engine::Unit>& RewardedInterstitialRewarded();
+
     // --- loads (a derived partner calls the base first, then its SDK) ---
     virtual void LoadRewardAd();
     virtual void LoadInterstitialAd();
     virtual void LoadRewardedInterstitialAd();
+    virtual void LoadOfferwallAd();
     virtual void LoadBannerAd(int ad_size, int position);
+    virtual void BannerShow() {}
+    virtual void BannerHide() {}
     virtual void BannerDestroy();
+    virtual void ShowAppOpenAd() {}
 
     // --- the network's callbacks (any thread) ---
     void OnRewardLoaded();
     void OnRewardLoadFailed(const std::string& message, bool need_fail);
     void OnRewardFailedToShow(const std::string& message);
+    void OnRewardRecordImpression();
+    void OnRewardPaidEvent(const std::string& message);
     void OnRewardOpened(const player::AdvertParams& params);
     void OnRewarded(const std::string& message, const player::AdvertParams& params);
     void OnRewardClosed(const player::AdvertParams& params);
@@ -109,16 +152,36 @@ public:
     void OnInterstitialLoaded(const player::AdvertParams& params);
     void OnInterstitialLoadFailed(const std::string& message);
     void OnInterstitialFailedToShow(const std::string& message);
+    void OnInterstitialRecordImpression();
+    void OnInterstitialPaidEvent(const std::string& message);
     void OnInterstitialOpened(const player::AdvertParams& params);
     void OnInterstitialClosed(const player::AdvertParams& params);
     void OnRewardedInterstitialLoaded();
+    void OnRewardedInterstitialLoadFailed(const std::string& message, bool need_fail);
+    void OnRewardedInterstitialFailedFullScreen();
+    void OnRewardedInterstitialDismiss();
+    void OnRewardedInterstitialPresentFullScreenContent();
+    void OnRewardedInterstitialRecordImpression();
+    void OnRewardedInterstitialPaidEvent();
+    void OnRewardedInterstitialRewarded(const std::string& message);
+    void OnRewardedInterstitialOpened();
+    void OnRewardedInterstitialComplete();
+    void OnOfferwallLoaded();
+    void OnOfferwallLoadFailed(const std::string& message);
+    void OnOfferwallOpened();
+    void OnOfferwallClosed();
+    void OnOfferwallRewarded(const player::AdvertParams& data);
     void OnBannerLoaded(const player::AdvertParams& params);
+    void OnBannerOpened();
+    void OnBannerClosed();
     void OnBannerLoadFailed(const std::string& message);
+    void OnBannerPaidEvent(const player::AdvertParams& data);
 
     // Sends the "ad" log {"name", "stat"} plus the extra entries, and writes the debug line.
     void SendLog(const std::string& status, const std::optional<engine::json::Json>& additional = std::nullopt);
 
 protected:
+    void Start() override;
     void OnDestroy() override;
     virtual void StartShowReward() = 0;
     virtual void StartShowInterstitial() = 0;
@@ -130,7 +193,12 @@ protected:
     // After focus is back and ten frames more (and `extra` more), while the partner lives.
     void AfterAppActivate(std::function<void()> action, int extra_frames = 0);
     // A reload of the kind after that many unscaled seconds (none when negative), while the partner lives.
-    void ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)());
+    engine::Tween ReloadAfter(int seconds, void (AbstractMobileAdvertising::*load)());
+    // Kills the pending reloads after errors, of every kind.
+    void CancelErrorTimers();
+    // Ends a full-screen show the network could not play: nothing counts as showing any more, and the caller's
+    // close or fail callback of that show runs once (all stored callbacks are cleared).
+    void EndFailedShow();
     void Debug(const std::string& text) const;
     // Expires when the partner is destroyed: a derived partner's own waits check it before reaching the partner.
     std::weak_ptr<bool> AliveToken() const { return m_alive; }
@@ -138,10 +206,16 @@ protected:
     AdvertisingEnvironment m_env;
     bool m_inited = false;
     std::string m_banner_unit_id;
+    player::AdvertParams m_banner_params;
+    engine::ReactiveProperty<State> m_app_open_state{State::NONE};
+    engine::ReactiveProperty<bool> m_app_open_loaded{false};
+    engine::ReactiveProperty<bool> m_banner_shown{false};
 
 private:
     static bool IsPossible(State state) { return state == State::LOADING || state == State::LOADED; }
     void LogWithParams(const std::string& status, const player::AdvertParams& params);
+    // Calls the rewarded interstitial's close callback when set and clears both.
+    void CloseRewardedInterstitial();
     void Mute() const;
     void Unmute() const;
     int64_t Now() const;
@@ -151,7 +225,6 @@ private:
     int m_error_timeout = 900;
     int m_success_timeout = 2;
     engine::ReactiveProperty<State> m_reward_state{State::NONE};
-    engine::ReactiveProperty<State> m_app_open_state{State::NONE};
     engine::ReactiveProperty<State> m_rewarded_interstitial_state{State::LOADING};
     engine::ReactiveProperty<State> m_banner_state{State::NONE};
     engine::ReactiveProperty<bool> m_reward_loaded{false};
@@ -159,6 +232,12 @@ private:
     engine::ReactiveProperty<bool> m_interstitial_loaded{false};
     engine::ReactiveProperty<bool> m_offerwall_loaded{false};
     engine::ReactiveProperty<bool> m_banner_loaded{false};
+    engine::ReactiveProperty<player::AdvertParams> m_banner_paid_data{std::nullopt};
+    engine::Tween m_error_reward_timer;
+    engine::Tween m_error_rewarded_interstitial_timer;
+    engine::Tween m_error_interstitial_timer;
+    engine::Tween m_error_offerwall_timer;
+    std::vector<engine::Disposable> m_subscriptions;
     int64_t m_last_interstitial_watch_time = 0;
     int64_t m_last_interstitial_time = 0;
     bool m_is_ad_showing = false;
@@ -169,6 +248,7 @@ private:
     int32_t m_last_rewarded_interstitial_type = 0;
     Complete m_on_complete_rewarded_interstitial;
     Close m_on_close_rewarded_interstitial;
+    Complete m_on_complete_offerwall;
     Close m_on_close_offerwall;
 };
 

@@ -1,6 +1,11 @@
 #include "mobile/advertising/advertising_controller.h"
 
+#include "core/event_controller.h"
+#include "core/game_events.h"
 #include "core/game_logger.h"
+#include "foundation/game_hooks.h"
+#include "mobile/advertising/admob_advertising.h"
+#include "foundation/utils_timing.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "player/player_context.h"
@@ -191,6 +196,85 @@ bool AdvertisingController::IsAdvertAvailable(int32_t point) const {
 bool AdvertisingController::IsBankPackAdvAvailable(int32_t point) const {
     player::UserAds* ads = Ads();
     return IsRewardAvailable(point) && ads != nullptr && ads->IsRewardAdAvailable(point, true);
+}
+
+AdmobAdvertising* AdvertisingController::GetAdMob() const {
+    return dynamic_cast<AdmobAdvertising*>(PartnerObject(ADMOB));
+}
+
+void AdvertisingController::DropText() {
+    if (m_hooks.drop_text) {
+        m_hooks.drop_text(foundation::Localize(NO_REWARD_TEXT));
+    }
+}
+
+void AdvertisingController::OnEmptyVideo() {
+    if (m_hooks.message) {
+        m_hooks.message(foundation::Localize(ATTENTION), foundation::Localize(NO_REWARD_TEXT), foundation::Localize(OK));
+    }
+}
+
+void AdvertisingController::ShowAdvertising(int32_t point_type, OnOptions on_complete,
+                                            std::function<void()> on_closed) {
+    player::UserAds* ads = Ads();
+    player::UserAdPoint* point = ads != nullptr ? ads->GetUserAdPoint(point_type) : nullptr;
+    ShowRewarded(point_type, point != nullptr ? point->GetAvailableRewardPartner() : nullptr, std::move(on_complete),
+                 std::move(on_closed));
+}
+
+void AdvertisingController::ShowAdvertising(const player::UserPartnersPoint& available_partner, OnOptions on_complete,
+                                            std::function<void()> on_closed) {
+    ShowRewarded(available_partner.Point().Id, &available_partner, std::move(on_complete), std::move(on_closed));
+}
+
+void AdvertisingController::ShowRewarded(int32_t point_id, const player::UserPartnersPoint* entry,
+                                         OnOptions on_complete, std::function<void()> on_closed) {
+    AbstractMobileAdvertising* partner = entry != nullptr ? PartnerObject(entry->PartnerName) : nullptr;
+    if (partner == nullptr || !IsRewardAvailable(point_id)) {
+        DropText();
+        return;
+    }
+    const int32_t server_point = entry->ServerPoint;
+    partner->ShowRewardAd(
+        point_id,
+        [this, point_id, server_point, on_complete = std::move(on_complete)](const player::AdvertParams& params) {
+            if (player::UserAds* current = Ads()) {
+                if (player::UserAdPoint* shown = current->GetUserAdPoint(point_id)) {
+                    shown->SetDirty();
+                }
+            }
+            if (on_complete) {
+                on_complete(network::AdOptions::Of(point_id, server_point, params, StartAdvTime()));
+            }
+        },
+        [on_closed = std::move(on_closed)] {
+            core::EventController::TriggerEvent(
+                core::GameEvents::UserAdsWatchStatusUpdate(core::AdUpdateStatus::Failed));
+            if (on_closed) {
+                on_closed();
+            }
+        });
+}
+
+engine::Promise<network::AdOptions> AdvertisingController::ShowAdPromise(int32_t point) {
+    engine::Promise<network::AdOptions> promise;
+    ShowAdvertising(point, [promise](const network::AdOptions& options) { promise.Resolve(options); }, nullptr);
+    return promise;
+}
+
+engine::Promise<network::AdOptions>
+AdvertisingController::ShowAdPromise(const player::UserPartnersPoint& available_partner) {
+    engine::Promise<network::AdOptions> promise;
+    ShowAdvertising(
+        available_partner, [promise](const network::AdOptions& options) { promise.Resolve(options); },
+        [promise] {
+            foundation::Utils::NextFrame(1).Done([promise] {
+                if (promise.IsPending()) {
+                    promise.Reject(engine::Error("General", "the advert closed without a reward"));
+                }
+            });
+        });
+    return promise;
 }
 
 } // namespace mobile

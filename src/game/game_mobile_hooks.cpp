@@ -1,0 +1,29 @@
+#include "game/game_mobile_hooks.h"
+
+#include "core/game_logger.h"
+#include "mobile/advertising/iron_source_advertising.h"
+#include "network/base_api_response.h"
+
+namespace game {
+
+void GameMobileHooks::UpdateAdvertProfile(const network::BaseApiResponse& response) {
+    if (response.Profiles && !response.Profiles->Empty()) {
+        core::GameLogger::debug(std::string(TAG) + "advert profile received; no social connector takes it");
+    }
+}
+
+void GameMobileHooks::UpdateInstallRef(const std::string& referrer) {
+    core::GameLogger::debug(std::string(TAG) + "install referrer received (" + std::to_string(referrer.size()) +
+                            " characters); no install-referrer service takes it");
+}
+
+void GameMobileHooks::UpdateAdvertSegment(const engine::json::Json& segment) {
+    const std::optional<mobile::IronSourceServerSegment> parsed = mobile::IronSourceServerSegment::FromJson(segment);
+    if (!parsed) {
+        core::GameLogger::warning(std::string(TAG) + "the advert segment is no object: " + segment.dump());
+        return;
+    }
+    mobile::IronSourceAdvertising::UpdateSegment(m_mediation, m_logs, parsed);
+}
+
+} // namespace game
