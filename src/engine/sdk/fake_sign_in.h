@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sdk/scripted_calls.h"
 #include "engine/sdk/sign_in.h"
 
 #include <deque>
@@ -20,16 +21,15 @@ public:
     void SignIn(std::function<void(GoogleSignInResult)> done) override;
     void SignOut() override { m_calls.emplace_back("sign_out"); }
 
-    void ScriptSignIn(GoogleSignInResult result) { m_scripted.push_back(std::move(result)); }
-    bool CompletePending(GoogleSignInResult result);
+    void ScriptSignIn(GoogleSignInResult result) { m_sign_ins.Script(std::move(result)); }
+    bool CompletePending(GoogleSignInResult result) { return m_sign_ins.CompletePending(std::move(result)); }
 
     const std::vector<std::string>& Calls() const { return m_calls; }
 
 private:
     bool m_configured = false;
     std::vector<std::string> m_calls;
-    std::deque<GoogleSignInResult> m_scripted;
-    std::deque<std::function<void(GoogleSignInResult)>> m_pending;
+    ScriptedCalls<GoogleSignInResult> m_sign_ins;
 };
 
 // The Apple sign-in's fake: records "login"; answers with the next scripted error text and user, or stays pending.
@@ -38,15 +38,16 @@ public:
     using Done = std::function<void(const std::string& error, const AppleUser& user)>;
     void Login(Done done) override;
 
-    void ScriptLogin(std::string error, AppleUser user) { m_scripted.emplace_back(std::move(error), std::move(user)); }
-    bool CompletePending(const std::string& error, const AppleUser& user);
+    void ScriptLogin(std::string error, AppleUser user) { m_logins.Script({std::move(error), std::move(user)}); }
+    bool CompletePending(const std::string& error, const AppleUser& user) {
+        return m_logins.CompletePending({error, user});
+    }
 
     const std::vector<std::string>& Calls() const { return m_calls; }
 
 private:
     std::vector<std::string> m_calls;
-    std::deque<std::pair<std::string, AppleUser>> m_scripted;
-    std::deque<Done> m_pending;
+    ScriptedCalls<std::pair<std::string, AppleUser>> m_logins;
 };
 
 } // namespace engine::sdk

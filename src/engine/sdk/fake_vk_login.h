@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sdk/scripted_calls.h"
 #include "engine/sdk/vk_login.h"
 
 #include <deque>
@@ -16,20 +17,22 @@ namespace engine::sdk {
 // Results go through the main-thread poster.
 class FakeVkLoginBridge : public IVkLoginBridge {
 public:
-    void Login(std::function<void(VkLoginResult)> done) override;
+    void Login(std::function<void(VkLoginResult)> done) override {
+        m_calls.emplace_back("login");
+        m_logins.Call(std::move(done));
+    }
     void Logout() override { m_calls.emplace_back("logout"); }
 
-    void ScriptLogin(VkLoginResult result) { m_scripted.push_back(std::move(result)); }
+    void ScriptLogin(VkLoginResult result) { m_logins.Script(std::move(result)); }
     // Completes the oldest pending log-in; false when none is pending.
-    bool CompletePending(VkLoginResult result);
-    size_t PendingCount() const { return m_pending.size(); }
+    bool CompletePending(VkLoginResult result) { return m_logins.CompletePending(std::move(result)); }
+    size_t PendingCount() const { return m_logins.PendingCount(); }
 
     const std::vector<std::string>& Calls() const { return m_calls; }
 
 private:
     std::vector<std::string> m_calls;
-    std::deque<VkLoginResult> m_scripted;
-    std::deque<std::function<void(VkLoginResult)>> m_pending;
+    ScriptedCalls<VkLoginResult> m_logins;
 };
 
 // A token store in memory; records "load", "save <user id>" and "clear".
