@@ -6,11 +6,32 @@
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/rect_transform.h"
+#include "hud/advertising/ad_banner_view.h"
 #include "hud/battle/in_game_content.h"
 #include "hud/hud_layout.h"
 #include "hud/lobby/lobby_templates.h"
 
 namespace hud {
+
+namespace {
+
+// The banner advert's slot across the top of the screen, its height set once a banner has loaded.
+void BuildBannerSlot(engine::GameObject& root) {
+    engine::GameObject& banner = root.GetEngine().CreateObject(HUDContent::BANNER, &root);
+    banner.SetActive(false);
+    FillParent(banner);
+    engine::GameObject& slot = root.GetEngine().CreateObject("BannerRect", &banner);
+    auto& rect = slot.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    slot.SetActive(false);
+    banner.AddComponent<AdBannerView>().SetBannerRect(&rect);
+    banner.SetActive(true);
+}
+
+} // namespace
 
 void HUDContent::RegisterTemplate(engine::Engine& engine, const std::string& path) {
     engine.RegisterTemplate(path, [](engine::GameObject& root) {
@@ -24,6 +45,7 @@ void HUDContent::RegisterTemplate(engine::Engine& engine, const std::string& pat
         FillParent(in_game);
         in_game.SetActive(false);
         InGameContent::Build(in_game);
+        BuildBannerSlot(root);
         root.AddComponent<HUDContent>().SetParts(main_screen, in_game, group);
     });
 }

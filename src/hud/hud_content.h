@@ -25,6 +25,7 @@ class HUDContent : public engine::Component {
 public:
     static constexpr const char* MAIN_SCREEN = "MainScreen";
     static constexpr const char* IN_GAME_CONTENT = "InGameContent";
+    static constexpr const char* BANNER = "AdBanner";
 
     // The template: a rect filling its parent, with the canvas group, the view and the two halves (rects filling it).
     static void RegisterTemplate(engine::Engine& engine, const std::string& path);

@@ -16,6 +16,9 @@ namespace player {
 // The parameters an advert partner reports when an advert completes (an object), or none.
 using AdvertParams = std::optional<engine::json::Json>;
 
+// Where one kind of advert of a partner stands.
+enum class AdLoadState { NONE = 0, LOADING = 1, LOADED = 2, FAILED = 3 };
+
 // One advert partner (an ad network) as the player's ad points read it: whether it is set up, what it has loaded or
 // is loading, and its show calls. The advertising service implements it; every call arrives on the main thread.
 class IAdvertisingPartner {
@@ -46,6 +49,16 @@ public:
                               std::function<void()> on_close) = 0;
     virtual void ShowOfferwallAd(std::function<void(const AdvertParams&)> on_complete,
                                  std::function<void()> on_close) = 0;
+
+    // The banner: loaded or not, its load state, whether none is held (from the start and after each destroy), and
+    // its calls (the size an `core::AdSizeType`, the position the partner's own numbering, 0 the top).
+    virtual const engine::ReadOnlyReactiveProperty<bool>& IsBannerLoadedReactive() const = 0;
+    virtual const engine::ReadOnlyReactiveProperty<AdLoadState>& BannerStateReactive() const = 0;
+    virtual bool BannerWasDestroyed() const = 0;
+    virtual void LoadBannerAd(int ad_size, int position) = 0;
+    virtual void BannerShow() = 0;
+    virtual void BannerHide() = 0;
+    virtual void BannerDestroy() = 0;
 };
 
 // The advertising service as the player state uses it: the partner table, the partners' settings from the server,

@@ -60,6 +60,30 @@ public:
         closes.push_back(std::move(on_close));
     }
 
+    const engine::ReadOnlyReactiveProperty<bool>& IsBannerLoadedReactive() const override { return banner_loaded; }
+    const engine::ReadOnlyReactiveProperty<player::AdLoadState>& BannerStateReactive() const override {
+        return banner_state;
+    }
+    bool BannerWasDestroyed() const override { return banner_was_destroyed; }
+    void LoadBannerAd(int ad_size, int position) override {
+        banner_calls.push_back("load " + std::to_string(ad_size) + " " + std::to_string(position));
+        banner_was_destroyed = false;
+        banner_state.SetValue(player::AdLoadState::LOADING);
+    }
+    void BannerShow() override { banner_calls.emplace_back("show"); }
+    void BannerHide() override { banner_calls.emplace_back("hide"); }
+    void BannerDestroy() override {
+        banner_calls.emplace_back("destroy");
+        banner_was_destroyed = true;
+        banner_loaded.SetValue(false);
+        banner_state.SetValue(player::AdLoadState::NONE);
+    }
+    // The network's answer to a banner load.
+    void FinishBannerLoad(bool loaded) {
+        banner_state.SetValue(loaded ? player::AdLoadState::LOADED : player::AdLoadState::FAILED);
+        banner_loaded.SetValue(loaded);
+    }
+
     // Ends the oldest open show: its close (or fail) callback.
     void CloseOldest() {
         auto close = std::move(closes.front());
@@ -80,6 +104,10 @@ public:
     bool banner_possible = false;
     bool native_banner_possible = false;
     bool showing = false;
+    engine::ReactiveProperty<bool> banner_loaded{false};
+    engine::ReactiveProperty<player::AdLoadState> banner_state{player::AdLoadState::NONE};
+    bool banner_was_destroyed = true;
+    std::vector<std::string> banner_calls;
     std::vector<std::string> shows;
     std::vector<std::function<void(const player::AdvertParams&)>> completes;
     std::vector<std::function<void()>> closes;
@@ -96,10 +124,12 @@ public:
         updated.emplace_back(name, settings);
     }
     int32_t StartAdvTime() const override { return start_time; }
-    void GetStandardReward(int32_t point_type, const std::function<void()>&, bool, const player::AdvertParams&) override {
+    void GetStandardReward(int32_t point_type, const std::function<void()>&, bool,
+                           const player::AdvertParams&) override {
         rewards.push_back(point_type);
     }
-    void ShowAdPoint(int32_t advert_id, std::function<void(const network::AdOptions&)>, std::function<void()>) override {
+    void ShowAdPoint(int32_t advert_id, std::function<void(const network::AdOptions&)>,
+                     std::function<void()>) override {
         shown_points.push_back(advert_id);
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/disposable.h"
 #include "engine/game_object.h"
 #include "engine/promise.h"
-#include "engine/disposable.h"
 #include "engine/reactive_property.h"
 #include "engine/subject.h"
 #include "engine/tween.h"
@@ -52,7 +52,7 @@ struct AdvertisingEnvironment {
 // thread, in order. Nothing scheduled by a partner (reloads, waits for focus) reaches it once it is destroyed.
 class AbstractMobileAdvertising : public engine::Component, public player::IAdvertisingPartner {
 public:
-    enum class State { NONE = 0, LOADING = 1, LOADED = 2, FAILED = 3 };
+    using State = player::AdLoadState;
     using Complete = std::function<void(const player::AdvertParams&)>;
     using Close = std::function<void()>;
 
@@ -105,7 +105,9 @@ public:
     bool IsBannerLoading() const { return m_banner_state.Value() == State::LOADING; }
     bool IsBannerLoaded() const { return m_banner_loaded.Value(); }
     bool IsBannerFailed() const { return m_banner_state.Value() == State::FAILED; }
-    const engine::ReadOnlyReactiveProperty<bool>& IsBannerLoadedReactive() const { return m_banner_loaded; }
+    const engine::ReadOnlyReactiveProperty<bool>& IsBannerLoadedReactive() const override { return m_banner_loaded; }
+    const engine::ReadOnlyReactiveProperty<State>& BannerStateReactive() const override { return m_banner_state; }
+    bool BannerWasDestroyed() const override { return m_banner_was_destroyed; }
     const engine::ReadOnlyReactiveProperty<bool>& IsBannerShown() const { return m_banner_shown; }
     const engine::ReadOnlyReactiveProperty<bool>& IsAppOpenLoadedReactive() const { return m_app_open_loaded; }
     // The last banner revenue record (none until one arrives).
@@ -133,10 +135,10 @@ public:
     virtual void LoadInterstitialAd();
     virtual void LoadRewardedInterstitialAd();
     virtual void LoadOfferwallAd();
-    virtual void LoadBannerAd(int ad_size, int position);
-    virtual void BannerShow() {}
-    virtual void BannerHide() {}
-    virtual void BannerDestroy();
+    void LoadBannerAd(int ad_size, int position) override;
+    void BannerShow() override {}
+    void BannerHide() override {}
+    void BannerDestroy() override;
     virtual void ShowAppOpenAd() {}
 
     // --- the network's callbacks (any thread) ---
