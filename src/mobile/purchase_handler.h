@@ -84,7 +84,7 @@ public:
                                   AlreadyProvidedFn on_already_provided);
 
     std::string referer;
-    std::map<std::string, engine::json::Json> parametres;
+    std::map<std::string, std::string> parametres;
     std::string lastGAPosition;
 
 private:
