@@ -41,8 +41,10 @@
 #include "game/data_loader_mobile.h"
 #include "game/debug_console.h"
 #include "engine/sdk/fake_ad_consent.h"
+#include "engine/sdk/fake_store_sdk.h"
+#include "game/store_bank_services.h"
+#include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
-#include "game/defaults/local_store_purchases.h"
 #include "game/defaults/local_social_network.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
@@ -803,6 +805,7 @@ void Game::ReplacePerLoadServices() {
     m_static = std::make_unique<static_data::StaticData>(m_localization.get());
     m_static->SetCellCount(battle::PlayfieldLayout::CELLS_PER_SIDE);
     m_static->SetPlayerState(&m_player_context->PlayerState());
+    m_static->SetBankServices(m_bank_services.get());
     m_player_context->SetStaticData(m_static.get());
     m_user = std::make_unique<player::UserData>(*m_player_context);
     m_player_context->SetCurrentUser(m_user.get());
@@ -1275,8 +1278,16 @@ void Game::AddPlatformMobile() {
     if (m_services.mobile || GetComponent<mobile::PlatformMobile>() != nullptr) {
         return;
     }
-    // No store SDK in this build: the local store stands in.
-    GetGameObject().AddComponent<mobile::PlatformMobile>(*m_application, std::make_unique<LocalStorePurchases>());
+    // The store of this build is the recording one; it pays every purchase at once.
+    mobile::StoreEnvironment store;
+    store.platform = GetEngine().Device().platform;
+    store.is_editor = GetEngine().Device().is_editor;
+    if (m_options.store_signature_secret) {
+        store.windows_signature_secret = *m_options.store_signature_secret;
+    }
+    GetGameObject().AddComponent<mobile::PlatformMobile>(
+        *m_application, std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context,
+                                                            GetEngine().PlayerPrefs(), std::move(store)));
 }
 
 engine::sdk::IAdConsent* Game::ConsentController() {

@@ -9,6 +9,8 @@
 #include "engine/reactive_property.h"
 #include "engine/sdk/fake_application.h"
 #include "engine/sdk/fake_in_app_review.h"
+#include "engine/sdk/fake_store_sdk.h"
+#include "game/store_bank_services.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
@@ -121,6 +123,8 @@ struct GameOptions {
     network::DeviceDetails device_details;
     // How the push channels trust their server (the embedded stand-in hands its authority over here).
     engine::WebSocketOptions push;
+    // The secret the Windows-store purchase signature shares with the server; the store's default when none.
+    std::optional<std::string> store_signature_secret;
 };
 
 // The services of subsystems the root object wires but does not build. Each left empty gets its stand-in from
@@ -427,6 +431,11 @@ private:
     engine::Handle<core::BasePrefabs> m_base_prefabs;
     engine::Handle<PreloaderScreen> m_preloader;
     engine::Handle<GameReloader> m_reloader;
+    // The in-app purchase service of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakeStoreSdk> m_store_sdk = std::make_unique<engine::sdk::FakeStoreSdk>();
+    // What bank labels read of the store.
+    std::unique_ptr<StoreBankServices> m_bank_services =
+        std::make_unique<StoreBankServices>([] { return Game::Mobile(); });
     // No store in this build: the review service records its calls.
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).

@@ -89,6 +89,7 @@ public:
         return engine::Promise<void>::Resolved();
     }
     void SubscribeOnPayment(PaymentHandler handler) override { m_on_payment.push_back(std::move(handler)); }
+    std::size_t PaymentHandlerCount() const { return m_on_payment.size(); }
     void OnPaymentInvoke(const Drop& drop);
     engine::Promise<std::vector<std::string>> RestorePayments(const std::vector<std::string>& product_ids);
     virtual void Processing();
