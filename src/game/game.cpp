@@ -223,6 +223,8 @@ Game::Game(GameOptions options, GameServices services)
     m_sound_settings = std::make_unique<PlayerSoundSettings>();
     m_server_logs = std::make_unique<player::ServerLogs>(*m_player_context);
     m_player_context->SetServerLogs(m_server_logs.get());
+    // The recording store's transactions of this run never repeat an earlier run's.
+    m_store_sdk->GetState().transaction_prefix = "GPA." + std::to_string(engine.GetClock().UtcNowMs()) + ".";
     m_debug_console = std::make_unique<DebugConsole>();
     m_windows_root = std::make_unique<RootWindowsHost>();
     if (!m_services.windows) {

@@ -308,6 +308,8 @@ public:
     const engine::Subject<engine::Unit>& OnScreenResize() const { return m_on_screen_resize; }
     void ForceInvokeScreenResize();
     const GameOptions& Options() const { return m_options; }
+    // The recording in-app purchase service the store runs on.
+    engine::sdk::FakeStoreSdk& StoreSdk() { return *m_store_sdk; }
     foundation::GameTime* GetGameTime() const { return m_game_time.get(); }
 
     LoadState State() const { return m_state.Value(); }

@@ -129,7 +129,7 @@ void FakeStoreSdk::Pay(const std::string& id) {
         return;
     }
     StoreProduct& product = found->second;
-    product.transaction_id = "GPA." + std::to_string(m_state->next_transaction++);
+    product.transaction_id = m_state->transaction_prefix + std::to_string(m_state->next_transaction++);
     std::string payload = m_state->payload;
     ReplaceAll(payload, "{id}", id);
     ReplaceAll(payload, "{tx}", product.transaction_id);
@@ -148,7 +148,7 @@ void FakeStoreSdk::Fail(const std::string& id, StorePurchaseFailure reason) {
     } else {
         failed.id = id;
     }
-    failed.transaction_id = "GPA." + std::to_string(m_state->next_transaction++);
+    failed.transaction_id = m_state->transaction_prefix + std::to_string(m_state->next_transaction++);
     if (m_listener != nullptr) {
         m_listener->OnPurchaseFailed(failed, reason);
     }

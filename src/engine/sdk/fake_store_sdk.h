@@ -26,6 +26,9 @@ public:
         bool hold_purchases = false;
         // The receipt payload of a paid purchase; "{id}" and "{tx}" are replaced.
         std::string payload = R"({"json":"{\"orderId\":\"{tx}\",\"productId\":\"{id}\"}","signature":"c2lnbmF0dXJl"})";
+        // Transaction ids are this prefix and a running number; a build sets a prefix of its run so that ids stay
+        // unique across runs.
+        std::string transaction_prefix = "GPA.";
         int next_transaction = 1;
     };
 
