@@ -1,6 +1,7 @@
 // brantholm: the game client, headless. With no arguments it starts the stand-in server on a loopback port, runs
 // the real start-up against it, then plays one battle with a bot on each side as fast as the machine allows, until
 // the loss or a cap on game time, ends it with the server and prints a summary.
+#include "app/auto_pilot.h"
 #include "app/player_bot.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
@@ -220,6 +221,17 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     }
     bool failed = false;
     battle::PlayfieldHolder& holder = root.Playfiled();
+    // The game's windows are answered as a player would; a window it cannot answer stops the run.
+    app::AutoPilot pilot(root.GetEngine(), game::Game::Windows());
+    auto stopped = [&pilot, &run] {
+        if (!pilot.Stop()) {
+            return false;
+        }
+        run.lines.push_back(pilot.AnsweredLine());
+        run.lines.push_back("brantholm: " + *pilot.Stop());
+        run.code = EXIT_FAILED;
+        return true;
+    };
     if (holder.Get() == nullptr) {
         if (!PressPlay(root.GetEngine(), runner)) {
             run.code = EXIT_FAILED;
@@ -236,7 +248,15 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
             fmt::print("brantholm: the battle did not start: {}\n", error.IsEmpty() ? "cancelled" : error.ToString());
         });
     }
-    runner.RunUntil([&] { return failed || holder.Get() != nullptr; }, BATTLE_START_FRAMES);
+    runner.RunUntil(
+        [&] {
+            pilot.AfterFrame();
+            return failed || holder.Get() != nullptr || pilot.Stop();
+        },
+        BATTLE_START_FRAMES);
+    if (stopped()) {
+        return run;
+    }
     battle::PlayfieldView* playfield = holder.Get();
     if (playfield == nullptr) {
         if (!failed) {
@@ -270,9 +290,10 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     errno = 0;
     while (true) {
         runner.Step();
+        pilot.AfterFrame();
         const bool running = bots.AfterFrame();
         check_replay();
-        if (!running) {
+        if (!running || pilot.Stop()) {
             break;
         }
         if (broken.empty()) {
@@ -299,9 +320,22 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         runner.Step();
         run.lines.push_back("level end: not sent (stopped at the cap)");
     } else {
-        ended = runner.RunUntil([&] { return holder.Get() == nullptr; }, BATTLE_END_FRAMES);
+        ended = !pilot.Stop() &&
+                runner.RunUntil(
+                    [&] {
+                        pilot.AfterFrame();
+                        return holder.Get() == nullptr || pilot.Stop();
+                    },
+                    BATTLE_END_FRAMES) &&
+                !pilot.Stop();
         run.lines.push_back(fmt::format("level end: {}", ended ? "sent and applied" : "not finished"));
+        if (!ended && holder.Get() != nullptr) {
+            // The battle is left as the pause window's home button leaves it, so that nothing of it outlives the run.
+            root.EndGame();
+            runner.Step();
+        }
     }
+    run.lines.push_back(pilot.AnsweredLine());
     run.lines.push_back(
         fmt::format("frames per second: {:.0f}", wall_seconds > 0.0 ? summary.frames / wall_seconds : 0.0));
     run.lines.push_back(fmt::format("game seconds per wall second: {:.0f}",
@@ -311,11 +345,15 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
         replay.flush();
         check_replay();
         if (!replay_problem.empty()) {
-            run.lines.push_back(fmt::format("brantholm: cannot write the replay log {}: {}", replay_path, replay_problem));
+            run.lines.push_back(
+                fmt::format("brantholm: cannot write the replay log {}: {}", replay_path, replay_problem));
             run.code = EXIT_FAILED;
         }
     }
-    if (!broken.empty()) {
+    if (pilot.Stop()) {
+        run.lines.push_back("brantholm: " + *pilot.Stop());
+        run.code = EXIT_FAILED;
+    } else if (!broken.empty()) {
         run.lines.push_back("broken invariant: " + broken);
         run.code = EXIT_FAILED;
     } else if (run.code == 0 && !ended) {
@@ -336,7 +374,8 @@ int main(int argc, char** argv) {
     bool verbose = false;
     std::string max_game_seconds_text = "1800";
     std::string replay_log;
-    app.add_option("--ticks", ticks_text, "most frames to run (1/60 s of game time each) before giving up (at least 1)");
+    app.add_option("--ticks", ticks_text,
+                   "most frames to run (1/60 s of game time each) before giving up (at least 1)");
     app.add_option("--seed", seed_text, "seed of the random source (0 to 18446744073709551615)");
     app.add_option("--server", server_url,
                    "http or https entry point of another game server instead of the embedded stand-in");

@@ -7,6 +7,7 @@
 #include "battle/bot_controller_base.h"
 #include "battle/bullet_pool.h"
 #include "battle/hunting_component_base.h"
+#include "battle/level_end_answer.h"
 #include "battle/monster_view.h"
 #include "battle/player_component.h"
 #include "battle/playfield_holder.h"
@@ -28,10 +29,10 @@
 #include "engine/tween_manager.h"
 #include "engine/tween_shortcuts.h"
 #include "foundation/utils_looks.h"
-#include "ui/tween_utils.h"
 #include "network/server_data_updater.h"
 #include "player/user_data.h"
 #include "static_data/item_count.h"
+#include "ui/tween_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -605,16 +606,15 @@ engine::Promise<void> PlayfieldView::EndGame(const BattleContext& context) {
     return context.server->LevelEnd(playfield->m_stats->ToJson())
         .Then([context, field](const std::shared_ptr<const network::BaseApiResponse>& answer) {
             IBattleWindows* windows = context.windows;
-            auto after_window = [context, field, answer] {
+            auto applied = std::make_shared<LevelEndAnswer>(answer, context.updater);
+            auto after_window = [context, field, applied] {
                 if (PlayfieldView* view = field.Get()) {
                     context.engine->Destroy(view->GetGameObject());
                 }
                 if (context.holder != nullptr) {
                     context.holder->Set(nullptr);
                 }
-                if (context.updater != nullptr && answer) {
-                    context.updater->Update(*answer);
-                }
+                applied->ApplyOnce();
                 if (context.user != nullptr && context.user->Tutor() > 0) {
                     StartGame(context).Catch([](const engine::Error&) {});
                 } else if (context.hooks.check_level_end) {
@@ -630,7 +630,7 @@ engine::Promise<void> PlayfieldView::EndGame(const BattleContext& context) {
                 after_window();
                 return;
             }
-            windows->CloseAllScreens().Then([context, field, answer, after_window] {
+            windows->CloseAllScreens().Then([context, field, answer, applied, after_window] {
                 context.engine->SetTimeScale(1.0f);
                 PlayfieldView* view = field.Get();
                 if (view == nullptr || context.windows == nullptr) {
@@ -643,7 +643,7 @@ engine::Promise<void> PlayfieldView::EndGame(const BattleContext& context) {
                         drop = std::move(*items);
                     }
                 }
-                context.windows->LevelEnd(*view->m_stats, drop).Then(after_window);
+                context.windows->LevelEnd(*view->m_stats, drop, applied).Then(after_window);
             });
         });
 }

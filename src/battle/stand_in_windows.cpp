@@ -94,7 +94,7 @@ void StandInBattleWindows::CloseLookingForCoop() {
     m_search.Reset();
 }
 
-engine::Promise<void> StandInBattleWindows::CoopIntro(const player::UserData* coop) {
+engine::Promise<void> StandInBattleWindows::CoopIntro(player::UserData* coop) {
     (void)coop;
     return OpenTimed<CoopIntroWindow>(COOP_INTRO_DELAY, "CoopIntroWindow");
 }
@@ -136,9 +136,11 @@ void StandInBattleWindows::BossReward(const std::vector<static_data::Wave::Bonus
 }
 
 engine::Promise<void> StandInBattleWindows::LevelEnd(const GameStatsBase& stats,
-                                                     const std::vector<static_data::ItemCount>& drop) {
+                                                     const std::vector<static_data::ItemCount>& drop,
+                                                     const std::shared_ptr<LevelEndAnswer>& answer) {
     (void)stats;
     (void)drop;
+    (void)answer;
     return OpenTimed<LevelEndWindow>(LEVEL_END_DELAY, "LevelEndWindow");
 }
 

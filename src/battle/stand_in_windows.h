@@ -144,7 +144,7 @@ public:
 
     engine::Promise<void> LookingForCoop() override;
     void CloseLookingForCoop() override;
-    engine::Promise<void> CoopIntro(const player::UserData* coop) override;
+    engine::Promise<void> CoopIntro(player::UserData* coop) override;
     void RibbonNewWave(const static_data::Wave& wave) override;
     void RibbonBossWave(const static_data::Wave& wave) override;
     void RibbonHurryUp() override;
@@ -152,8 +152,8 @@ public:
     engine::Promise<void> RibbonGameOverByBoss(const static_data::Wave& wave) override;
     engine::Promise<void> RibbonBossClear(const static_data::Wave& wave, bool was_fast_clear) override;
     void BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) override;
-    engine::Promise<void> LevelEnd(const GameStatsBase& stats,
-                                   const std::vector<static_data::ItemCount>& drop) override;
+    engine::Promise<void> LevelEnd(const GameStatsBase& stats, const std::vector<static_data::ItemCount>& drop,
+                                   const std::shared_ptr<LevelEndAnswer>& answer) override;
     engine::Promise<void> CloseAllScreens() override;
     engine::Promise<void> WhenAllClosed() override;
     bool IsAnyWindowOnScreen() const override;

@@ -10,7 +10,7 @@
 #include "game/game_request_context.h"
 #include "mobile/mobile_platform.h"
 #include "game/preloader_screen.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "network/backend_server_step.h"
 #include "network/game_network.h"
 #include "network/operations/get_profile_operation.h"

@@ -42,16 +42,16 @@
 #include "game/debug_console.h"
 #include "engine/sdk/fake_ad_consent.h"
 #include "engine/sdk/fake_store_sdk.h"
-#include "game/store_bank_services.h"
 #include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
-#include "game/defaults/local_social_network.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
+#include "game/game_bank_services.h"
 #include "game/game_reloader.h"
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/game_windows_adapter.h"
+#include "game/game_lobby_windows.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
 #include "game/lobby_wiring.h"
@@ -61,7 +61,7 @@
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"
 #include "game/preloader_screen.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "game/tutor_controller.h"
 #include "game/ui_hooks.h"
 #include "ui_views/drop_controller.h"
@@ -230,9 +230,6 @@ Game::Game(GameOptions options, GameServices services)
     if (!m_services.windows) {
         m_services.windows = std::make_unique<GameWindowsAdapter>();
     }
-    if (!m_services.social) {
-        m_services.social = std::make_unique<LocalSocialNetwork>();
-    }
     if (!m_services.advertising) {
         auto controller = std::make_unique<mobile::AdvertisingController>(*m_player_context,
                                                                           [this] { return &GetGameObject(); });
@@ -268,7 +265,7 @@ Game::Game(GameOptions options, GameServices services)
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
     if (!m_services.lobby_windows) {
-        m_services.lobby_windows = std::make_unique<UnbuiltLobbyWindows>();
+        m_services.lobby_windows = std::make_unique<GameLobbyWindows>();
     }
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
@@ -421,6 +418,16 @@ void Game::Awake() {
     m_base_prefabs->RegisterTemplates(engine);
     if (!engine.HasTemplate("Windows/TestRewardWindow")) {
         mobile::TestRewardWindow::RegisterTemplate(engine);
+    }
+    if (!m_services.social) {
+        auto& social = object.AddComponent<social::SocialNetwork>(m_options.social_frame_vars);
+        social::SocialSdk sdk = social.Sdk();
+        sdk.current_log = [] {
+            core::GameLogger* logger = Game::GameLogger();
+            return logger != nullptr ? logger->GetCurrentLog() : std::string();
+        };
+        social.SetSdk(std::move(sdk));
+        m_social = engine::Handle<social::SocialNetwork>(&social);
     }
     m_rate_us = engine::Handle<ui_views::RateUsController>(&object.AddComponent<ui_views::RateUsController>());
     m_rate_us->SetReview(m_review.get());
@@ -806,8 +813,11 @@ void Game::ReplacePerLoadServices() {
     m_localization = std::make_unique<static_data::GameLocalization>();
     m_static = std::make_unique<static_data::StaticData>(m_localization.get());
     m_static->SetCellCount(battle::PlayfieldLayout::CELLS_PER_SIDE);
-    m_static->SetPlayerState(&m_player_context->PlayerState());
+    if (!m_bank_services) {
+        m_bank_services = std::make_unique<GameBankServices>();
+    }
     m_static->SetBankServices(m_bank_services.get());
+    m_static->SetPlayerState(&m_player_context->PlayerState());
     m_player_context->SetStaticData(m_static.get());
     m_user = std::make_unique<player::UserData>(*m_player_context);
     m_player_context->SetCurrentUser(m_user.get());
@@ -1262,7 +1272,18 @@ player::GameChecks* Game::Checks() {
 
 ISocialNetwork* Game::Social() {
     Game* game = Instance();
-    return game != nullptr ? game->m_services.social.get() : nullptr;
+    if (game == nullptr) {
+        return nullptr;
+    }
+    if (game->m_services.social) {
+        return game->m_services.social.get();
+    }
+    return game->m_social.Get();
+}
+
+social::SocialNetwork* Game::SocialComponent() {
+    Game* game = Instance();
+    return game != nullptr ? game->m_social.Get() : nullptr;
 }
 
 mobile::IMobilePlatform* Game::Mobile() {

@@ -10,7 +10,6 @@
 #include "engine/sdk/fake_application.h"
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
-#include "game/store_bank_services.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
@@ -25,11 +24,11 @@
 #include "game/hud.h"
 #include "hud/lobby/lobby_windows.h"
 #include "game/main_thread_queue.h"
-#include "game/social_network.h"
 #include "game/tutor_controller.h"
 #include "hud/battle/battle_hud_services.h"
 #include "mobile/advertising/advertising_controller.h"
 #include "mobile/mobile_platform.h"
+#include "social/social_network.h"
 #include "network/device_info_map.h"
 #include "network/query_manager.h"
 #include "player/game_root.h"
@@ -83,6 +82,7 @@ class UserData;
 } // namespace player
 
 namespace static_data {
+class BankServices;
 class FileResourcesLoader;
 class GameLocalization;
 class StaticData;
@@ -101,6 +101,8 @@ class IWindowsRoot;
 }
 
 namespace game {
+
+using social::ISocialNetwork;
 
 class AnswerApplication;
 class DataLoader;
@@ -125,6 +127,8 @@ struct GameOptions {
     engine::WebSocketOptions push;
     // The secret the Windows-store purchase signature shares with the server; the store's default when none.
     std::optional<std::string> store_signature_secret;
+    // What the hosting page passed to the game; none in the phone build (the network code stays "and_ru").
+    std::optional<engine::json::Json> social_frame_vars;
 };
 
 // The services of subsystems the root object wires but does not build. Each left empty gets its stand-in from
@@ -220,6 +224,8 @@ public:
     static player::ServerDataUpdater* ServerDataUpdater();
     static player::GameChecks* Checks();
     static ISocialNetwork* Social();
+    // The real social network; null when a replacement was given.
+    static social::SocialNetwork* SocialComponent();
     static mobile::IMobilePlatform* Mobile();
     static mobile::IAdvertisingController* AdvertisingController();
     // The ad network's consent service (its privacy-options form for the settings); null without a game.
@@ -397,6 +403,7 @@ private:
     std::unique_ptr<core::GameConsts> m_consts;
     std::unique_ptr<static_data::GameLocalization> m_localization;
     std::unique_ptr<static_data::StaticData> m_static;
+    std::unique_ptr<static_data::BankServices> m_bank_services;
     // Before the player: the player's connections are handed back to the service, and report to the log, as the
     // player goes.
     std::unique_ptr<player::ServerLogs> m_server_logs;
@@ -431,13 +438,12 @@ private:
     engine::Handle<ui::WindowsController> m_windows_controller;
     engine::Handle<core::SoundManager> m_sound;
     engine::Handle<core::BasePrefabs> m_base_prefabs;
+    // The real social network, when no replacement was given.
+    engine::Handle<social::SocialNetwork> m_social;
     engine::Handle<PreloaderScreen> m_preloader;
     engine::Handle<GameReloader> m_reloader;
     // The in-app purchase service of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeStoreSdk> m_store_sdk = std::make_unique<engine::sdk::FakeStoreSdk>();
-    // What bank labels read of the store.
-    std::unique_ptr<StoreBankServices> m_bank_services =
-        std::make_unique<StoreBankServices>([] { return Game::Mobile(); });
     // No store in this build: the review service records its calls.
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).

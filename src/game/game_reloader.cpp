@@ -15,7 +15,7 @@
 #include "game/hud.h"
 #include "mobile/mobile_platform.h"
 #include "player/push_channels.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "network/query_manager.h"
 #include "player/user_data.h"
 #include "static_data/game_localization.h"

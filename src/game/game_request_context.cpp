@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "foundation/game_time.h"
 #include "game/game.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "player/server_logs.h"
 #include "player/user_data.h"
 #include "player/user_register_data.h"
@@ -19,7 +19,8 @@ std::optional<network::PlayerIdentity> GameRequestContext::Player() const {
 }
 
 std::string GameRequestContext::SocialNetwork() const {
-    const ISocialNetwork* social = m_game.m_services.social.get();
+    const ISocialNetwork* social =
+        m_game.m_services.social ? m_game.m_services.social.get() : m_game.m_social.Get();
     return social != nullptr ? social->NetworkCode() : std::string();
 }
 

@@ -7,6 +7,7 @@
 #include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "game/game.h"
+#include "game/hud.h"
 #include "match/hunting_timer.h"
 #include "player/server_data_updater.h"
 #include "static_data/static_data.h"
@@ -41,13 +42,23 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
     }
     m_match_windows.Bind(m_windows.get());
+    windows::LevelEndServices level_end;
+    level_end.user = Game::User();
+    level_end.settings = settings;
+    level_end.queries = Game::QueryManager();
+    level_end.updater = Game::ServerDataUpdater();
+    level_end.drops = [] {
+        IHud* hud = Game::HUD();
+        return hud != nullptr ? hud->DropController() : nullptr;
+    };
+    m_battle_windows.SetServices({&root->Playfiled(), settings, data, m_windows.get(), &m_random, level_end});
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();
     context.user = Game::User();
     context.server = m_server.get();
     context.updater = Game::ServerDataUpdater();
-    context.windows = m_windows.get();
+    context.windows = &m_battle_windows;
     context.sound = Game::Sound();
     context.prefabs = Game::BasePrefabs();
     context.holder = &root->Playfiled();

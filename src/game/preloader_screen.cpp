@@ -13,7 +13,7 @@
 #include "foundation/utils_timing.h"
 #include "game/game.h"
 #include "player/server_logs.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "player/user_data.h"
 #include "static_data/game_localization.h"
 

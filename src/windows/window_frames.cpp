@@ -5,6 +5,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "ui/button_text.h"
+#include "ui_views/player_panels.h"
+#include "windows/standard_buttons.h"
 
 namespace windows::frames {
 
@@ -43,6 +46,42 @@ engine::RichText& Label(engine::GameObject& parent, const std::string& name, eng
     auto& text = object.AddComponent<engine::RichText>();
     text.SetRaycastTarget(false);
     return text;
+}
+
+engine::RichText* LabelAt(const engine::GameObject& object, std::string_view path) {
+    engine::GameObject* found = object.Find(path);
+    return found != nullptr ? found->GetComponent<engine::RichText>() : nullptr;
+}
+
+void SetLabelAt(const engine::GameObject& object, std::string_view path, const std::string& text) {
+    if (engine::RichText* label = LabelAt(object, path)) {
+        label->SetText(text);
+    }
+}
+
+ui::ButtonText* ButtonAt(const engine::GameObject& object, std::string_view path) {
+    engine::GameObject* found = object.Find(path);
+    return found != nullptr ? found->GetComponent<ui::ButtonText>() : nullptr;
+}
+
+ui::ButtonText& TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+    engine::GameObject& object = parent.GetEngine().CreateObject(name, &parent);
+    ui::ButtonText* button = BuildStandardButton(object, core::ButtonPrefab::GreenSquareButtonWithText).Button();
+    object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
+    return *button;
+}
+
+ui_views::PlayerInfoPanel& PlayerPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+    engine::GameObject& panel = parent.GetEngine().CreateObject(name, &parent);
+    AddRect(panel, {400.0f, 200.0f}, position);
+    engine::GameObject& frame = Box(panel, "Frame", {140.0f, 140.0f}, {-120.0f, 0.0f});
+    engine::GameObject& avatar = Box(panel, "Avatar", {120.0f, 120.0f}, {-120.0f, 0.0f});
+    engine::RichText& level = Label(panel, "Level", {80.0f, 50.0f}, {-120.0f, -80.0f});
+    engine::RichText& nick = Label(panel, "Nick", {240.0f, 60.0f}, {80.0f, 0.0f});
+    auto& view = panel.AddComponent<ui_views::PlayerInfoPanel>();
+    view.SetParts({&frame, &avatar, &level});
+    view.SetInfoParts({&nick, nullptr, nullptr});
+    return view;
 }
 
 Popup MakePopup(engine::GameObject& root, engine::Vector2 content_size) {

@@ -7,12 +7,21 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
 class RectTransform;
 class RichText;
 } // namespace engine
+
+namespace ui {
+class ButtonText;
+}
+
+namespace ui_views {
+class PlayerInfoPanel;
+}
 
 namespace windows {
 
@@ -28,6 +37,16 @@ engine::GameObject& Box(engine::GameObject& parent, const std::string& name, eng
 // A child label that lets taps through.
 engine::RichText& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                         engine::Vector2 position = {});
+
+// The label or the text button at the path under the object; null when there is none.
+engine::RichText* LabelAt(const engine::GameObject& object, std::string_view path);
+ui::ButtonText* ButtonAt(const engine::GameObject& object, std::string_view path);
+// Sets the text of the label at the path, when there is one.
+void SetLabelAt(const engine::GameObject& object, std::string_view path, const std::string& text);
+// A green standard text button named so under the parent.
+ui::ButtonText& TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position);
+// A player's panel named so under the parent: portrait containers "Frame" and "Avatar", labels "Level" and "Nick".
+ui_views::PlayerInfoPanel& PlayerPanel(engine::GameObject& parent, const std::string& name, engine::Vector2 position);
 
 // A window's root over the whole screen with its canvas group, a dimmed "Shade" under everything and the "Content"
 // panel in the middle.

@@ -42,7 +42,7 @@ TEST_F(StandInWindowsTest, TheGamesOwnWindowsKeepTheirTemplatesBesideTheStandIns
     auto* own = controller->ScreenChange<game_windows::LevelEndWindow>(false);
     ASSERT_NE(own, nullptr);
     battle::GameStatsBase stats;
-    windows->LevelEnd(stats, {});
+    windows->LevelEnd(stats, {}, nullptr);
     auto* stand_in = controller->GetOpenWindow<battle::LevelEndWindow>();
     ASSERT_NE(stand_in, nullptr);
     EXPECT_EQ(controller->GetOpenWindow<game_windows::LevelEndWindow>(), own);
@@ -53,7 +53,7 @@ TEST_F(StandInWindowsTest, TheGamesOwnWindowsKeepTheirTemplatesBesideTheStandIns
 
 TEST_F(StandInWindowsTest, AStandInDestroyedWithoutClosingEndsTheWaitOnIt) {
     battle::GameStatsBase stats;
-    engine::Promise<void> level_end = windows->LevelEnd(stats, {});
+    engine::Promise<void> level_end = windows->LevelEnd(stats, {}, nullptr);
     auto* window = controller->GetOpenWindow<battle::LevelEndWindow>();
     ASSERT_NE(window, nullptr);
     engine.Destroy(window->GetGameObject());

@@ -2,13 +2,17 @@
 // battle (its end from outside, the reloads) without touching what the battle ran on.
 #include "battle/playfield_resize_component.h"
 #include "battle/playfield_view.h"
+#include "engine/clock.h"
 #include "engine/transform.h"
 #include "engine/widgets/camera.h"
-#include "engine/clock.h"
 #include "game/debug_console.h"
 #include "game/game.h"
 #include "game/game_reloader.h"
 #include "game_fixture.h"
+#include "player/user_data.h"
+#include "support/ui_driver.h"
+#include "ui/windows_controller.h"
+#include "windows/level_end_window.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,9 +39,9 @@ protected:
         CreateGame();
         EXPECT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
         EXPECT_EQ(game->Playfiled().Get(), nullptr);
-        Game::Battle()->StartGame(0).Done([] {}, [](const engine::Error& error) {
-            ADD_FAILURE() << "the battle did not start: " << error.ToString();
-        });
+        Game::Battle()->StartGame(0).Done(
+            [] {},
+            [](const engine::Error& error) { ADD_FAILURE() << "the battle did not start: " << error.ToString(); });
         RunUntil([this] {
             battle::PlayfieldView* view = game->Playfiled().Get();
             return view != nullptr && view->Inited();
@@ -97,6 +101,26 @@ TEST_F(BattleRootTest, EndGameLeavesTheBattleAndTheLobbyTrackReturns) {
     EXPECT_EQ(game->State(), LoadState::FirstScreen);
 }
 
+// A lost battle ends in the game's own level-end window, which waits for the player; its button ends the battle and
+// the level-end answer reaches the player state.
+TEST_F(BattleRootTest, ALostBattleWaitsInTheLevelEndWindowUntilItsButton) {
+    battle::PlayfieldView* view = StartBattle();
+    ASSERT_NE(view, nullptr);
+    test_support::UiDriver driver(engine);
+    view->Lose();
+    ASSERT_TRUE(RunUntil([] { return Game::Windows()->GetOpenWindow<windows::LevelEndWindow>() != nullptr; }));
+    ASSERT_TRUE(driver.Settle());
+    RunFrames(600);
+    auto* window = Game::Windows()->GetOpenWindow<windows::LevelEndWindow>();
+    ASSERT_NE(window, nullptr) << "it does not close itself";
+    EXPECT_NE(game->Playfiled().Get(), nullptr);
+    engine::GameObject* next = driver.FindText("Next");
+    ASSERT_NE(next, nullptr) << driver.ScreenDump();
+    ASSERT_TRUE(driver.Click(*next->Parent()));
+    ASSERT_TRUE(RunUntil([this] { return game->Playfiled().Get() == nullptr; }));
+    EXPECT_GE(Game::User()->MaxWaveId().Value(), 1) << "the level-end answer was applied";
+}
+
 struct ReloadCase {
     const char* name;
     std::function<void(BattleRootTest&)> reload;
@@ -130,7 +154,8 @@ TEST_P(MidBattleReloadTest, AReloadDuringABattleEndsItFirstAndReachesTheFirstScr
 
 INSTANTIATE_TEST_SUITE_P(
     Reloads, MidBattleReloadTest,
-    ::testing::Values(ReloadCase{"automatic", [](BattleRootTest& test) {
+    ::testing::Values(ReloadCase{"automatic",
+                                 [](BattleRootTest& test) {
                                      static_cast<MidBattleReloadTest&>(test).PauseLongerThanTheSetting();
                                  }},
                       ReloadCase{"keep_session", [](BattleRootTest&) { Game::Instance()->Reload(false, false); }},

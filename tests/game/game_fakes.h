@@ -6,7 +6,7 @@
 #include "support/default_hud.h"
 #include "game/game_windows.h"
 #include "player/push_channels.h"
-#include "game/social_network.h"
+#include "social/social_network.h"
 #include "game/tutor_controller.h"
 #include "network/error_windows.h"
 #include "player/user_data.h"
@@ -115,7 +115,7 @@ private:
     CallLog& m_log;
 };
 
-class LoggedSocial : public game::ISocialNetwork {
+class LoggedSocial : public social::ISocialNetwork {
 public:
     explicit LoggedSocial(CallLog& log) : m_log(log) {}
     void Init(const std::string&, std::function<void()> on_ready) override {

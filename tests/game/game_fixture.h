@@ -8,6 +8,9 @@
 #include "player/server_action.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
+#include "social/adapters/mobile_adapter.h"
+#include "social/social_network.h"
+#include "social/web/vk_api.h"
 #include "static_data/game_localization.h"
 
 #include <algorithm>
@@ -46,6 +49,9 @@ inline void ResetProcessState() {
     static_data::GameLocalization::DEBUG_LOCALE_KEY().reset();
     core::GameLogger::SetCrashlogDelay(core::GameLogger::CRASHLOG_DELAY_DEFAULT);
     core::GameLogger::SetMaxLogs(core::GameLogger::MAX_LOGS_DEFAULT);
+    social::SocialNetwork::SetNetwork(social::SocialNetwork::AND_RU);
+    social::MobileAdapter::IS_LOGGED().SetValue(false);
+    social::VkApi::SetCurrentToken({});
 }
 
 // A temporary copy of the repository's game data (so a test may change a table), the stand-in server on a

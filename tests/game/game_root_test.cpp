@@ -228,6 +228,9 @@ TEST_F(RootTest, StartFixesQualityAndShowsThePreloader) {
     EXPECT_TRUE(preloader->IsShown());
     EXPECT_EQ(preloader->VersionText(), "ver: 1.0.0");
     EXPECT_EQ(CountLogs("GameStarted\r\nTime: "), 1);
+    // The social adapter reports itself ready one frame after it was made; the registration follows.
+    EXPECT_TRUE(fake_http->Requests().empty());
+    engine.Tick(1.0 / 60.0);
     ASSERT_FALSE(fake_http->Requests().empty());
     EXPECT_NE(fake_http->Requests().front().request.url.find("reg_guest.php"), std::string::npos);
 }

@@ -1,11 +1,10 @@
 #include "support/ui_driver.h"
 
-#include "engine/widgets/input_field.h"
-
 #include "engine/tween_manager.h"
 #include "engine/ui/draw_order.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer_press.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_events.h"
@@ -17,6 +16,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
@@ -39,8 +39,6 @@ using engine::Rect;
 using engine::RectTransform;
 using engine::UiGeometry;
 using engine::Vector2;
-
-constexpr int TOUCH_FINGER = 0;
 
 struct GlobalProvider {
     int id = 0;
@@ -478,32 +476,22 @@ std::optional<Vector2> UiDriver::ReachableCenter(GameObject& object, const char*
     return ScreenCenter(object);
 }
 
+engine::PointerPress UiDriver::Pointer() {
+    return engine::PointerPress(m_engine.GetInput(), m_pointer_kind == PointerKind::Mouse
+                                                         ? engine::PointerPress::Kind::Mouse
+                                                         : engine::PointerPress::Kind::Touch);
+}
+
 void UiDriver::PressAt(Vector2 point) {
-    engine::Input& input = m_engine.GetInput();
-    if (m_pointer_kind == PointerKind::Mouse) {
-        input.PressPointer(point);
-    } else {
-        input.SetTouches({{TOUCH_FINGER, point, engine::TouchPhase::Began}});
-    }
+    Pointer().PressAt(point);
 }
 
 void UiDriver::MoveTo(Vector2 point) {
-    engine::Input& input = m_engine.GetInput();
-    if (m_pointer_kind == PointerKind::Mouse) {
-        input.MovePointer(point);
-    } else {
-        input.SetTouches({{TOUCH_FINGER, point, engine::TouchPhase::Moved}});
-    }
+    Pointer().MoveTo(point);
 }
 
 void UiDriver::ReleaseAt(Vector2 point) {
-    engine::Input& input = m_engine.GetInput();
-    if (m_pointer_kind == PointerKind::Mouse) {
-        input.MovePointer(point);
-        input.ReleasePointer();
-    } else {
-        input.SetTouches({{TOUCH_FINGER, point, engine::TouchPhase::Ended}});
-    }
+    Pointer().ReleaseAt(point);
 }
 
 bool UiDriver::Click(GameObject& object) {
@@ -609,12 +597,7 @@ void UiDriver::Back() {
 // Reading
 
 std::optional<Vector2> UiDriver::ScreenCenter(const GameObject& object) {
-    Canvas::ForceUpdateCanvases(m_engine);
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!rect) {
-        return std::nullopt;
-    }
-    return UiGeometry::ScreenCenter(*rect, UiGeometry::CanvasOf(object));
+    return engine::PointerPress::ScreenCenter(object);
 }
 
 ::testing::AssertionResult UiDriver::IsShown(const GameObject& object) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/math_types.h"
+#include "engine/ui/pointer_press.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +135,7 @@ private:
     std::optional<engine::Vector2> ReachableCenter(engine::GameObject& object, const char* action);
     // What is under way now (empty when nothing), the screen dump aside.
     std::string Busy();
+    engine::PointerPress Pointer();
     void PressAt(engine::Vector2 point);
     void MoveTo(engine::Vector2 point);
     void ReleaseAt(engine::Vector2 point);

@@ -1,0 +1,162 @@
+#include "app/auto_pilot.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/ui_raycaster.h"
+#include "ui/basic_button.h"
+#include "ui/button_text.h"
+#include "ui/windows_controller.h"
+#include "ui_views/ad_reward_button.h"
+#include "windows/forced_update_window.h"
+#include "windows/info_window.h"
+#include "windows/level_end_window.h"
+#include "windows/no_connection_window.h"
+#include "windows/window_keys.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+// A button a person could press now: shown, unlocked, interactable.
+ui::BasicButton* Pressable(engine::GameObject* object) {
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    auto* button = object->GetComponent<ui::BasicButton>();
+    return button != nullptr && !button->Locked() && button->IsActiveAndEnabled() ? button : nullptr;
+}
+
+} // namespace
+
+engine::PointerPress AutoPilot::PointerOf(engine::Engine& engine) {
+    return engine::PointerPress(engine.GetInput());
+}
+
+std::string AutoPilot::AnsweredLine() const {
+    std::string line = "windows answered:";
+    if (m_answered.empty()) {
+        return line + " none";
+    }
+    for (std::size_t i = 0; i < m_answered.size(); ++i) {
+        line += (i == 0 ? " " : ", ") + m_answered[i];
+    }
+    return line;
+}
+
+bool AutoPilot::Press(engine::GameObject& target) {
+    const std::optional<engine::Vector2> center = engine::PointerPress::ScreenCenter(target);
+    if (!center) {
+        return false;
+    }
+    // As a person would, it waits while something covers the button (a fading busy overlay, a window on top).
+    m_hits.clear();
+    engine::UiRaycaster::RaycastAll(m_engine, *center, m_hits);
+    engine::GameObject* top = m_hits.empty() ? nullptr : m_hits.front().game_object.Get();
+    if (top == nullptr || (top != &target && !top->IsChildOf(target))) {
+        return false;
+    }
+    m_pointer.PressAt(*center);
+    m_pressed_at = center;
+    return true;
+}
+
+std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
+    engine::GameObject& root = window.GetGameObject();
+    if (dynamic_cast<windows::ForcedUpdateWindow*>(&window) != nullptr) {
+        m_stop = "the forced-update window opened: the game needs a newer version";
+        return std::nullopt;
+    }
+    if (auto* level_end = dynamic_cast<windows::LevelEndWindow*>(&window)) {
+        (void)level_end;
+        engine::GameObject* x2 = root.Find("Content/X2ForAd");
+        if (ui::BasicButton* button = Pressable(x2);
+            button != nullptr && ui_views::GetAdButtonState(*button) == ui_views::AdButtonState::Active) {
+            return Answer{x2, "x2", std::nullopt, false};
+        }
+        for (const char* path : {"Content/NextGroup/Next", "Content/LobbyGroup/Lobby"}) {
+            engine::GameObject* shown = root.Find(path);
+            if (Pressable(shown) != nullptr) {
+                return Answer{shown, shown->Name() == "Next" ? "next" : "lobby", std::nullopt, false};
+            }
+        }
+        return std::nullopt;
+    }
+    if (auto* no_connection = dynamic_cast<windows::NoConnectionWindow*>(&window)) {
+        if (m_no_connection_retries >= NO_CONNECTION_RETRIES) {
+            const engine::json::Json params = no_connection->LogParams();
+            m_stop = fmt::format("no connection to the server after {} retries (response code {})",
+                                 NO_CONNECTION_RETRIES, params.value("responseCode", std::int64_t{-1}));
+            return std::nullopt;
+        }
+        ui::ButtonText* button = no_connection->Button();
+        return button != nullptr ? std::optional<Answer>(Answer{&button->GetGameObject(), "retry", std::nullopt, true})
+                                 : std::nullopt;
+    }
+    if (auto* info = dynamic_cast<windows::InfoWindow*>(&window)) {
+        engine::GameObject* place = info->ButtonPlace();
+        engine::GameObject* first = place != nullptr && place->ChildCount() > 0 ? place->Child(0) : nullptr;
+        if (first == nullptr) {
+            return std::nullopt;
+        }
+        const engine::json::Json params = info->LogParams();
+        std::optional<std::string> stop;
+        if (params.contains(windows::keys::LOG_KEY)) {
+            stop = "the error window opened: " + params.value(windows::keys::LOG_KEY, std::string());
+        }
+        // The standard button's face holds the pressable button as a child or on itself.
+        auto* button = first->GetComponentInChildren<ui::BasicButton>();
+        return Answer{button != nullptr ? &button->GetGameObject() : first, "first button", stop, false};
+    }
+    return std::nullopt;
+}
+
+void AutoPilot::AfterFrame() {
+    if (m_stop) {
+        return;
+    }
+    // The frame after the release has run the click: a press that ends the run ends it now.
+    if (m_stop_after_press && !m_pressed_at) {
+        m_stop = std::exchange(m_stop_after_press, std::nullopt);
+        return;
+    }
+    if (m_pressed_at) {
+        m_pointer.ReleaseAt(*m_pressed_at);
+        m_pressed_at.reset();
+        return;
+    }
+    ui::AbstractWindow* window = m_windows != nullptr ? m_windows->CurrentScreen().Value().Get() : nullptr;
+    const double now = m_engine.Time().time;
+    if (window != m_current.Get()) {
+        m_current = engine::Handle<ui::AbstractWindow>(window);
+        m_current_since = now;
+        m_answered_current = false;
+    }
+    if (window == nullptr) {
+        return;
+    }
+    if (now - m_current_since >= STUCK_SECONDS) {
+        m_stop = fmt::format("the window {} stayed for {:.0f} game seconds with no rule to answer it",
+                             window->ClassName(), STUCK_SECONDS);
+        return;
+    }
+    if (m_answered_current || window->IsOpening() || window->IsClosing()) {
+        return;
+    }
+    std::optional<Answer> answer = Choose(*window);
+    if (!answer || answer->target == nullptr) {
+        return;
+    }
+    if (!Press(*answer->target)) {
+        return;
+    }
+    m_stop_after_press = answer->stop_after;
+    if (answer->retry) {
+        ++m_no_connection_retries;
+    }
+    m_answered_current = true;
+    m_answered.push_back(window->ui::AbstractWindow::ClassName() + ": " + answer->name);
+}
+
+} // namespace app

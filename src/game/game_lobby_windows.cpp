@@ -1,0 +1,19 @@
+#include "game/game_lobby_windows.h"
+
+#include "core/settings.h"
+#include "game/game.h"
+#include "windows/battle_start_windows.h"
+
+namespace game {
+
+hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monster& monster) {
+    const core::Settings* settings = Game::Settings();
+    engine::Handle<windows::HuntingWindow> window =
+        windows::HuntingWindow::Of(monster, settings != nullptr ? settings->HuntDuration : 0);
+    if (!window) {
+        return {nullptr, engine::Promise<void>()};
+    }
+    return {window.Get(), window->OnStartHunt()};
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/defaults/unbuilt_lobby_windows.h"
+
+namespace game {
+
+// The lobby's windows that exist: the hunting offer; the others still log that they are not built.
+class GameLobbyWindows : public UnbuiltLobbyWindows {
+public:
+    hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
+};
+
+} // namespace game
