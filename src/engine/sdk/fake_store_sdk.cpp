@@ -68,7 +68,7 @@ void FakeStoreSdk::AddProduct(const StoreProductDefinition& definition) {
     product.localized_title = definition.id;
     product.iso_currency_code = "USD";
     product.localized_price = 0.99;
-    product.available_to_purchase = std::find(m_state->unavailable.begin(), m_state->unavailable.end(),
+    product.available_to_purchase = !m_state->offer_nothing && std::find(m_state->unavailable.begin(), m_state->unavailable.end(),
                                               definition.id) == m_state->unavailable.end();
     m_state->products.emplace(definition.id, std::move(product));
 }

@@ -21,6 +21,8 @@ public:
         std::map<std::string, StoreProduct> products;
         // The ids the store does not offer (fetched, but never available).
         std::vector<std::string> unavailable;
+        // Offers none of the registered products, as a store whose catalogue lacks them all.
+        bool offer_nothing = false;
         int init_failures = 0;
         int fetch_failures = 0;
         bool hold_purchases = false;
