@@ -2,7 +2,7 @@
 #include "mobile/purchase_handler.h"
 #include "player/server_logs.h"
 #include "player/user_items.h"
-#include "player_fixture.h"
+#include "payment_fixture.h"
 
 #include <gtest/gtest.h>
 #include <deque>
@@ -17,70 +17,14 @@ using mobile::PurchaseHandler;
 
 // The handler over the request service on scripted HTTP, for a player with a valid uid, with the engine's
 // preferences in the test's file root.
-class PurchaseHandlerTest : public player_test::PlayerFixture {
+class PurchaseHandlerTest : public mobile_test::PaymentFixture {
 protected:
-    PurchaseHandlerTest() {
-        UseRequestService();
-        MakeCurrent().RegisterData().ChangeUid("100001", "secret-key");
-        context.SetServerLogs(&server_logs);
-        // Event-log batches are taken at once; every other request gets the next scripted answer.
-        http->SetResponder([this](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
-            if (engine::json::Parse(request.body.substr(32)).value("action", "") == "requests") {
-                return engine::FakeHttpClient::Ok(R"({"responses":[]})");
-            }
-            if (answers.empty()) {
-                return std::nullopt;
-            }
-            std::string body = answers.front();
-            answers.pop_front();
-            return engine::FakeHttpClient::Ok(std::move(body));
-        });
-    }
-    ~PurchaseHandlerTest() override { context.SetServerLogs(nullptr); }
-
     engine::Prefs& Prefs() { return *engine.PlayerPrefs(); }
 
-    // Every entry sent so far, batch entries in order, as {action, entry}.
-    std::vector<Json> Entries() const {
-        std::vector<Json> entries;
-        const std::vector<Json> sent = SentRequests();
-        for (std::size_t i = m_from; i < sent.size(); ++i) {
-            const Json& request = sent[i];
-            if (request.value("action", "") == "requests") {
-                for (const Json& entry : request["requests"]) {
-                    entries.push_back(entry);
-                }
-            } else {
-                entries.push_back(request);
-            }
-        }
-        return entries;
-    }
-    // The event-log codes sent so far.
-    std::vector<std::string> LogCodes() const {
-        std::vector<std::string> codes;
-        for (const Json& entry : Entries()) {
-            if (entry.value("action", "") == "fllogs") {
-                codes.push_back(entry.value("act", ""));
-            }
-        }
-        return codes;
-    }
     std::optional<Json> Sent(const std::string& action) const {
-        for (const Json& entry : Entries()) {
-            if (entry.value("action", "") == action) {
-                return entry;
-            }
-        }
-        return std::nullopt;
+        const std::vector<Json> found = Entries(action);
+        return found.empty() ? std::nullopt : std::optional<Json>(found.front());
     }
-    // Lets the request service send and settle what it can.
-    void Pump() { engine.RunFrames(5); }
-
-    std::deque<std::string> answers;
-
-    std::size_t m_from = 0;
-    player::ServerLogs server_logs{context};
     PurchaseHandler handler{context, engine.PlayerPrefs()};
     std::vector<std::string> outcome;
     PurchaseHandler::SuccessFn on_success = [this](const PurchaseHandler::Drop& drop) {
@@ -199,7 +143,7 @@ TEST_F(PurchaseHandlerTest, ASecondStorePurchaseIsCheckedBeforeItIsPaid) {
         EXPECT_EQ(Sent("bank_payment").has_value(), c.pays);
         EXPECT_EQ(handler.lastGAPosition, "aa_5");
         EXPECT_EQ(LogCodes(), c.codes);
-        m_from = SentRequests().size();
+        from_request = SentRequests().size();
     }
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/utils_timing.h"
 #include "mobile/store_purchases.h"
 #include "player/server_logs.h"
-#include "player_fixture.h"
+#include "payment_fixture.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ class Host : public engine::Component {};
 
 // The engine's store service on the recording fake store, over the request service on scripted HTTP, for a
 // player with a valid uid and two bank packs ("aa_1", "aa_2").
-class StorePurchasesTest : public player_test::PlayerFixture {
+class StorePurchasesTest : public mobile_test::PaymentFixture {
 protected:
     StorePurchasesTest() {
         root_object = &engine.CreateObject("Game");
@@ -31,24 +31,9 @@ protected:
         auto tables = player_test::SmallTables();
         tables["bank"] = R"({"1": {"id": 1}, "2": {"id": 2}})";
         LoadStatic(tables);
-        UseRequestService();
-        MakeCurrent().RegisterData().ChangeUid("100001", "secret-key");
-        context.SetServerLogs(&server_logs);
-        http->SetResponder([this](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
-            if (engine::json::Parse(request.body.substr(32)).value("action", "") == "requests") {
-                return engine::FakeHttpClient::Ok(R"({"responses":[]})");
-            }
-            if (answers.empty()) {
-                return std::nullopt;
-            }
-            std::string body = answers.front();
-            answers.pop_front();
-            return engine::FakeHttpClient::Ok(std::move(body));
-        });
     }
     ~StorePurchasesTest() override {
         store.reset();
-        context.SetServerLogs(nullptr);
         foundation::Utils::SetMainContainer(nullptr);
     }
 
@@ -60,7 +45,6 @@ protected:
         });
         return *store;
     }
-    void Pump() { engine.RunFrames(5); }
     // The clock and the frame loop in tenths of a second.
     void Advance(int tenths) {
         for (int i = 0; i < tenths; ++i) {
@@ -69,28 +53,6 @@ protected:
         }
     }
 
-    std::vector<Json> Entries(const std::string& action) const {
-        std::vector<Json> found;
-        for (const Json& request : SentRequests()) {
-            if (request.value("action", "") == "requests") {
-                for (const Json& entry : request["requests"]) {
-                    if (entry.value("action", "") == action) {
-                        found.push_back(entry);
-                    }
-                }
-            } else if (request.value("action", "") == action) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
-    std::vector<std::string> LogCodes() const {
-        std::vector<std::string> codes;
-        for (const Json& entry : Entries("fllogs")) {
-            codes.push_back(entry.value("act", ""));
-        }
-        return codes;
-    }
     int Count(const std::string& call) const {
         const auto& calls = state->calls;
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -99,11 +61,9 @@ protected:
     static constexpr const char* GRANT = R"({"drop": [{"action": "bank_payment", "drop": [{"id": 1, "cnt": 50}]}]})";
 
     engine::GameObject* root_object = nullptr;
-    player::ServerLogs server_logs{context};
     std::shared_ptr<FakeStoreSdk::State> state = std::make_shared<FakeStoreSdk::State>();
     std::unique_ptr<FakeStoreSdk> sdk;
     std::unique_ptr<EngineIAP> store;
-    std::deque<std::string> answers;
     std::vector<std::size_t> payments;
 };
 
