@@ -586,7 +586,7 @@ void GameActions::Payment(Call& call) const {
         return;
     }
     if (std::find(player.payments.begin(), player.payments.end(), transaction) != player.payments.end()) {
-        call.result.error = "Payment already credited";
+        // Credited before: answered without error so the store closes its transaction, and nothing is granted.
         return;
     }
     auto pack = player.bank_packs.find(static_cast<int>(IntField(call.request, "pack_id").value_or(0)));

@@ -41,8 +41,9 @@
 #include "game/data_loader_mobile.h"
 #include "game/debug_console.h"
 #include "engine/sdk/fake_ad_consent.h"
+#include "engine/sdk/fake_store_sdk.h"
+#include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
-#include "game/defaults/local_store_purchases.h"
 #include "game/defaults/no_tutorials.h"
 #include "game/game_backend_settings.h"
 #include "game/game_bank_services.h"
@@ -222,6 +223,8 @@ Game::Game(GameOptions options, GameServices services)
     m_sound_settings = std::make_unique<PlayerSoundSettings>();
     m_server_logs = std::make_unique<player::ServerLogs>(*m_player_context);
     m_player_context->SetServerLogs(m_server_logs.get());
+    // The recording store's transactions of this run never repeat an earlier run's.
+    m_store_sdk->GetState().transaction_prefix = "GPA." + std::to_string(engine.GetClock().UtcNowMs()) + ".";
     m_debug_console = std::make_unique<DebugConsole>();
     m_windows_root = std::make_unique<RootWindowsHost>();
     if (!m_services.windows) {
@@ -1298,8 +1301,16 @@ void Game::AddPlatformMobile() {
     if (m_services.mobile || GetComponent<mobile::PlatformMobile>() != nullptr) {
         return;
     }
-    // No store SDK in this build: the local store stands in.
-    GetGameObject().AddComponent<mobile::PlatformMobile>(*m_application, std::make_unique<LocalStorePurchases>());
+    // The store of this build is the recording one; it pays every purchase at once.
+    mobile::StoreEnvironment store;
+    store.platform = GetEngine().Device().platform;
+    store.is_editor = GetEngine().Device().is_editor;
+    if (m_options.store_signature_secret) {
+        store.windows_signature_secret = *m_options.store_signature_secret;
+    }
+    GetGameObject().AddComponent<mobile::PlatformMobile>(
+        *m_application, std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context,
+                                                            GetEngine().PlayerPrefs(), std::move(store)));
 }
 
 engine::sdk::IAdConsent* Game::ConsentController() {

@@ -9,6 +9,7 @@
 #include "engine/reactive_property.h"
 #include "engine/sdk/fake_application.h"
 #include "engine/sdk/fake_in_app_review.h"
+#include "engine/sdk/fake_store_sdk.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
@@ -124,6 +125,8 @@ struct GameOptions {
     network::DeviceDetails device_details;
     // How the push channels trust their server (the embedded stand-in hands its authority over here).
     engine::WebSocketOptions push;
+    // The secret the Windows-store purchase signature shares with the server; the store's default when none.
+    std::optional<std::string> store_signature_secret;
     // What the hosting page passed to the game; none in the phone build (the network code stays "and_ru").
     std::optional<engine::json::Json> social_frame_vars;
 };
@@ -311,6 +314,8 @@ public:
     const engine::Subject<engine::Unit>& OnScreenResize() const { return m_on_screen_resize; }
     void ForceInvokeScreenResize();
     const GameOptions& Options() const { return m_options; }
+    // The recording in-app purchase service the store runs on.
+    engine::sdk::FakeStoreSdk& StoreSdk() { return *m_store_sdk; }
     foundation::GameTime* GetGameTime() const { return m_game_time.get(); }
 
     LoadState State() const { return m_state.Value(); }
@@ -437,6 +442,8 @@ private:
     engine::Handle<social::SocialNetwork> m_social;
     engine::Handle<PreloaderScreen> m_preloader;
     engine::Handle<GameReloader> m_reloader;
+    // The in-app purchase service of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakeStoreSdk> m_store_sdk = std::make_unique<engine::sdk::FakeStoreSdk>();
     // No store in this build: the review service records its calls.
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// What the bank's price labels read of the social network (the profile's currency, the network code). The store's
-// prices are not known to this build, so every label is made from the bank item's own amount.
+// What the bank's price labels read of the store (its own price text of a product while it offers it) and of the
+// social network (the profile's currency, the network code).
 class GameBankServices : public static_data::BankServices {
 public:
     std::optional<std::string> ProductPriceText(const std::string& product_id) const override;

@@ -3,21 +3,42 @@
 #include "engine/promise.h"
 #include "static_data/item_count.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mobile {
 
-// The store of the phone as the start-up uses it.
+// A product of the store as the game shows it.
+class IStoreProduct {
+public:
+    virtual ~IStoreProduct() = default;
+    // Ready to show.
+    virtual std::string Price() const = 0;
+    virtual bool HasTrial() const = 0;
+    // ISO code.
+    virtual std::string Currency() const = 0;
+    virtual std::string Description() const = 0;
+    virtual std::string Title() const = 0;
+};
+
+// The store of the phone as the game uses it.
 class IStorePurchases {
 public:
     using PaymentHandler = std::function<void(const std::vector<static_data::ItemCount>& items)>;
 
     virtual ~IStorePurchases() = default;
-    // Starts the store once; later calls change nothing.
-    virtual void StartInitialize() = 0;
+    // Starts the store once; later calls change nothing. Resolves when the store is ready.
+    virtual engine::Promise<void> StartInitialize() = 0;
+    // Null when the store does not offer it.
+    virtual std::shared_ptr<const IStoreProduct> GetProduct(const std::string& product_id) = 0;
+    // Buys the store product for the bank pack once the store is ready.
+    virtual void MakePurchase(int32_t bank_pack_id, const std::string& product_id, const std::string& referer = "",
+                              const std::map<std::string, std::string>& parametres = {}) = 0;
     // Refreshes the product list.
     virtual void OnGameLoad() = 0;
     // Adds a handler of completed purchases.

@@ -80,6 +80,8 @@ TEST_F(SocialRootTest, AReloadFreesTheAdapterAndNothingReachesItAfter) {
 TEST_F(SocialRootTest, ABankLabelWithoutACachedProfileShowsUsd) {
     StartServer();
     Game& root = CreateGame();
+    // The store offers none of the packs, so labels are made from the packs' own amounts.
+    root.StoreSdk().GetState().offer_nothing = true;
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
     ASSERT_NE(Game::Static(), nullptr);
     ASSERT_NE(Game::Static()->GetBankServices(), nullptr);

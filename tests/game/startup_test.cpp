@@ -7,7 +7,7 @@
 #include "engine/widgets/button.h"
 #include "game/data_loader.h"
 #include "mobile/advertising/advertising_controller.h"
-#include "game/defaults/local_store_purchases.h"
+#include "mobile/store_purchases.h"
 #include "game/game.h"
 #include "game/preloader_screen.h"
 #include "mobile/platform_mobile.h"
@@ -374,10 +374,11 @@ TEST_F(StartUpTest, ReloadKeepsOneNetworkServiceAndOnePaymentSubscription) {
     auto* mobile = dynamic_cast<mobile::PlatformMobile*>(Game::Mobile());
     ASSERT_NE(mobile, nullptr);
     EXPECT_EQ(root.GetGameObject().GetComponents<mobile::PlatformMobile>().size(), 1u) << "made once per process";
-    auto* store = dynamic_cast<game::LocalStorePurchases*>(mobile->Purchases());
+    auto* store = dynamic_cast<mobile::EngineIAP*>(mobile->Purchases());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->PaymentHandlerCount(), 1u);
-    EXPECT_EQ(std::count(store->Calls().begin(), store->Calls().end(), "StartInitialize"), 2);
+    EXPECT_TRUE(store->IsInited());
+    EXPECT_EQ(CountLogs("[EngineIAP]: Start initialize"), 1) << "started once for the process";
     EXPECT_EQ(CountSteps("CreateBase"), 2);
 }
 

@@ -92,7 +92,13 @@ class PlatformMobileTest : public MobileShellTest {
 protected:
     class CountingStore : public mobile::IStorePurchases {
     public:
-        void StartInitialize() override { ++starts; }
+        engine::Promise<void> StartInitialize() override {
+            ++starts;
+            return engine::Promise<void>::Resolved();
+        }
+        std::shared_ptr<const mobile::IStoreProduct> GetProduct(const std::string&) override { return nullptr; }
+        void MakePurchase(int32_t, const std::string&, const std::string&,
+                          const std::map<std::string, std::string>&) override {}
         void OnGameLoad() override {}
         void SubscribeOnPayment(PaymentHandler) override {}
         int starts = 0;

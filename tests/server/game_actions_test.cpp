@@ -178,7 +178,11 @@ TEST_F(GameActionsTest, PaymentIsCreditedOnceAndUnlocksTheFirstPayOffer) {
     const Json payment = {{"pos", "pack_4"}, {"pack_id", 4}, {"sign", "s"}, {"data", "d"}, {"transaction_id", "t-1"}};
     ASSERT_EQ(Run("bank_payment", payment).error, "");
     EXPECT_EQ(m_player.Count(MONEY2), 600);
-    EXPECT_EQ(Run("bank_payment", payment).error, "Payment already credited");
+    // A repeated transaction is answered without error, so the store can close it, and grants nothing.
+    const auto repeated = Run("bank_payment", payment);
+    EXPECT_EQ(repeated.error, "");
+    EXPECT_FALSE(repeated.extra.contains("drop"));
+    EXPECT_EQ(m_player.Count(MONEY2), 600);
     EXPECT_EQ(Run("check_payment", {{"transaction_id", "t-1"}}).extra["was_pay"], true);
     EXPECT_FALSE(Run("check_payment", {{"transaction_id", "t-2"}}).extra.contains("was_pay"));
     ASSERT_EQ(Run("actions_reward_get", {{"id", 1}}).error, "");
