@@ -6,6 +6,7 @@
 #include "windows/info_window.h"
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -22,6 +23,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterRibbonTemplates(engine);
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
+    LevelUpWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

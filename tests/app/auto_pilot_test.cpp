@@ -5,6 +5,7 @@
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 #include "windows_fixture.h"
 
@@ -114,6 +115,14 @@ TEST_F(AutoPilotTest, TheLevelEndIsAnsweredWithTheShownButtonWhenNoAdvertIsOffer
     Fly(2.0);
     EXPECT_FALSE(window);
     EXPECT_THAT(pilot.Answered(), ElementsAre("LevelEndWindow: next"));
+    EXPECT_FALSE(pilot.Stop());
+}
+
+TEST_F(AutoPilotTest, ALevelUpIsAnsweredWithItsClaim) {
+    engine::Handle<windows::LevelUpWindow> window = windows::LevelUpWindow::Of({}, 4);
+    Fly(2.0);
+    EXPECT_FALSE(window);
+    EXPECT_THAT(pilot.Answered(), ElementsAre("LevelUpWindow: claim"));
     EXPECT_FALSE(pilot.Stop());
 }
 
