@@ -102,6 +102,8 @@ PlayerRecord& PlayerStore::CreatePlayer(int64_t now, const std::string& version)
     player->bank_packs[3] = {3, 2, 1, {{money1, 100}}, {}, 1, 1, 0, 0, 0};
     player->bank_packs[4] = {4, 3, 1, {{money2, 500}}, {}, std::nullopt, std::nullopt, 1, 0, 0};
     player->bank_packs[5] = {5, 2, 2, {{money1, 200}}, {}, std::nullopt, std::nullopt, 0, 1, 0};
+    // The battle's speed-up: watched for at the reward advert point, it grants nothing but the fast time.
+    player->bank_packs[109] = {109, 4, 1, {}, {}, std::nullopt, std::nullopt, 0, 1, 0};
     player->offers.push_back({1, now + 7 * 86400, {money2, 100}, false});
     if (!c.AvatarItems().empty()) {
         player->portraits[c.AvatarItems().back()] = {0, 10};

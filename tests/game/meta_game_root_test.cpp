@@ -1,5 +1,6 @@
 // The meta game through the root against the stand-in: a start-up fills every part, each collect or buy changes the
 // state only through its answer, and a reload with every timer running calls nothing freed.
+#include "core/settings.h"
 #include "game/game.h"
 #include "game/game_reloader.h"
 #include "game_fixture.h"
@@ -14,15 +15,17 @@
 #include "player/user_achievements.h"
 #include "player/user_ad_point.h"
 #include "player/user_ads.h"
+#include "player/user_bank_pack_item.h"
 #include "player/user_bank_packs.h"
-#include "player/user_data.h"
 #include "player/user_daily_quests.h"
+#include "player/user_data.h"
 #include "player/user_items.h"
 #include "player/user_offer_first_pay.h"
 #include "player/user_offers.h"
 #include "player/user_pass.h"
 #include "player/user_portraits.h"
 #include "player/user_road_rewards.h"
+#include "static_data/static_data.h"
 #include "support/meta_fakes.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +71,10 @@ TEST_F(MetaGameRootTest, AStartUpFillsEveryMetaPart) {
     EXPECT_FALSE(user.Pass()->Levels().empty());
     EXPECT_NE(user.Pass()->CurrentPassLevel().Value(), nullptr);
     EXPECT_GT(user.Pass()->RemainingTimeReactive().Value(), 0);
-    EXPECT_EQ(user.BankPacks()->All().size(), 5u);
+    EXPECT_EQ(user.BankPacks()->All().size(), 6u);
+    const player::UserBankPackItem* speed = user.BankPacks()->Get(Game::Static()->Settings()->SpeedX2PackId);
+    ASSERT_NE(speed, nullptr) << "the battle's speed-up buys the pack the settings name";
+    EXPECT_GT(speed->AdvertId, 0) << "for an advert";
     EXPECT_GT(user.BankPacks()->DailyTimeLeft(), 0);
     EXPECT_EQ(user.Offers()->All().size(), 1u);
     EXPECT_FALSE(user.Portraits()->Portraits().empty());
