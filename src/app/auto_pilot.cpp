@@ -7,6 +7,7 @@
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
+#include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
@@ -31,7 +32,11 @@ ui::BasicButton* Pressable(engine::GameObject* object) {
 
 // The windows that show a reward and close by their claim button, "Content/Claim", once it unlocks.
 bool IsClaimWindow(ui::AbstractWindow& window) {
-    return dynamic_cast<windows::LevelUpWindow*>(&window) != nullptr;
+    return dynamic_cast<windows::LevelUpWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedItemWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedManyWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedMythicWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr;
 }
 
 } // namespace

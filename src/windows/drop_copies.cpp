@@ -22,6 +22,15 @@ void RegisterDropItemTemplate(engine::Engine& engine, const std::string& path) {
     }
 }
 
+engine::GameObject* AddDropCell(engine::GameObject& parent, const std::string& cell_template,
+                                const static_data::ItemCount& entry) {
+    engine::GameObject* copy = parent.GetEngine().Instantiate(cell_template, &parent);
+    if (auto* view = copy != nullptr ? copy->GetComponent<ui_views::ItemCountView>() : nullptr) {
+        view->SetItemCount(&entry).Done([](const ui_views::ItemCountView::SpritePtr&) {}, [](const engine::Error&) {});
+    }
+    return copy;
+}
+
 void ShowDropCopies(engine::GameObject& window, std::string_view pattern_path, const std::string& cell_template,
                     const std::vector<static_data::ItemCount>& drop) {
     engine::GameObject* pattern = window.Find(pattern_path);
@@ -31,11 +40,7 @@ void ShowDropCopies(engine::GameObject& window, std::string_view pattern_path, c
     if (!drop.empty() && pattern->Parent() != nullptr) {
         pattern->SetActive(true);
         for (const static_data::ItemCount& entry : drop) {
-            engine::GameObject* copy = window.GetEngine().Instantiate(cell_template, pattern->Parent());
-            if (auto* view = copy != nullptr ? copy->GetComponent<ui_views::ItemCountView>() : nullptr) {
-                view->SetItemCount(&entry).Done([](const ui_views::ItemCountView::SpritePtr&) {},
-                                                [](const engine::Error&) {});
-            }
+            AddDropCell(*pattern->Parent(), cell_template, entry);
         }
     }
     pattern->SetActive(false);

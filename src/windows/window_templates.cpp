@@ -1,6 +1,7 @@
 #include "windows/window_templates.h"
 
 #include "windows/battle_start_windows.h"
+#include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
@@ -24,6 +25,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
+    RegisterClaimedTemplates(engine);
 }
 
 } // namespace windows

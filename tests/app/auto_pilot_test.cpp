@@ -2,6 +2,7 @@
 #include "battle/game_stats_base.h"
 #include "engine/random.h"
 #include "windows/battle_start_windows.h"
+#include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
@@ -124,6 +125,17 @@ TEST_F(AutoPilotTest, ALevelUpIsAnsweredWithItsClaim) {
     EXPECT_FALSE(window);
     EXPECT_THAT(pilot.Answered(), ElementsAre("LevelUpWindow: claim"));
     EXPECT_FALSE(pilot.Stop());
+}
+
+TEST_F(AutoPilotTest, AClaimedItemWindowIsClaimedOnceItsLastItemHasShown) {
+    engine::Handle<windows::ClaimedItemWindow> window =
+        windows::ClaimedItemWindow::Of({static_data::ItemCount(1, 5), static_data::ItemCount(2, 7)});
+    Fly(1.5);
+    EXPECT_TRUE(window) << "the claim is locked while items are still to show";
+    EXPECT_THAT(pilot.Answered(), IsEmpty());
+    Fly(1.5);
+    EXPECT_FALSE(window);
+    EXPECT_THAT(pilot.Answered(), ElementsAre("ClaimedItemWindow: claim"));
 }
 
 } // namespace
