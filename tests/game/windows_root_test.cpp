@@ -8,6 +8,8 @@
 #include "network/error_windows.h"
 #include "network/operations/level_end_operation.h"
 #include "network/operations/level_start_operation.h"
+#include "player/player_context.h"
+#include "player/player_windows.h"
 #include "player/user_data.h"
 #include "static_data/player_level.h"
 #include "server/fault_injector.h"
@@ -209,6 +211,24 @@ TEST_F(WindowsRootTest, TheNoFreeSpaceNoticeOpensOncePerRun) {
 } // namespace
 
 namespace {
+
+TEST_F(WindowsRootTest, APlayersMessageOpensAnInfoWindowWithoutButtonsThatATapOutsideCloses) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    player::IPlayerWindows* player_windows = game->PlayerContext().Windows();
+    ASSERT_NE(player_windows, nullptr);
+    player_windows->ShowInfo("Attention", "The event has ended");
+    ASSERT_TRUE(RunUntilCurrent<windows::InfoWindow>());
+    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Attention", "The event has ended"}));
+    EXPECT_EQ(CurrentAs<windows::InfoWindow>()->ButtonPlace()->ChildCount(), 0u);
+    EXPECT_TRUE(Current()->CanClose().Value());
+    engine.GetInput().PressPointer({20.0f, 20.0f});
+    RunFrames(1);
+    engine.GetInput().ReleasePointer();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(Current(), nullptr);
+}
 
 TEST_F(WindowsRootTest, ABattleEndOverTwoLevelsOpensALevelUpWindowPerLevelThatItsClaimCloses) {
     StartServer();
