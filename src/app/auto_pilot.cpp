@@ -7,9 +7,11 @@
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
+#include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/window_keys.h"
 
@@ -26,6 +28,15 @@ ui::BasicButton* Pressable(engine::GameObject* object) {
     }
     auto* button = object->GetComponent<ui::BasicButton>();
     return button != nullptr && !button->Locked() && button->IsActiveAndEnabled() ? button : nullptr;
+}
+
+// The windows that show a reward and close by their claim button, "Content/Claim", once it unlocks.
+bool IsClaimWindow(ui::AbstractWindow& window) {
+    return dynamic_cast<windows::LevelUpWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedItemWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedManyWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedMythicWindow*>(&window) != nullptr ||
+           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr;
 }
 
 } // namespace
@@ -82,6 +93,11 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
             }
         }
         return std::nullopt;
+    }
+    if (IsClaimWindow(window)) {
+        engine::GameObject* claim = root.Find("Content/Claim");
+        return Pressable(claim) != nullptr ? std::optional<Answer>(Answer{claim, "claim", std::nullopt, false})
+                                           : std::nullopt;
     }
     if (auto* no_connection = dynamic_cast<windows::NoConnectionWindow*>(&window)) {
         if (m_no_connection_retries >= NO_CONNECTION_RETRIES) {

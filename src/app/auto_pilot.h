@@ -22,9 +22,10 @@ namespace app {
 
 // Answers the game's windows as a player would, through the input stand-in: once a window's opening has ended it
 // presses what its rule says. Level end: the doubled reward when it is offered, else the shown button; info window:
-// its first button; no-connection: retry up to three times, then stop; error window: its button, then stop;
-// forced update: stop. Windows without a rule (ribbons, the partner search, the introduction) close themselves; one
-// that stays current for a minute of game time stops the run. Its choices depend on nothing but what is shown.
+// its first button; level-up and claimed rewards: the claim button once it unlocks; no-connection: retry up to
+// three times, then stop; error window: its button, then stop; forced update: stop. Windows without a rule
+// (ribbons, the partner search, the introduction) close themselves; one that stays current for a minute of game
+// time stops the run. Its choices depend on nothing but what is shown.
 class AutoPilot {
 public:
     static constexpr int NO_CONNECTION_RETRIES = 3;

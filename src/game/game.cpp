@@ -86,6 +86,7 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/claimed_windows.h"
 #include "windows/info_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
@@ -270,6 +271,7 @@ Game::Game(GameOptions options, GameServices services)
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
+    m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -652,6 +654,7 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
+    views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;
     lobby.windows = m_services.lobby_windows.get();

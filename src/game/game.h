@@ -97,8 +97,9 @@ class RateUsController;
 }
 
 namespace windows {
+class ClaimedWindows;
 class IWindowsRoot;
-}
+} // namespace windows
 
 namespace game {
 
@@ -414,6 +415,7 @@ private:
     std::unique_ptr<LobbyBattle> m_lobby_battle;
     std::unique_ptr<GamePlayerWindows> m_player_windows;
     std::unique_ptr<LobbyUnitInfoOpener> m_unit_info_opener;
+    std::unique_ptr<windows::ClaimedWindows> m_claimed_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
     std::shared_ptr<DataLoader> m_data_loader;

@@ -5,6 +5,8 @@
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/main_screen.h"
 #include "ui/windows_controller.h"
+#include "windows/info_window.h"
+#include "windows/level_up_window.h"
 
 #include <string>
 
@@ -26,12 +28,15 @@ engine::Promise<void> LobbyBattle::StartGame() {
 }
 
 void GamePlayerWindows::ShowInfo(const std::string& title, const std::string& text) {
-    GameLogger::info(std::string(TAG) + "information window not built yet: " + title + ": " + text);
+    if (!windows::InfoWindow::Of(title, text, true, false, false, true)) {
+        GameLogger::warning(std::string(TAG) + "information window not opened: " + title + ": " + text);
+    }
 }
 
 void GamePlayerWindows::ShowLevelUp(const std::vector<static_data::ItemCount>& drop, int32_t level_id) {
-    GameLogger::info(std::string(TAG) + "level-up window not built yet: level " + std::to_string(level_id) + ", " +
-                     std::to_string(drop.size()) + " rewards");
+    if (!windows::LevelUpWindow::Of(drop, level_id)) {
+        GameLogger::warning(std::string(TAG) + "level-up window not opened: level " + std::to_string(level_id));
+    }
 }
 
 void GamePlayerWindows::CloseAllScreens() {

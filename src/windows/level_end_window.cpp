@@ -22,6 +22,7 @@
 #include "ui_views/drop_controller.h"
 #include "ui_views/item_count_view.h"
 #include "ui_views/player_panels.h"
+#include "windows/drop_copies.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
 
@@ -45,13 +46,6 @@ void SetActive(const engine::GameObject& root, std::string_view path, bool activ
     if (engine::GameObject* object = root.Find(path)) {
         object->SetActive(active);
     }
-}
-
-void BuildDropItem(engine::GameObject& item) {
-    frames::AddRect(item, {140.0f, 140.0f});
-    item.AddComponent<engine::Image>();
-    engine::RichText& count = frames::Label(item, "Count", {160.0f, 50.0f}, {0.0f, -90.0f});
-    item.AddComponent<ui_views::ItemCountView>().SetParts(item.GetComponent<engine::Image>(), &count);
 }
 
 } // namespace
@@ -164,21 +158,7 @@ void LevelEndWindow::ShowContribution(float player_damage, float other_damage, i
 }
 
 void LevelEndWindow::ShowDrop() {
-    engine::GameObject* pattern = GetGameObject().Find(DROP_PATTERN);
-    if (pattern == nullptr) {
-        return;
-    }
-    if (!m_drop.empty() && pattern->Parent() != nullptr) {
-        pattern->SetActive(true);
-        for (const static_data::ItemCount& entry : m_drop) {
-            engine::GameObject* copy = GetEngine().Instantiate(DROP_ITEM_TEMPLATE, pattern->Parent());
-            if (auto* view = copy != nullptr ? copy->GetComponent<ui_views::ItemCountView>() : nullptr) {
-                view->SetItemCount(&entry).Done([](const ui_views::ItemCountView::SpritePtr&) {},
-                                                [](const engine::Error&) {});
-            }
-        }
-    }
-    pattern->SetActive(false);
+    ShowDropCopies(GetGameObject(), DROP_PATTERN, DROP_ITEM_TEMPLATE, m_drop);
 }
 
 void LevelEndWindow::OnAdvertReward(const network::AdOptions& options) {
@@ -224,9 +204,7 @@ void LevelEndWindow::OnAdvertReward(const network::AdOptions& options) {
 }
 
 void RegisterLevelEndTemplate(engine::Engine& engine) {
-    if (!engine.HasTemplate(DROP_ITEM_TEMPLATE)) {
-        engine.RegisterTemplate(DROP_ITEM_TEMPLATE, BuildDropItem);
-    }
+    RegisterDropItemTemplate(engine, DROP_ITEM_TEMPLATE);
     frames::RegisterWindowTemplate<LevelEndWindow>(engine, [](engine::GameObject& root) {
         engine::GameObject& content = *frames::MakePopup(root, {1000.0f, 1500.0f}).content;
         frames::Label(content, "Title", {900.0f, 100.0f}, {0.0f, 660.0f});

@@ -1,11 +1,13 @@
 #include "windows/window_templates.h"
 
 #include "windows/battle_start_windows.h"
+#include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -22,6 +24,8 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterRibbonTemplates(engine);
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
+    LevelUpWindow::RegisterTemplate(engine);
+    RegisterClaimedTemplates(engine);
 }
 
 } // namespace windows

@@ -2,9 +2,11 @@
 #include "battle/game_stats_base.h"
 #include "engine/random.h"
 #include "windows/battle_start_windows.h"
+#include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 #include "windows_fixture.h"
 
@@ -115,6 +117,25 @@ TEST_F(AutoPilotTest, TheLevelEndIsAnsweredWithTheShownButtonWhenNoAdvertIsOffer
     EXPECT_FALSE(window);
     EXPECT_THAT(pilot.Answered(), ElementsAre("LevelEndWindow: next"));
     EXPECT_FALSE(pilot.Stop());
+}
+
+TEST_F(AutoPilotTest, ALevelUpIsAnsweredWithItsClaim) {
+    engine::Handle<windows::LevelUpWindow> window = windows::LevelUpWindow::Of({}, 4);
+    Fly(2.0);
+    EXPECT_FALSE(window);
+    EXPECT_THAT(pilot.Answered(), ElementsAre("LevelUpWindow: claim"));
+    EXPECT_FALSE(pilot.Stop());
+}
+
+TEST_F(AutoPilotTest, AClaimedItemWindowIsClaimedOnceItsLastItemHasShown) {
+    engine::Handle<windows::ClaimedItemWindow> window =
+        windows::ClaimedItemWindow::Of({static_data::ItemCount(1, 5), static_data::ItemCount(2, 7)});
+    Fly(1.5);
+    EXPECT_TRUE(window) << "the claim is locked while items are still to show";
+    EXPECT_THAT(pilot.Answered(), IsEmpty());
+    Fly(1.5);
+    EXPECT_FALSE(window);
+    EXPECT_THAT(pilot.Answered(), ElementsAre("ClaimedItemWindow: claim"));
 }
 
 } // namespace

@@ -6,13 +6,19 @@
 #include "game/game.h"
 #include "game_fixture.h"
 #include "network/error_windows.h"
+#include "network/operations/level_end_operation.h"
+#include "network/operations/level_start_operation.h"
+#include "player/player_context.h"
+#include "player/player_windows.h"
 #include "player/user_data.h"
+#include "static_data/player_level.h"
 #include "server/fault_injector.h"
 #include "support/ui_driver.h"
 #include "support/window_service_dumps.h"
 #include "ui/windows_controller.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
+#include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
 
 #include <algorithm>
@@ -200,6 +206,51 @@ TEST_F(WindowsRootTest, TheNoFreeSpaceNoticeOpensOncePerRun) {
     EXPECT_FALSE(foundation::Utils::CheckAvailableSpace(1024));
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(Current(), nullptr) << "shown once per run\n" << driver.ScreenDump();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowsRootTest, APlayersMessageOpensAnInfoWindowWithoutButtonsThatATapOutsideCloses) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    player::IPlayerWindows* player_windows = game->PlayerContext().Windows();
+    ASSERT_NE(player_windows, nullptr);
+    player_windows->ShowInfo("Attention", "The event has ended");
+    ASSERT_TRUE(RunUntilCurrent<windows::InfoWindow>());
+    EXPECT_EQ(WindowTexts(), (std::vector<std::string>{"Attention", "The event has ended"}));
+    EXPECT_EQ(CurrentAs<windows::InfoWindow>()->ButtonPlace()->ChildCount(), 0u);
+    EXPECT_TRUE(Current()->CanClose().Value());
+    engine.GetInput().PressPointer({20.0f, 20.0f});
+    RunFrames(1);
+    engine.GetInput().ReleasePointer();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(WindowsRootTest, ABattleEndOverTwoLevelsOpensALevelUpWindowPerLevelThatItsClaimCloses) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    ASSERT_TRUE(Send(std::make_shared<network::LevelStartOperation>()));
+    // Enough experience for two levels: each "user_levelup" answer opens its window over the one before.
+    ASSERT_TRUE(Send(std::make_shared<network::LevelEndOperation>(
+        engine::json::Json{{"wave", 50}, {"monster_killed", 0}, {"boss_killed", 0}, {"rs", 2}})));
+    ASSERT_TRUE(RunUntil([] { return Game::User()->Level().Value()->Id == 3; }, 600));
+    ASSERT_TRUE(RunUntilCurrent<windows::LevelUpWindow>());
+    ASSERT_TRUE(driver.Settle());
+    std::vector<std::string> shown;
+    for (int level = 3; level >= 2; --level) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(CurrentAs<windows::LevelUpWindow>(), nullptr) << driver.ScreenDump();
+        const std::vector<std::string> texts = WindowTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(level)), texts.end()) << driver.ScreenDump();
+        ASSERT_TRUE(Press("Claim"));
+        ASSERT_TRUE(driver.Settle());
+    }
+    EXPECT_EQ(Current(), nullptr);
 }
 
 } // namespace
