@@ -99,8 +99,11 @@ void AbstractMobileAdvertising::Debug(const std::string& text) const {
 }
 
 void AbstractMobileAdvertising::OnMain(std::function<void()> action) {
-    std::weak_ptr<bool> alive = m_alive;
-    engine::sdk::PostToMainThread([alive, action = std::move(action)] {
+    OnMainWhile(m_alive, std::move(action));
+}
+
+void AbstractMobileAdvertising::OnMainWhile(std::weak_ptr<bool> alive, std::function<void()> action) {
+    engine::sdk::PostToMainThread([alive = std::move(alive), action = std::move(action)] {
         if (auto flag = alive.lock(); flag && *flag) {
             action();
         }
@@ -110,20 +113,20 @@ void AbstractMobileAdvertising::OnMain(std::function<void()> action) {
 void AbstractMobileAdvertising::AfterAppActivate(std::function<void()> action, int extra_frames) {
     std::weak_ptr<bool> alive = m_alive;
     OnMain([this, alive, action = std::move(action), extra_frames] {
-        engine::Promise<void> focus =
-            m_env.wait_activate ? m_env.wait_activate() : engine::Promise<void>::Resolved();
+        engine::Promise<void> focus = m_env.wait_activate ? m_env.wait_activate() : engine::Promise<void>::Resolved();
         auto frames = [extra_frames] { return foundation::Utils::NextFrame(10 + extra_frames); };
         focus.Then(frames, [frames](const engine::Error&) { return frames(); })
-            .Done([alive, action] {
-                if (auto flag = alive.lock(); flag && *flag) {
-                    action();
-                }
-            },
-                  [alive, action](const engine::Error&) {
-                      if (auto flag = alive.lock(); flag && *flag) {
-                          action();
-                      }
-                  });
+            .Done(
+                [alive, action] {
+                    if (auto flag = alive.lock(); flag && *flag) {
+                        action();
+                    }
+                },
+                [alive, action](const engine::Error&) {
+                    if (auto flag = alive.lock(); flag && *flag) {
+                        action();
+                    }
+                });
     });
 }
 
@@ -158,7 +161,8 @@ void AbstractMobileAdvertising::Unmute() const {
     }
 }
 
-void AbstractMobileAdvertising::SendLog(const std::string& status, const std::optional<engine::json::Json>& additional) {
+void AbstractMobileAdvertising::SendLog(const std::string& status,
+                                        const std::optional<engine::json::Json>& additional) {
     engine::json::Json record = engine::json::Json::object();
     record["name"] = Name();
     record["stat"] = status;
@@ -200,8 +204,8 @@ void AbstractMobileAdvertising::UpdateServerSettings(const std::map<std::string,
         int value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-            core::GameLogger::warning(Tag() + "the setting " + key + " is not a whole number: \"" + text +
-                                      "\"; kept " + std::to_string(*field));
+            core::GameLogger::warning(Tag() + "the setting " + key + " is not a whole number: \"" + text + "\"; kept " +
+                                      std::to_string(*field));
             continue;
         }
         *field = value;
@@ -667,8 +671,9 @@ void AbstractMobileAdvertising::OnOfferwallRewarded(const player::AdvertParams& 
         if (data && data->is_object()) {
             for (auto it = data->begin(); it != data->end(); ++it) {
                 const engine::json::Json& value = it.value();
-                const std::string text =
-                    value.is_null() ? std::string() : value.is_string() ? value.get<std::string>() : value.dump();
+                const std::string text = value.is_null()     ? std::string()
+                                         : value.is_string() ? value.get<std::string>()
+                                                             : value.dump();
                 Debug("OFFERWALL : " + it.key() + " - " + text);
             }
         }

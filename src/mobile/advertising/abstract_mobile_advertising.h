@@ -192,6 +192,9 @@ protected:
 
     // Runs the action on the main thread while the partner lives.
     void OnMain(std::function<void()> action);
+    // The same for callbacks the network keeps and may call after the partner is gone: it reads nothing of the
+    // partner, only the partner's alive token.
+    static void OnMainWhile(std::weak_ptr<bool> alive, std::function<void()> action);
     // After focus is back and ten frames more (and `extra` more), while the partner lives.
     void AfterAppActivate(std::function<void()> action, int extra_frames = 0);
     // A reload of the kind after that many unscaled seconds (none when negative), while the partner lives.

@@ -50,7 +50,7 @@ const std::optional<engine::sdk::AdValue>& AdmobAdvertising::NativeAdValue() {
 std::function<void()> AdmobAdvertising::Live(std::function<void()> action) {
     std::weak_ptr<bool> alive = AliveToken();
     return [this, alive, action = std::move(action)] {
-        OnMain([alive, action] {
+        OnMainWhile(alive, [alive, action] {
             if (auto flag = alive.lock(); flag && *flag) {
                 action();
             }
@@ -124,7 +124,7 @@ void AdmobAdvertising::Init() {
     }
     std::weak_ptr<bool> alive = AliveToken();
     m_app_state = m_services.sdk->SubscribeAppState([this, alive](engine::sdk::AppState state) {
-        OnMain([this, alive, state] {
+        OnMainWhile(alive, [this, alive, state] {
             if (auto flag = alive.lock(); flag && *flag) {
                 OnAppStateChanged(state);
             }
@@ -138,7 +138,7 @@ void AdmobAdvertising::Init() {
             return;
         }
         m_services.sdk->Initialize([this, alive, init](const std::vector<engine::sdk::AdapterStatus>& adapters) {
-            OnMain([this, alive, init, adapters] {
+            OnMainWhile(alive, [this, alive, init, adapters] {
                 if (auto flag = alive.lock(); !flag || !*flag) {
                     init.Resolve();
                     return;
@@ -206,7 +206,7 @@ void AdmobAdvertising::LoadNativeBanner() {
     auto logged = [this](const char* event) {
         std::weak_ptr<bool> alive = AliveToken();
         return [this, alive, event](const engine::json::Json& args) {
-            OnMain([this, alive, event, args] {
+            OnMainWhile(alive, [this, alive, event, args] {
                 if (auto flag = alive.lock(); flag && *flag) {
                     core::GameLogger::debug(Tag() + event + "; args = " + (args.is_null() ? "" : args.dump()));
                 }
@@ -221,13 +221,13 @@ void AdmobAdvertising::LoadNativeBanner() {
     handlers.failed = logged("OnAdFailedToLoad");
     std::weak_ptr<bool> alive = AliveToken();
     handlers.loaded = [this, alive](std::shared_ptr<engine::sdk::INativeAd> advert) {
-        OnMain([this, alive, advert] {
+        OnMainWhile(alive, [this, alive, advert] {
             if (auto flag = alive.lock(); !flag || !*flag || !advert) {
                 return;
             }
             NativeAdSlot() = advert;
             advert->SetPaidHandler([this, alive](const engine::sdk::AdValue& value) {
-                OnMain([this, alive, value] {
+                OnMainWhile(alive, [this, alive, value] {
                     if (auto live = alive.lock(); !live || !*live) {
                         return;
                     }
@@ -308,7 +308,7 @@ void AdmobAdvertising::LoadAppOpenAd() {
     std::weak_ptr<bool> alive = AliveToken();
     m_services.sdk->LoadAppOpenAd(
         m_app_open_id, [this, alive](std::shared_ptr<engine::sdk::IAppOpenAd> advert, const std::string& error) {
-            OnMain([this, alive, advert, error] {
+            OnMainWhile(alive, [this, alive, advert, error] {
                 if (auto flag = alive.lock(); flag && *flag) {
                     OnAppOpenLoaded(advert, error);
                 } else if (advert) {
@@ -330,15 +330,14 @@ void AdmobAdvertising::OnAppOpenLoaded(std::shared_ptr<engine::sdk::IAppOpenAd> 
     engine::sdk::AppOpenHandlers handlers;
     std::weak_ptr<bool> alive = AliveToken();
     handlers.paid = [this, alive](const engine::sdk::AdValue& value) {
-        OnMain([this, alive, value] {
+        OnMainWhile(alive, [this, alive, value] {
             if (auto flag = alive.lock(); !flag || !*flag) {
                 return;
             }
             core::GameLogger::debug(Tag() + "App open ad paid " + std::to_string(value.value) + " " +
                                     value.currency_code + ".");
             if (m_env.logs != nullptr) {
-                m_env.logs->AppOpenAdShowingFinished({value.currency_code, value.precision, value.value},
-                                                     AD_APP_OPEN);
+                m_env.logs->AppOpenAdShowingFinished({value.currency_code, value.precision, value.value}, AD_APP_OPEN);
             }
         });
     };
@@ -350,10 +349,10 @@ void AdmobAdvertising::OnAppOpenLoaded(std::shared_ptr<engine::sdk::IAppOpenAd> 
         LoadAppOpenAd();
     });
     handlers.failed_to_open = [this, alive](const std::string& reason) {
-        OnMain([this, alive, reason] {
+        OnMainWhile(alive, [this, alive, reason] {
             if (auto flag = alive.lock(); flag && *flag) {
-                core::GameLogger::debug(Tag() + "App open ad failed to open full screen content with error : " +
-                                        reason);
+                core::GameLogger::debug(Tag() +
+                                        "App open ad failed to open full screen content with error : " + reason);
                 LoadAppOpenAd();
             }
         });
@@ -404,8 +403,8 @@ void AdmobAdvertising::LoadBannerAd(core::AdSizeType size, AdPosition position) 
     handlers.opened = guard(handlers.opened);
     handlers.closed = guard(handlers.closed);
     handlers.paid = guard(handlers.paid);
-    m_banner_view = m_services.sdk->CreateBanner(m_banner_unit_id, network_size, static_cast<int>(position),
-                                                 std::move(handlers));
+    m_banner_view =
+        m_services.sdk->CreateBanner(m_banner_unit_id, network_size, static_cast<int>(position), std::move(handlers));
     if (m_banner_view) {
         m_banner_view->Load();
     }

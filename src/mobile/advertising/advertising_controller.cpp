@@ -3,11 +3,11 @@
 #include "core/event_controller.h"
 #include "core/game_events.h"
 #include "core/game_logger.h"
-#include "foundation/game_hooks.h"
-#include "mobile/advertising/admob_advertising.h"
-#include "foundation/utils_timing.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "foundation/game_hooks.h"
+#include "foundation/utils_timing.h"
+#include "mobile/advertising/admob_advertising.h"
 #include "player/player_context.h"
 #include "player/user_ad_point.h"
 #include "player/user_ads.h"
@@ -210,7 +210,8 @@ void AdvertisingController::DropText() {
 
 void AdvertisingController::OnEmptyVideo() {
     if (m_hooks.message) {
-        m_hooks.message(foundation::Localize(ATTENTION), foundation::Localize(NO_REWARD_TEXT), foundation::Localize(OK));
+        m_hooks.message(foundation::Localize(ATTENTION), foundation::Localize(NO_REWARD_TEXT),
+                        foundation::Localize(OK));
     }
 }
 
@@ -258,7 +259,8 @@ void AdvertisingController::ShowRewarded(int32_t point_id, const player::UserPar
 
 engine::Promise<network::AdOptions> AdvertisingController::ShowAdPromise(int32_t point) {
     engine::Promise<network::AdOptions> promise;
-    ShowAdvertising(point, [promise](const network::AdOptions& options) { promise.Resolve(options); }, nullptr);
+    ShowAdvertising(
+        point, [promise](const network::AdOptions& options) { promise.Resolve(options); }, nullptr);
     return promise;
 }
 

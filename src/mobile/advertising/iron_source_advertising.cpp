@@ -326,10 +326,15 @@ void IronSourceAdvertising::OnImpression(const engine::sdk::MediationImpression*
     if (data == nullptr) {
         return;
     }
-    const std::map<std::string, std::string> text = {
-        {"auctionId", data->auction_id},     {"adUnit", data->ad_unit},           {"country", data->country},
-        {"ab", data->ab},                    {"segmentName", data->segment_name}, {"placement", data->placement},
-        {"instanceName", data->instance_name}, {"instanceId", data->instance_id}, {"precision", data->precision}};
+    const std::map<std::string, std::string> text = {{"auctionId", data->auction_id},
+                                                     {"adUnit", data->ad_unit},
+                                                     {"country", data->country},
+                                                     {"ab", data->ab},
+                                                     {"segmentName", data->segment_name},
+                                                     {"placement", data->placement},
+                                                     {"instanceName", data->instance_name},
+                                                     {"instanceId", data->instance_id},
+                                                     {"precision", data->precision}};
     if (data->ad_unit == "banner") {
         core::GameLogger::debug(Tag() + "ImpressionSuccessEvent adUnit: " + data->ad_unit + " - Ignore!");
     } else {
@@ -409,7 +414,8 @@ void IronSourceAdvertising::StartShowRewardedInterstitial() {
 void IronSourceAdvertising::LoadBannerAd(core::AdSizeType size, AdPosition position) {
     AbstractMobileAdvertising::LoadBannerAd(static_cast<int>(size), static_cast<int>(position));
     if (m_services.sdk != nullptr) {
-        m_services.sdk->LoadBanner(ConvertAdmobSizeToIronSource(size), true, ConvertAdmobPositionToIronSource(position));
+        m_services.sdk->LoadBanner(ConvertAdmobSizeToIronSource(size), true,
+                                   ConvertAdmobPositionToIronSource(position));
     }
 }
 
@@ -476,30 +482,17 @@ void IronSourceAdvertising::InitAdQuality(const std::string& app_key) {
         user_id = uid;
     }
     if (m_services.ad_quality != nullptr) {
+        // The network keeps these and may answer after the partner is gone: they reach it only while it lives.
         std::weak_ptr<bool> alive = AliveToken();
-        auto live = [alive] {
-            auto flag = alive.lock();
-            return flag && *flag;
-        };
         m_services.ad_quality->Initialize(
-            app_key, user_id,
-            [this, live] {
-                OnMain([this, live] {
-                    if (live()) {
-                        adQualitySdkInitSuccess();
-                    }
-                });
-            },
-            [this, live](int code, const std::string& message) {
-                OnMain([this, live, code, message] {
-                    if (live()) {
-                        adQualitySdkInitFailed(code, message);
-                    }
-                });
+            app_key, user_id, [this, alive] { OnMainWhile(alive, [this] { adQualitySdkInitSuccess(); }); },
+            [this, alive](int code, const std::string& message) {
+                OnMainWhile(alive, [this, code, message] { adQualitySdkInitFailed(code, message); });
             });
     }
     if (m_services.subscribe_uid_change) {
-        m_uid_change = m_services.subscribe_uid_change([this](const std::string& changed) { OnChangeUserUid(changed); });
+        m_uid_change =
+            m_services.subscribe_uid_change([this](const std::string& changed) { OnChangeUserUid(changed); });
     }
 }
 

@@ -87,7 +87,9 @@ public:
     engine::Promise<void> AdQualityInit() const { return m_ad_quality_init; }
     bool IsAdQualityStartInit() const { return m_ad_quality_started; }
     bool IsSdkInited() const { return m_sdk_inited; }
-    bool IsRewardAdvertLoaded() const { return m_services.sdk != nullptr && m_services.sdk->IsRewardedVideoAvailable(); }
+    bool IsRewardAdvertLoaded() const {
+        return m_services.sdk != nullptr && m_services.sdk->IsRewardedVideoAvailable();
+    }
     bool IsInterstitialLoaded() const { return m_services.sdk != nullptr && m_services.sdk->IsInterstitialReady(); }
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/windows_holder.h"
 
 #include <optional>
