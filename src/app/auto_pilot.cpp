@@ -7,6 +7,7 @@
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
+#include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
@@ -37,6 +38,43 @@ bool IsClaimWindow(ui::AbstractWindow& window) {
            dynamic_cast<windows::ClaimedManyWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedMythicWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr;
+}
+
+// One press of a window's rule; a step is followed by more presses on the same window.
+struct RowAnswer {
+    engine::GameObject* target = nullptr;
+    std::string name;
+    bool step = false;
+};
+
+// The boss reward: the first card, then choose; in the second offer the first card, then the advert when it is
+// offered, else close.
+std::optional<RowAnswer> BossRewardAnswer(windows::BossRewardWindow& window) {
+    const std::vector<windows::UnitCardBossReward*> cards = window.Cards();
+    windows::UnitCardBossReward* first = cards.empty() ? nullptr : cards.front();
+    if (first != nullptr && window.SelectedCard() == nullptr) {
+        ui::BasicButton* button = first->GetGameObject().GetComponent<ui::BasicButton>();
+        if (button != nullptr) {
+            return RowAnswer{&button->GetGameObject(), "card", true};
+        }
+    }
+    if (!window.IsAd()) {
+        ui::ButtonText* select = window.SelectButton();
+        if (select != nullptr && Pressable(&select->GetGameObject()) != nullptr) {
+            return RowAnswer{&select->GetGameObject(), "choose", false};
+        }
+        return std::nullopt;
+    }
+    ui::ButtonText* ad = window.BtnForAd();
+    if (ad != nullptr && window.SelectedCard() != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
+        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
+        return RowAnswer{&ad->GetGameObject(), "advert", false};
+    }
+    ui::ButtonText* close = window.BtnClose();
+    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
+        return RowAnswer{&close->GetGameObject(), "close", false};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -74,6 +112,12 @@ bool AutoPilot::Press(engine::GameObject& target) {
 }
 
 std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
+    auto from_row = [](const std::optional<RowAnswer>& row) -> std::optional<Answer> {
+        if (!row) {
+            return std::nullopt;
+        }
+        return Answer{row->target, row->name, std::nullopt, false, row->step};
+    };
     engine::GameObject& root = window.GetGameObject();
     if (dynamic_cast<windows::ForcedUpdateWindow*>(&window) != nullptr) {
         m_stop = "the forced-update window opened: the game needs a newer version";
@@ -93,6 +137,9 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
             }
         }
         return std::nullopt;
+    }
+    if (auto* boss_reward = dynamic_cast<windows::BossRewardWindow*>(&window)) {
+        return from_row(BossRewardAnswer(*boss_reward));
     }
     if (IsClaimWindow(window)) {
         engine::GameObject* claim = root.Find("Content/Claim");
@@ -170,6 +217,9 @@ void AutoPilot::AfterFrame() {
     m_stop_after_press = answer->stop_after;
     if (answer->retry) {
         ++m_no_connection_retries;
+    }
+    if (answer->step) {
+        return;
     }
     m_answered_current = true;
     m_answered.push_back(window->ui::AbstractWindow::ClassName() + ": " + answer->name);

@@ -51,7 +51,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         IHud* hud = Game::HUD();
         return hud != nullptr ? hud->DropController() : nullptr;
     };
-    m_battle_windows.SetServices({&root->Playfiled(), settings, data, m_windows.get(), &m_random, level_end});
+    m_battle_windows.SetServices({&root->Playfiled(), settings, data, &m_random, level_end});
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "static_data/item_count.h"
 #include "ui/windows_controller.h"
+#include "windows/boss_reward_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/windows_root.h"
 
@@ -75,9 +76,7 @@ engine::Promise<void> GameBattleWindows::RibbonBossClear(const static_data::Wave
 }
 
 void GameBattleWindows::BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) {
-    if (m_services.others != nullptr) {
-        m_services.others->BossReward(bonuses, advert);
-    }
+    BossRewardWindow::Of(bonuses, advert, Playfield());
 }
 
 engine::Promise<void> GameBattleWindows::LevelEnd(const battle::GameStatsBase& stats,

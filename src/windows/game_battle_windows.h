@@ -29,8 +29,6 @@ struct GameBattleWindowsServices {
     battle::PlayfieldHolder* holder = nullptr;
     const core::Settings* settings = nullptr;
     const static_data::StaticData* static_data = nullptr;
-    // The windows not built here (the boss reward); may be null, then they open nothing.
-    battle::IBattleWindows* others = nullptr;
     // The battle's seeded random source: the partner search's wait.
     engine::Random* random = nullptr;
     // The local player, the request service and the rest of what the level end needs.

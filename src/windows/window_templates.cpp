@@ -1,6 +1,7 @@
 #include "windows/window_templates.h"
 
 #include "windows/battle_start_windows.h"
+#include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -26,6 +27,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
+    RegisterBossRewardTemplates(engine);
 }
 
 } // namespace windows
