@@ -7,6 +7,7 @@
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
+#include "windows/artifact_wheel_window.h"
 #include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
@@ -69,6 +70,30 @@ std::optional<RowAnswer> BossRewardAnswer(windows::BossRewardWindow& window) {
     if (ad != nullptr && window.SelectedCard() != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
         ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
         return RowAnswer{&ad->GetGameObject(), "advert", false};
+    }
+    ui::ButtonText* close = window.BtnClose();
+    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
+        return RowAnswer{&close->GetGameObject(), "close", false};
+    }
+    return std::nullopt;
+}
+
+// The wheel: spin; once the spin has ended, the advert spin when it is offered, else close.
+std::optional<RowAnswer> ArtifactWheelAnswer(windows::ArtifactWheelWindow& window) {
+    if (window.IsSpinning()) {
+        return std::nullopt;
+    }
+    ui::ButtonText* apply = window.ApplyButton();
+    if (!window.WasForMoney()) {
+        if (apply != nullptr && Pressable(&apply->GetGameObject()) != nullptr) {
+            return RowAnswer{&apply->GetGameObject(), "spin", true};
+        }
+        return std::nullopt;
+    }
+    ui::ButtonText* ad = window.BtnForAd();
+    if (ad != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
+        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
+        return RowAnswer{&ad->GetGameObject(), "advert spin", false};
     }
     ui::ButtonText* close = window.BtnClose();
     if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
@@ -140,6 +165,9 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
     }
     if (auto* boss_reward = dynamic_cast<windows::BossRewardWindow*>(&window)) {
         return from_row(BossRewardAnswer(*boss_reward));
+    }
+    if (auto* wheel = dynamic_cast<windows::ArtifactWheelWindow*>(&window)) {
+        return from_row(ArtifactWheelAnswer(*wheel));
     }
     if (IsClaimWindow(window)) {
         engine::GameObject* claim = root.Find("Content/Claim");

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "static_data/item_count.h"
 #include "ui/windows_controller.h"
+#include "windows/artifact_wheel_window.h"
 #include "windows/boss_reward_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/windows_root.h"
@@ -106,6 +107,10 @@ void GameBattleWindows::UnitSummon(const static_data::Unit& unit, float chance) 
 
 void GameBattleWindows::SummonMythic(const static_data::Unit& unit) {
     RibbonSummonMythicWindow::Of(unit);
+}
+
+void GameBattleWindows::Open(match::AbilitiesController& abilities) {
+    ArtifactWheelWindow::Of(Playfield(), abilities);
 }
 
 } // namespace windows

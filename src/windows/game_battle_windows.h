@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/battle_windows.h"
+#include "match/artifact_wheel_opener.h"
 #include "match/summon_ribbons.h"
 #include "windows/battle_start_windows.h"
 #include "windows/level_end_window.h"
@@ -35,9 +36,9 @@ struct GameBattleWindowsServices {
     LevelEndServices level_end;
 };
 
-// The battle's windows and the summon ribbons as the game shows them, through the installed root's window
-// service. A window that cannot open settles its promise at once.
-class GameBattleWindows : public battle::IBattleWindows, public match::SummonRibbons {
+// The battle's windows, the local player's artifact wheel and the summon ribbons as the game shows them, through
+// the installed root's window service. A window that cannot open settles its promise at once.
+class GameBattleWindows : public battle::IBattleWindows, public match::SummonRibbons, public match::ArtifactWheelOpener {
 public:
     GameBattleWindows() = default;
     explicit GameBattleWindows(GameBattleWindowsServices services) : m_services(services) {}
@@ -61,6 +62,7 @@ public:
 
     void UnitSummon(const static_data::Unit& unit, float chance) override;
     void SummonMythic(const static_data::Unit& unit) override;
+    void Open(match::AbilitiesController& abilities) override;
 
 private:
     battle::PlayfieldView* Playfield() const;

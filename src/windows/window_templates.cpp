@@ -1,5 +1,6 @@
 #include "windows/window_templates.h"
 
+#include "windows/artifact_wheel_window.h"
 #include "windows/battle_start_windows.h"
 #include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
@@ -28,6 +29,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     LevelUpWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
     RegisterBossRewardTemplates(engine);
+    RegisterArtifactWheelTemplate(engine);
 }
 
 } // namespace windows
