@@ -14,6 +14,7 @@
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/window_keys.h"
 
@@ -168,6 +169,12 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
     }
     if (auto* wheel = dynamic_cast<windows::ArtifactWheelWindow*>(&window)) {
         return from_row(ArtifactWheelAnswer(*wheel));
+    }
+    if (auto* mythic = dynamic_cast<windows::MythicUnitsWindow*>(&window)) {
+        ui::ButtonText* summon = mythic->ButtonSummon();
+        return summon != nullptr && Pressable(&summon->GetGameObject()) != nullptr
+                   ? std::optional<Answer>(Answer{&summon->GetGameObject(), "summon", std::nullopt, false})
+                   : std::nullopt;
     }
     if (IsClaimWindow(window)) {
         engine::GameObject* claim = root.Find("Content/Claim");

@@ -10,6 +10,7 @@
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -30,6 +31,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterClaimedTemplates(engine);
     RegisterBossRewardTemplates(engine);
     RegisterArtifactWheelTemplate(engine);
+    RegisterMythicUnitsTemplates(engine);
 }
 
 } // namespace windows

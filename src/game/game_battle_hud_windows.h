@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/defaults/logged_battle_windows.h"
+
+namespace static_data {
+class Unit;
+}
+
+namespace game {
+
+// The mythic units window on the root's current battle, showing `unit` first (none: the first card); the lobby's
+// player panel and the battle HUD's mythic button both open it here. Null without a battle or when refused.
+ui::AbstractWindow* OpenMythicUnitsWindow(const static_data::Unit* unit);
+
+// The battle HUD's windows that exist: the mythic units; the others still log that they are not built.
+class GameBattleHudWindows : public LoggedBattleWindows {
+public:
+    ui::AbstractWindow* MythicUnitsWindow(player::UserUnit* unit) override;
+};
+
+} // namespace game
