@@ -10,6 +10,7 @@
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
@@ -32,6 +33,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBossRewardTemplates(engine);
     RegisterArtifactWheelTemplate(engine);
     RegisterMythicUnitsTemplates(engine);
+    RegisterMissionsTemplates(engine);
 }
 
 } // namespace windows
