@@ -49,6 +49,18 @@ struct RowAnswer {
     bool step = false;
 };
 
+// The advert button when its advert is offered, else the close button.
+std::optional<RowAnswer> AdvertElseClose(ui::ButtonText* ad, ui::ButtonText* close, const char* advert_name) {
+    if (ad != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
+        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
+        return RowAnswer{&ad->GetGameObject(), advert_name, false};
+    }
+    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
+        return RowAnswer{&close->GetGameObject(), "close", false};
+    }
+    return std::nullopt;
+}
+
 // The boss reward: the first card, then choose; in the second offer the first card, then the advert when it is
 // offered, else close.
 std::optional<RowAnswer> BossRewardAnswer(windows::BossRewardWindow& window) {
@@ -67,16 +79,7 @@ std::optional<RowAnswer> BossRewardAnswer(windows::BossRewardWindow& window) {
         }
         return std::nullopt;
     }
-    ui::ButtonText* ad = window.BtnForAd();
-    if (ad != nullptr && window.SelectedCard() != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
-        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
-        return RowAnswer{&ad->GetGameObject(), "advert", false};
-    }
-    ui::ButtonText* close = window.BtnClose();
-    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
-        return RowAnswer{&close->GetGameObject(), "close", false};
-    }
-    return std::nullopt;
+    return AdvertElseClose(window.BtnForAd(), window.BtnClose(), "advert");
 }
 
 // The wheel: spin; once the spin has ended, the advert spin when it is offered, else close.
@@ -91,16 +94,7 @@ std::optional<RowAnswer> ArtifactWheelAnswer(windows::ArtifactWheelWindow& windo
         }
         return std::nullopt;
     }
-    ui::ButtonText* ad = window.BtnForAd();
-    if (ad != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
-        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
-        return RowAnswer{&ad->GetGameObject(), "advert spin", false};
-    }
-    ui::ButtonText* close = window.BtnClose();
-    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
-        return RowAnswer{&close->GetGameObject(), "close", false};
-    }
-    return std::nullopt;
+    return AdvertElseClose(window.BtnForAd(), window.BtnClose(), "advert spin");
 }
 
 } // namespace

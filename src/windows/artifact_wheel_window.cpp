@@ -23,7 +23,6 @@
 #include "ui/button_text.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
-#include "ui_views/ad_reward_button.h"
 #include "ui_views/artifact_view.h"
 #include "ui_views/price_buttons.h"
 #include "windows/choice_window_parts.h"
@@ -381,40 +380,15 @@ void ArtifactWheelWindow::OnComplete() {
         return;
     }
     const core::Settings& settings = playfield->Settings();
+    SetShown(BtnForMoney(), true);
     engine::Handle<ArtifactWheelWindow> self(this);
-    if (ui::ButtonText* ad = BtnForAd()) {
-        const player::UserBankPackItem* pack = packs->Get(settings.ArtifactWheelForAdvertId);
-        if (pack == nullptr) {
-            core::GameLogger::warning(std::string(TAG) + "No advert pack " +
-                                      std::to_string(settings.ArtifactWheelForAdvertId) + ": no advert spin");
-            ad->SetLocked(true);
-            ad->SetTouchable(false);
-        } else {
-            const std::int32_t pack_id = pack->Id;
-            ui_views::SetupAdRewardButton(*ad, pack->AdvertId, [self, pack_id](const network::AdOptions& options) {
-                if (ArtifactWheelWindow* window = self.Get()) {
-                    window->BuyAndSpin(pack_id, options);
-                }
-            });
-        }
-    }
-    if (ui_views::ButtonTextIcon* money = BtnForMoney()) {
-        const player::UserBankPackItem* pack = packs->Get(settings.ArtifactWheelForMoneyId);
-        const std::optional<static_data::ItemCount> price = pack != nullptr ? pack->PriceCount() : std::nullopt;
-        if (!price) {
-            core::GameLogger::warning(std::string(TAG) + "No priced pack " +
-                                      std::to_string(settings.ArtifactWheelForMoneyId) + ": no spin for money");
-        } else {
-            money->GetGameObject().SetActive(true);
-            money->SetItemCount(*price);
-            const std::int32_t pack_id = pack->Id;
-            money->SetOnClick([self, pack_id] {
-                if (ArtifactWheelWindow* window = self.Get()) {
-                    window->BuyAndSpin(pack_id, std::nullopt);
-                }
-            });
-        }
-    }
+    BindPackOffer(BtnForAd(), BtnForMoney(), *packs, settings.ArtifactWheelForAdvertId,
+                  settings.ArtifactWheelForMoneyId, TAG,
+                  [self](std::int32_t pack_id, const std::optional<network::AdOptions>& options) {
+                      if (ArtifactWheelWindow* window = self.Get()) {
+                          window->BuyAndSpin(pack_id, options);
+                      }
+                  });
 }
 
 void ArtifactWheelWindow::BuyAndSpin(std::int32_t pack_id, const std::optional<network::AdOptions>& ad_options) {

@@ -18,7 +18,6 @@
 #include "static_data/unit_type.h"
 #include "ui/basic_button.h"
 #include "ui/button_text.h"
-#include "ui_views/ad_reward_button.h"
 #include "ui_views/price_buttons.h"
 #include "windows/choice_window_parts.h"
 #include "windows/window_frames.h"
@@ -339,42 +338,16 @@ void BossRewardWindow::SetupSecondOffer() {
         return;
     }
     const core::Settings& settings = playfield->Settings();
-    engine::Handle<BossRewardWindow> self(this);
     if (ui::ButtonText* ad = BtnForAd()) {
         ad->SetText(foundation::Localize(FREE));
-        const player::UserBankPackItem* pack = packs->Get(settings.BossRewardForAdvertId);
-        if (pack == nullptr) {
-            core::GameLogger::warning(std::string(TAG) + "No advert pack " +
-                                      std::to_string(settings.BossRewardForAdvertId) + ": the advert is not offered");
-            ad->SetLocked(true);
-            ad->SetTouchable(false);
-        } else {
-            const std::int32_t pack_id = pack->Id;
-            ui_views::SetupAdRewardButton(*ad, pack->AdvertId, [self, pack_id](const network::AdOptions& options) {
-                if (BossRewardWindow* window = self.Get()) {
-                    window->Buy(pack_id, options);
-                }
-            });
-        }
     }
-    if (ui_views::ButtonTextIcon* money = BtnForMoney()) {
-        const player::UserBankPackItem* pack = packs->Get(settings.BossRewardForMoneyId);
-        const std::optional<static_data::ItemCount> price = pack != nullptr ? pack->PriceCount() : std::nullopt;
-        if (!price) {
-            core::GameLogger::warning(std::string(TAG) + "No priced pack " +
-                                      std::to_string(settings.BossRewardForMoneyId) + ": the purchase is not offered");
-            money->SetLocked(true);
-            money->SetTouchable(false);
-        } else {
-            money->SetItemCount(*price);
-            const std::int32_t pack_id = pack->Id;
-            money->SetOnClick([self, pack_id] {
-                if (BossRewardWindow* window = self.Get()) {
-                    window->Buy(pack_id, std::nullopt);
-                }
-            });
-        }
-    }
+    engine::Handle<BossRewardWindow> self(this);
+    BindPackOffer(BtnForAd(), BtnForMoney(), *packs, settings.BossRewardForAdvertId, settings.BossRewardForMoneyId, TAG,
+                  [self](std::int32_t pack_id, const std::optional<network::AdOptions>& options) {
+                      if (BossRewardWindow* window = self.Get()) {
+                          window->Buy(pack_id, options);
+                      }
+                  });
 }
 
 void BossRewardWindow::Buy(std::int32_t pack_id, const std::optional<network::AdOptions>& ad_options) {

@@ -1,12 +1,16 @@
 #include "windows/choice_window_parts.h"
 
+#include "core/game_logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "player/user_bank_packs.h"
 #include "ui/basic_button.h"
+#include "ui/button_text.h"
+#include "ui_views/ad_reward_button.h"
 #include "ui_views/price_buttons.h"
 #include "windows/window_frames.h"
 
@@ -46,3 +50,36 @@ ui_views::ButtonTextIcon& PriceButton(engine::GameObject& parent, const std::str
 }
 
 } // namespace windows::frames
+
+namespace windows {
+
+void BindPackOffer(ui::ButtonText* ad, ui_views::ButtonTextIcon* money, const player::UserBankPacks& packs,
+                   std::int32_t advert_pack_id, std::int32_t money_pack_id, const std::string& tag,
+                   const std::function<void(std::int32_t, const std::optional<network::AdOptions>&)>& buy) {
+    auto refuse = [&tag](ui::BasicButton& button, const std::string& what, std::int32_t id) {
+        core::GameLogger::warning(tag + "No " + what + " " + std::to_string(id) + ": it is not offered");
+        button.SetLocked(true);
+        button.SetTouchable(false);
+    };
+    if (ad != nullptr) {
+        if (const player::UserBankPackItem* pack = packs.Get(advert_pack_id)) {
+            ui_views::SetupAdRewardButton(*ad, pack->AdvertId, [buy, id = pack->Id](const network::AdOptions& options) {
+                buy(id, options);
+            });
+        } else {
+            refuse(*ad, "advert pack", advert_pack_id);
+        }
+    }
+    if (money != nullptr) {
+        const player::UserBankPackItem* pack = packs.Get(money_pack_id);
+        const std::optional<static_data::ItemCount> price = pack != nullptr ? pack->PriceCount() : std::nullopt;
+        if (price) {
+            money->SetItemCount(*price);
+            money->SetOnClick([buy, id = pack->Id] { buy(id, std::nullopt); });
+        } else {
+            refuse(*money, "priced pack", money_pack_id);
+        }
+    }
+}
+
+} // namespace windows
