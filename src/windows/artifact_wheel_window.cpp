@@ -122,7 +122,7 @@ void ArtifactWheelWindow::Prepare() {
         money->SetText(foundation::Localize(SPIN));
     }
     const player::UserData* user = playfield != nullptr ? playfield->Player().User() : nullptr;
-    std::vector<const player::UserArtifact*> list;
+    std::vector<player::UserArtifact*> list;
     if (user != nullptr && user->Artifacts() != nullptr) {
         for (const auto& artifact : user->Artifacts()->All()) {
             list.push_back(artifact.get());
@@ -178,7 +178,7 @@ void ArtifactWheelWindow::Prepare() {
                 color.a = 0.0f;
                 highlight->SetColor(color);
             }
-            cell->Init(const_cast<player::UserArtifact*>(m_all_abilities[i]));
+            cell->Init(m_all_abilities[i]);
         }
     }
     CanClose().SetValue(false);

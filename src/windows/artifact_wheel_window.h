@@ -61,7 +61,7 @@ public:
     void Skip();
 
     // The artifact of each cell, in ring order.
-    const std::array<const player::UserArtifact*, ITEMS_COUNT>& Ring() const { return m_all_abilities; }
+    const std::array<player::UserArtifact*, ITEMS_COUNT>& Ring() const { return m_all_abilities; }
     const player::UserArtifact* Awarded() const { return m_random_artifact; }
     // The target cells of the spin under way or, once it has ended, of the last one.
     const std::vector<int>& LastSelected() const { return m_last_selected; }
@@ -98,7 +98,7 @@ private:
     engine::Handle<battle::PlayfieldView> m_playfield;
     match::AbilitiesController* m_abilities = nullptr;
     BattlePause m_pause;
-    std::array<const player::UserArtifact*, ITEMS_COUNT> m_all_abilities{};
+    std::array<player::UserArtifact*, ITEMS_COUNT> m_all_abilities{};
     std::vector<const player::UserArtifact*> m_result_abilities;
     std::vector<int> m_selected;
     std::vector<int> m_last_selected;

@@ -164,6 +164,22 @@ TEST_F(BossRewardTest, TheAdvertPaysForTheSecondPickThroughItsPack) {
     EXPECT_EQ(Open<BossRewardWindow>(), nullptr);
 }
 
+TEST_F(BossRewardTest, HoldingTapToHideShowsTheBattlefieldThroughTheWindow) {
+    battle_windows.BossReward({{COMMON, false}}, false);
+    ASSERT_TRUE(driver.Settle());
+    engine::GameObject* hide = driver.FindText("[tap_to_hide]");
+    ASSERT_NE(hide, nullptr);
+    const std::optional<engine::Vector2> at = driver.ScreenCenter(*hide->Parent());
+    ASSERT_TRUE(at);
+    engine.GetInput().PressPointer(*at);
+    driver.Frames(1);
+    EXPECT_EQ(Window()->GetCanvasGroup()->Alpha(), 0.0f);
+    engine.GetInput().ReleasePointer();
+    driver.Frames(1);
+    EXPECT_EQ(Window()->GetCanvasGroup()->Alpha(), 1.0f);
+    EXPECT_EQ(Window()->SelectedCard(), nullptr) << "nothing else happens";
+}
+
 TEST_F(BossRewardTest, ClosingTheSecondOfferGivesNothingAndTheBattleGoesOn) {
     FirstOffer({{COMMON, false}});
     ASSERT_NE(Window(), nullptr);
