@@ -51,6 +51,7 @@
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/game_windows_adapter.h"
+#include "game/game_battle_hud_windows.h"
 #include "game/game_lobby_windows.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
@@ -397,7 +398,7 @@ void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
     if (!m_services.battle_windows) {
-        m_services.battle_windows = std::make_unique<LoggedBattleWindows>();
+        m_services.battle_windows = std::make_unique<GameBattleHudWindows>();
     }
     if (!m_services.hud) {
         m_services.hud = std::make_unique<HudAdapter>(

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "game/game.h"
+#include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 
 namespace game {
@@ -14,6 +15,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
         return {nullptr, engine::Promise<void>()};
     }
     return {window.Get(), window->OnStartHunt()};
+}
+
+ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
+    return OpenMythicUnitsWindow(&unit);
 }
 
 } // namespace game

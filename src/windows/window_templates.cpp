@@ -1,6 +1,8 @@
 #include "windows/window_templates.h"
 
+#include "windows/artifact_wheel_window.h"
 #include "windows/battle_start_windows.h"
+#include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -8,6 +10,8 @@
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/missions_window.h"
+#include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -26,6 +30,10 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
+    RegisterBossRewardTemplates(engine);
+    RegisterArtifactWheelTemplate(engine);
+    RegisterMythicUnitsTemplates(engine);
+    RegisterMissionsTemplates(engine);
 }
 
 } // namespace windows
