@@ -88,6 +88,7 @@
 #include "ui/windows_controller.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -149,6 +150,26 @@ public:
         return localization != nullptr && !localization->LocalizationLoaded().IsPending();
     }
     void UpdateBuild() override { Game::UpdateBuild(); }
+    void Quit() override { Game::Quit(); }
+    bool IsMobileNetwork() override {
+        const social::SocialNetwork* social = Game::SocialComponent();
+        return social != nullptr && social->IsMobile();
+    }
+    const core::Settings* Settings() override { return Game::Settings(); }
+    engine::sdk::IApplication* Application() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->Application() : nullptr;
+    }
+    engine::sdk::IConsentDialog* ConsentDialog() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->ConsentDialog() : nullptr;
+    }
+};
+
+// The lobby's profile button opens the player's profile window.
+class ProfileWindowOpener : public ui_views::IProfileOpener {
+public:
+    ui::AbstractWindow* Of() override { return windows::PlayerProfileWindow::Of().Get(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -271,6 +292,7 @@ Game::Game(GameOptions options, GameServices services)
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
+    m_profile_opener = std::make_unique<ProfileWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
@@ -654,6 +676,7 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
+    views.profile = m_profile_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

@@ -9,6 +9,7 @@
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 
@@ -25,6 +26,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
+    PlayerProfileWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
 }
 
