@@ -258,7 +258,8 @@ Game::Game(GameOptions options, GameServices services)
         controller->SetFactory(mobile::AdvertisingController::TEST_AD, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::TestAdvertising>() != nullptr
                        ? nullptr
-                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
+                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows,
+                                                                     MakeTestRewardHost());
         });
         controller->SetFactory(mobile::AdvertisingController::ADMOB, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::AdmobAdvertising>() != nullptr
@@ -360,6 +361,30 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
         return user != nullptr ? user->Group() : 0;
     };
     return environment;
+}
+
+mobile::TestRewardWindow::Host Game::MakeTestRewardHost() {
+    mobile::TestRewardWindow::Host host;
+    player::PlayerContext* context = m_player_context.get();
+    host.now = [context] { return context->Now(); };
+    host.subscribe_timer = [context](std::function<void()> tick, int64_t interval_ms) {
+        return context->SubscribeTimer(std::move(tick), interval_ms);
+    };
+    host.reward_time = [] {
+        const core::Settings* settings = Game::Settings();
+        return settings != nullptr ? settings->TestAdvertRewardTime : core::Settings().TestAdvertRewardTime;
+    };
+    host.pause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Pause(tag);
+        }
+    };
+    host.unpause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Unpause(tag);
+        }
+    };
+    return host;
 }
 
 mobile::AdmobServices Game::MakeAdmobServices() {

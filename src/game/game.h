@@ -28,6 +28,7 @@
 #include "game/tutor_controller.h"
 #include "hud/battle/battle_hud_services.h"
 #include "mobile/advertising/advertising_controller.h"
+#include "mobile/advertising/test_reward_window.h"
 #include "mobile/mobile_platform.h"
 #include "social/social_network.h"
 #include "network/device_info_map.h"
@@ -359,6 +360,7 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    mobile::TestRewardWindow::Host MakeTestRewardHost();
     // The floating text and the message window the advertising controller shows the player.
     static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
     mobile::AdmobServices MakeAdmobServices();
