@@ -1,13 +1,13 @@
 // The main run's battle as the program plays it: the root object against the embedded stand-in server, the lobby's
 // Play pressed, a bot on the player's side, the game's windows (partner search, introduction, ribbons) answered by
-// the auto-pilot. Reported in game seconds per wall second, beside the bare bot battle of match_bench, with the
-// windows' share of a battle frame: the extra time of the frames a window is current over those without one, and
-// the auto-pilot's own time, each over the whole battle's time.
+// the auto-pilot. Reported in game seconds per wall second, beside the bare bot battle of match_bench. The same
+// seeds run once with the battle's windows shown and once with every window refused by a creation lock once the
+// battle has started (the ribbons then settle at once): the windows' cost is the difference of the two rows' wall
+// time per game second. Each row also gives the auto-pilot's own share and the frames a window was current.
 #include "app/auto_pilot.h"
 #include "app/player_bot.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
-#include "core/game_logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/pointer_press.h"
@@ -20,9 +20,9 @@
 #include "match/bot_battle_runner.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
-#include "static_data/game_localization.h"
 #include "ui/windows_controller.h"
 #include "ui_views/price_buttons.h"
+#include "root_process_state.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -40,15 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr long long START_FRAMES = 20000;
 constexpr double BATTLE_GAME_SECONDS = 300.0;
 
-void ResetProcessState() {
-    game::Game::SetSessionKey(std::nullopt);
-    game::Game::SetShowConsent(true);
-    game::Game::SetAlive(false);
-    game::Game::ResetQuitRequest();
-    static_data::GameLocalization::ResetStatics();
-    static_data::GameLocalization::DEBUG_LOCALE_KEY().reset();
-    core::GameLogger::SetCrashlogDelay(core::GameLogger::CRASHLOG_DELAY_DEFAULT);
-}
+using bench::ResetProcessState;
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -67,7 +59,7 @@ struct RunTimes {
 
 // One main run on a fresh device: start-up, Play, the battle to the loss or BATTLE_GAME_SECONDS.
 RunTimes MainRun(const server::GameServer& stand_in, const fs::path& data_dir, const fs::path& persistent,
-                 std::uint64_t seed) {
+                 std::uint64_t seed, bool with_windows) {
     RunTimes times;
     std::error_code ec;
     fs::create_directories(persistent, ec);
@@ -128,7 +120,11 @@ RunTimes MainRun(const server::GameServer& stand_in, const fs::path& data_dir, c
     engine::Handle<app::PlayerBot> player_bot(&playfield->Player().GetGameObject().AddComponent<app::PlayerBot>());
     player_bot->Init(playfield->Player());
     match::BotBattleRunner bots(*playfield, &starter.EventLog(), nullptr, player_bot.Get());
-    const ui::WindowsController* windows = game::Game::Windows();
+    ui::WindowsController* windows = game::Game::Windows();
+    constexpr const char* REFUSE_ALL = "main_run_bench";
+    if (!with_windows && windows != nullptr) {
+        windows->AddNewWindowsCreationAvailableLock(REFUSE_ALL);
+    }
     const Clock::time_point started = Clock::now();
     while (true) {
         const bool window_shown = windows != nullptr && windows->CurrentScreen().Value().Get() != nullptr;
@@ -157,12 +153,17 @@ RunTimes MainRun(const server::GameServer& stand_in, const fs::path& data_dir, c
         times.failure = *pilot.Stop();
     }
     bots.Detach();
+    if (!with_windows && windows != nullptr) {
+        windows->RemoveAllNewWindowsCreationAvailableLocks(REFUSE_ALL);
+    }
     the_game.EndGame();
     runner.Step();
     return end();
 }
 
-void BM_MainRunBattleWithWindows(benchmark::State& state) {
+// Argument 1: the battle's windows shown; 0: refused.
+void BM_MainRunBattle(benchmark::State& state) {
+    const bool with_windows = state.range(0) != 0;
     const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
     server::ServerOptions server_options;
     server_options.data_dir = data_dir.string();
@@ -177,7 +178,7 @@ void BM_MainRunBattleWithWindows(benchmark::State& state) {
     RunTimes sum;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        const RunTimes run = MainRun(stand_in, data_dir, folder / std::to_string(seed), seed);
+        const RunTimes run = MainRun(stand_in, data_dir, folder / std::to_string(seed), seed, with_windows);
         ++seed;
         if (run.failure) {
             state.SkipWithError(run.failure->c_str());
@@ -197,19 +198,20 @@ void BM_MainRunBattleWithWindows(benchmark::State& state) {
     if (sum.wall <= 0.0 || sum.plain_frames == 0) {
         return;
     }
-    const double plain_frame = sum.plain_frames_wall / static_cast<double>(sum.plain_frames);
-    const double window_frame =
-        sum.window_frames > 0 ? sum.window_frames_wall / static_cast<double>(sum.window_frames) : plain_frame;
-    // What the frames under a window cost beyond a frame without one, and the pilot's own time, over the battle.
-    const double windows_extra = (window_frame - plain_frame) * static_cast<double>(sum.window_frames);
+    const long long frames = sum.window_frames + sum.plain_frames;
     state.counters["game_seconds_per_wall_second"] = sum.game_seconds / sum.wall;
-    state.counters["frame_us_without_window"] = plain_frame * 1e6;
-    state.counters["frame_us_with_window"] = window_frame * 1e6;
+    state.counters["wall_us_per_game_second"] = 1e6 * sum.wall / sum.game_seconds;
+    state.counters["frame_us"] = 1e6 * (sum.window_frames_wall + sum.plain_frames_wall) / static_cast<double>(frames);
     state.counters["frames_with_window_percent"] =
-        100.0 * static_cast<double>(sum.window_frames) / static_cast<double>(sum.window_frames + sum.plain_frames);
-    state.counters["windows_percent_of_battle"] = 100.0 * windows_extra / sum.wall;
+        100.0 * static_cast<double>(sum.window_frames) / static_cast<double>(frames);
     state.counters["auto_pilot_percent_of_battle"] = 100.0 * sum.pilot_wall / sum.wall;
 }
-BENCHMARK(BM_MainRunBattleWithWindows)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MainRunBattle)
+    ->ArgName("windows")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace

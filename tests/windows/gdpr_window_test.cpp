@@ -1,16 +1,10 @@
-#include "player/player_context.h"
-#include "player/player_tables.h"
-#include "player/user_data.h"
 #include "player/user_register_data.h"
-#include "static_data/static_data.h"
-#include "ui_views/views_hooks.h"
+#include "player_windows_fixture.h"
 #include "windows/gdpr_window.h"
-#include "windows_fixture.h"
 
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,38 +19,25 @@ constexpr const char* TERMS = "https://example.org/terms";
 constexpr const char* POLICY = "https://example.org/policy";
 
 // The consent step over the small design's current player, on the fixture root's dialog and application.
-class GDPRWindowTest : public WindowsTest {
+class GDPRWindowTest : public PlayerWindowsTest {
 protected:
     GDPRWindowTest() {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("gdpr_window_test_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        // The consent is kept in the player's preferences, in a folder of the test's own.
         engine.SetFileRoot(m_dir);
-        data = player_test::LoadTables(player_test::SmallTables());
-        data->SetPlayerState(&context.PlayerState());
-        context.SetStaticData(data.get());
-        user = std::make_unique<player::UserData>(context);
-        context.SetCurrentUser(user.get());
-        user->Init();
-        ui_views::Hooks().player = &context;
         root.settings.GDPR_TERM1_HREF = TERMS;
         root.settings.GDPR_TERM2_HREF = POLICY;
     }
     ~GDPRWindowTest() override {
-        ui_views::Hooks() = ui_views::ViewsHooks{};
-        context.SetCurrentUser(nullptr);
-        user.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }
 
     player::UserRegisterData& Register() { return user->RegisterData(); }
 
-    player::PlayerContext context{engine};
-    std::unique_ptr<static_data::StaticData> data;
-    std::unique_ptr<player::UserData> user;
-
 private:
-    std::filesystem::path m_dir;
+    std::filesystem::path m_dir = std::filesystem::temp_directory_path() /
+                                  ("gdpr_window_test_" +
+                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
 };
 
 TEST_F(GDPRWindowTest, TheCheckAsksOnlyOnMobileNetworksUntilConfirmedAndQuitsOnADecline) {

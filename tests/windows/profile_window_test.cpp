@@ -1,17 +1,10 @@
-#include "engine/json.h"
-#include "network/server_user.h"
-#include "player/player_context.h"
-#include "player/player_tables.h"
 #include "player/user_data.h"
+#include "player_windows_fixture.h"
 #include "player/user_items.h"
-#include "static_data/static_data.h"
-#include "ui_views/views_hooks.h"
 #include "windows/player_profile_window.h"
-#include "windows_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <memory>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -24,31 +17,7 @@ using windows::PlayerProfileWindow;
 
 constexpr int EXP = 11;
 
-// The profile window over the small design's current player.
-class ProfileWindowTest : public WindowsTest {
-protected:
-    ProfileWindowTest() {
-        data = player_test::LoadTables(player_test::SmallTables());
-        data->SetPlayerState(&context.PlayerState());
-        context.SetStaticData(data.get());
-        user = std::make_unique<player::UserData>(context);
-        context.SetCurrentUser(user.get());
-        user->Init();
-        ui_views::Hooks().player = &context;
-    }
-    ~ProfileWindowTest() override {
-        ui_views::Hooks() = ui_views::ViewsHooks{};
-        context.SetCurrentUser(nullptr);
-    }
-    void ApplyUser(const std::string& json) {
-        const auto server_user = engine::json::ReadText<network::ServerUser>(json);
-        user->Update(&server_user);
-    }
-
-    player::PlayerContext context{engine};
-    std::unique_ptr<static_data::StaticData> data;
-    std::unique_ptr<player::UserData> user;
-};
+using ProfileWindowTest = PlayerWindowsTest;
 
 TEST_F(ProfileWindowTest, ShowsThePlayerAndTheNormalRecordAndFollowsThePlayerWhileOpen) {
     ApplyUser(R"({"info": {"nick": "Ann", "level": 1, "normal_clear": 17}})");
