@@ -9,6 +9,7 @@
 #include "ui_views/views_hooks.h"
 #include "windows_fixture.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@ namespace windows_test {
 // The windows over the small design's current player, reached through the views' hooks.
 class PlayerWindowsTest : public WindowsTest {
 protected:
-    PlayerWindowsTest() {
-        data = player_test::LoadTables(player_test::SmallTables());
+    PlayerWindowsTest() : PlayerWindowsTest(player_test::SmallTables()) {}
+    // Over other tables.
+    explicit PlayerWindowsTest(const std::map<std::string, std::string>& tables) {
+        data = player_test::LoadTables(tables);
         data->SetPlayerState(&context.PlayerState());
         context.SetStaticData(data.get());
         user = std::make_unique<player::UserData>(context);
