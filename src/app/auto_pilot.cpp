@@ -3,8 +3,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_raycaster.h"
+#include "mobile/advertising/test_reward_window.h"
 #include "ui/basic_button.h"
 #include "ui/button_text.h"
+#include "ui/window_closer.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
 #include "windows/artifact_wheel_window.h"
@@ -39,7 +41,8 @@ bool IsClaimWindow(ui::AbstractWindow& window) {
            dynamic_cast<windows::ClaimedItemWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedManyWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedMythicWindow*>(&window) != nullptr ||
-           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr;
+           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr ||
+           dynamic_cast<mobile::TestRewardWindow*>(&window) != nullptr;
 }
 
 // One press of a window's rule; a step is followed by more presses on the same window.
@@ -97,6 +100,10 @@ std::optional<RowAnswer> ArtifactWheelAnswer(windows::ArtifactWheelWindow& windo
     return AdvertElseClose(window.BtnForAd(), window.BtnClose(), "advert spin");
 }
 
+// A message without buttons is left by a tap outside its panel: at the bottom left corner of the screen.
+constexpr const char* TAP_OUTSIDE = "tap outside";
+constexpr engine::Vector2 OUTSIDE_TAP{20.0f, 20.0f};
+
 } // namespace
 
 engine::PointerPress AutoPilot::PointerOf(engine::Engine& engine) {
@@ -114,8 +121,8 @@ std::string AutoPilot::AnsweredLine() const {
     return line;
 }
 
-bool AutoPilot::Press(engine::GameObject& target) {
-    const std::optional<engine::Vector2> center = engine::PointerPress::ScreenCenter(target);
+bool AutoPilot::Press(engine::GameObject& target, std::optional<engine::Vector2> at) {
+    const std::optional<engine::Vector2> center = at ? at : engine::PointerPress::ScreenCenter(target);
     if (!center) {
         return false;
     }
@@ -190,7 +197,12 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
         engine::GameObject* place = info->ButtonPlace();
         engine::GameObject* first = place != nullptr && place->ChildCount() > 0 ? place->Child(0) : nullptr;
         if (first == nullptr) {
-            return std::nullopt;
+            // A message without buttons: a tap outside it, where its tap area closes it.
+            ui::WindowCloser* closer = info->Closer();
+            if (closer == nullptr || !closer->IsActiveAndEnabled()) {
+                return std::nullopt;
+            }
+            return Answer{&closer->GetGameObject(), TAP_OUTSIDE, std::nullopt, false};
         }
         const engine::json::Json params = info->LogParams();
         std::optional<std::string> stop;
@@ -240,7 +252,8 @@ void AutoPilot::AfterFrame() {
     if (!answer || answer->target == nullptr) {
         return;
     }
-    if (!Press(*answer->target)) {
+    const bool outside = answer->name == TAP_OUTSIDE;
+    if (!Press(*answer->target, outside ? std::optional<engine::Vector2>(OUTSIDE_TAP) : std::nullopt)) {
         return;
     }
     m_stop_after_press = answer->stop_after;

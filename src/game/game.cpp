@@ -89,6 +89,7 @@
 #include "ui/windows_controller.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -150,6 +151,26 @@ public:
         return localization != nullptr && !localization->LocalizationLoaded().IsPending();
     }
     void UpdateBuild() override { Game::UpdateBuild(); }
+    void Quit() override { Game::Quit(); }
+    bool IsMobileNetwork() override {
+        const social::SocialNetwork* social = Game::SocialComponent();
+        return social != nullptr && social->IsMobile();
+    }
+    const core::Settings* Settings() override { return Game::Settings(); }
+    engine::sdk::IApplication* Application() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->Application() : nullptr;
+    }
+    engine::sdk::IConsentDialog* ConsentDialog() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->ConsentDialog() : nullptr;
+    }
+};
+
+// The lobby's profile button opens the player's profile window.
+class ProfileWindowOpener : public ui_views::IProfileOpener {
+public:
+    ui::AbstractWindow* Of() override { return windows::PlayerProfileWindow::Of().Get(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -238,7 +259,8 @@ Game::Game(GameOptions options, GameServices services)
         controller->SetFactory(mobile::AdvertisingController::TEST_AD, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::TestAdvertising>() != nullptr
                        ? nullptr
-                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
+                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows,
+                                                                     MakeTestRewardHost());
         });
         controller->SetFactory(mobile::AdvertisingController::ADMOB, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::AdmobAdvertising>() != nullptr
@@ -272,6 +294,7 @@ Game::Game(GameOptions options, GameServices services)
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
+    m_profile_opener = std::make_unique<ProfileWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
@@ -339,6 +362,30 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
         return user != nullptr ? user->Group() : 0;
     };
     return environment;
+}
+
+mobile::TestRewardWindow::Host Game::MakeTestRewardHost() {
+    mobile::TestRewardWindow::Host host;
+    player::PlayerContext* context = m_player_context.get();
+    host.now = [context] { return context->Now(); };
+    host.subscribe_timer = [context](std::function<void()> tick, int64_t interval_ms) {
+        return context->SubscribeTimer(std::move(tick), interval_ms);
+    };
+    host.reward_time = [] {
+        const core::Settings* settings = Game::Settings();
+        return settings != nullptr ? settings->TestAdvertRewardTime : core::Settings().TestAdvertRewardTime;
+    };
+    host.pause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Pause(tag);
+        }
+    };
+    host.unpause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Unpause(tag);
+        }
+    };
+    return host;
 }
 
 mobile::AdmobServices Game::MakeAdmobServices() {
@@ -655,6 +702,7 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
+    views.profile = m_profile_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

@@ -13,6 +13,7 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 
@@ -29,6 +30,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
+    PlayerProfileWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
     RegisterBossRewardTemplates(engine);
     RegisterArtifactWheelTemplate(engine);
