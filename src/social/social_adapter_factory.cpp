@@ -3,6 +3,7 @@
 #include "core/game_logger.h"
 #include "social/adapters/local_adapter.h"
 #include "social/adapters/mobile_adapter.h"
+#include "social/adapters/ok_social_adapter.h"
 #include "social/adapters/vk_social_adapter.h"
 
 #include <stdexcept>
@@ -22,7 +23,7 @@ template <class A> SocialAdapterFactory::Creator Make() {
 
 std::map<std::string, SocialAdapterFactory::Creator> SocialAdapterFactory::CREATORS() {
     const std::vector<std::pair<std::string, Creator>> rows = {
-        {"vk", Make<VKSocialAdapter>()},
+        {"vk", Make<VKSocialAdapter>()}, {"ok", Make<OKSocialAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"and_ru", Make<MobileAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"ios", Make<MobileAdapter>()},
         {"local", Make<LocalAdapter>()},

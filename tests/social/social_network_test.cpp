@@ -33,6 +33,7 @@ TEST_F(SocialNetworkTest, TheFactoryPicksTheAdapterOfTheCode) {
         {Json::parse(R"({"sn":"ios"})"), "[MobileAdapter] ", "ios", false, false},
         {Json::parse(R"({"sn":"vk","isLocal":true})"), "[LocalAdapter] ", "vk", true, true},
         {Json::parse(R"({"sn":"vk","viewer_id":"5"})"), "[VKSocialAdapter] ", "vk", false, true},
+        {Json::parse(R"({"sn":"ok","logged_user_id":"5"})"), "[OKSocialAdapter] ", "ok", false, true},
         {Json::parse(R"({"sn":"local"})"), "[LocalAdapter] ", "local", true, true},
         {Json::parse(R"({"sn":"yg"})"), nullptr, "yg", false, true},
         {Json::parse(R"({"sn":"rb","isLocal":"true"})"), nullptr, "rb", false, false},
@@ -109,7 +110,7 @@ TEST_F(SocialNetworkTest, CreateWithoutParametersFailsAndTheTableHoldsEachCodeOn
         EXPECT_STREQ(error.what(), "No arguments");
     }
     const auto table = social::SocialAdapterFactory::CREATORS();
-    for (const char* code : {"and_amz", "and_hw", "and_ru", "ios", "local", "vk"}) {
+    for (const char* code : {"and_amz", "and_hw", "and_ru", "ios", "local", "ok", "vk"}) {
         EXPECT_EQ(table.count(code), 1u) << code;
     }
     EXPECT_EQ(table.count("yg"), 0u);
