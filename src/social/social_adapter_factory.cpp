@@ -7,6 +7,7 @@
 #include "social/adapters/mobile_adapter.h"
 #include "social/adapters/ok_social_adapter.h"
 #include "social/adapters/vk_social_adapter.h"
+#include "social/adapters/wnds_adapter.h"
 
 #include <stdexcept>
 #include <vector>
@@ -29,7 +30,7 @@ std::map<std::string, SocialAdapterFactory::Creator> SocialAdapterFactory::CREAT
         {"fb", Make<FBSocialAdapter>()}, {"fb_2", Make<FBSocialAdapter>()}, {"mm", Make<MMSocialAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"and_ru", Make<MobileAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"ios", Make<MobileAdapter>()},
-        {"local", Make<LocalAdapter>()},
+        {"local", Make<LocalAdapter>()}, {"wnds", Make<WNDSAdapter>()},
     };
     std::map<std::string, Creator> table;
     for (const auto& [code, creator] : rows) {

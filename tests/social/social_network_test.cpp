@@ -113,7 +113,8 @@ TEST_F(SocialNetworkTest, CreateWithoutParametersFailsAndTheTableHoldsEachCodeOn
         EXPECT_STREQ(error.what(), "No arguments");
     }
     const auto table = social::SocialAdapterFactory::CREATORS();
-    for (const char* code : {"and_amz", "and_hw", "and_ru", "fb", "fb_2", "ios", "local", "mm", "ok", "vk"}) {
+    EXPECT_EQ(table.size(), 11u);
+    for (const char* code : {"and_amz", "and_hw", "and_ru", "fb", "fb_2", "ios", "local", "mm", "ok", "vk", "wnds"}) {
         EXPECT_EQ(table.count(code), 1u) << code;
     }
     EXPECT_EQ(table.count("yg"), 0u);
