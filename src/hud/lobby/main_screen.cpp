@@ -10,6 +10,7 @@
 #include "foundation/game_hooks.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
+#include "hud/lobby/shop_screen.h"
 #include "hud/lobby/units_screen.h"
 #include "player/game_checks.h"
 #include "player/player_context.h"
@@ -308,6 +309,10 @@ hud::HomeScreen* MainScreen::HomeScreen() const {
 
 hud::UnitsScreen* MainScreen::UnitsScreen() const {
     return dynamic_cast<hud::UnitsScreen*>(Screen(TAB_UNITS));
+}
+
+hud::ShopScreen* MainScreen::ShopScreen() const {
+    return dynamic_cast<hud::ShopScreen*>(Screen(TAB_SHOP));
 }
 
 hud::ArtifactsScreen* MainScreen::ArtifactsScreen() const {

@@ -25,6 +25,7 @@ class ArtifactView;
 namespace hud {
 
 class MainScreen;
+class ShopScreen;
 class UnitsScreen;
 
 // One tab of the lobby's row: an icon raised and a title shown while selected, two backgrounds faded against each
@@ -183,6 +184,7 @@ public:
     hud::HomeScreen* HomeScreen() const;
     hud::ArtifactsScreen* ArtifactsScreen() const;
     hud::UnitsScreen* UnitsScreen() const;
+    hud::ShopScreen* ShopScreen() const;
     const engine::ReadOnlyReactiveProperty<engine::Handle<MainScreenBase>>& CurrentScreen() const {
         return m_current_screen;
     }
