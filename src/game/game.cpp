@@ -272,6 +272,7 @@ Game::Game(GameOptions options, GameServices services)
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
+    m_bank_store = std::make_unique<GameBankStore>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -661,6 +662,7 @@ void Game::InstallHooks() {
     lobby.battle = m_lobby_battle.get();
     lobby.window_service = [] { return Game::Windows(); };
     windows::SetRoot(m_windows_root.get());
+    windows::SetBankStore(m_bank_store.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
     mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
         return LoadNativeLibrariesPromise();
@@ -675,6 +677,7 @@ void Game::UninstallHooks() {
     ui_views::Hooks() = ui_views::ViewsHooks{};
     hud::Lobby() = hud::LobbyHooks{};
     windows::SetRoot(nullptr);
+    windows::SetBankStore(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);
     mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
 }

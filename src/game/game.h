@@ -98,6 +98,7 @@ class RateUsController;
 
 namespace windows {
 class ClaimedWindows;
+class IBankStore;
 class IWindowsRoot;
 } // namespace windows
 
@@ -405,6 +406,7 @@ private:
     std::unique_ptr<static_data::GameLocalization> m_localization;
     std::unique_ptr<static_data::StaticData> m_static;
     std::unique_ptr<static_data::BankServices> m_bank_services;
+    std::unique_ptr<windows::IBankStore> m_bank_store;
     // Before the player: the player's connections are handed back to the service, and report to the log, as the
     // player goes.
     std::unique_ptr<player::ServerLogs> m_server_logs;

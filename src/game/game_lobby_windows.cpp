@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "game/game.h"
 #include "windows/battle_start_windows.h"
+#include "windows/buy_energy_window.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
         return {nullptr, engine::Promise<void>()};
     }
     return {window.Get(), window->OnStartHunt()};
+}
+
+ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {
+    return windows::BuyEnergyWindow::Of().Get();
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "windows/window_templates.h"
 
+#include "windows/bank_views.h"
 #include "windows/battle_start_windows.h"
+#include "windows/buy_energy_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -8,6 +10,7 @@
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/mining_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -26,6 +29,9 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
+    RegisterBankTemplates(engine);
+    MiningWindow::RegisterTemplate(engine);
+    BuyEnergyWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

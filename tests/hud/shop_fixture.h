@@ -16,7 +16,8 @@ namespace lobby_test {
 // group, 20 the mining group, 30 the starter packs, 40 the daily shop (its countdown stands behind it).
 class ShopTest : public LobbyTest {
 public:
-    ShopTest() : LobbyTest(ShopTables()) {
+    ShopTest() : ShopTest(ShopTables()) {}
+    explicit ShopTest(const std::map<std::string, std::string>& tables) : LobbyTest(tables) {
         auto client = std::make_unique<engine::FakeHttpClient>();
         http = client.get();
         engine.SetHttpClient(std::move(client));
