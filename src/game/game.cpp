@@ -86,6 +86,7 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/artifact_info_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
 #include "windows/window_templates.h"
@@ -273,6 +274,7 @@ Game::Game(GameOptions options, GameServices services)
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_bank_store = std::make_unique<GameBankStore>();
+    m_artifact_info_opener = std::make_unique<windows::ArtifactInfoOpener>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -655,6 +657,7 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
+    views.artifact_info = m_artifact_info_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

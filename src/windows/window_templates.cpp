@@ -1,5 +1,6 @@
 #include "windows/window_templates.h"
 
+#include "windows/artifact_info_window.h"
 #include "windows/bank_views.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
@@ -32,6 +33,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBankTemplates(engine);
     MiningWindow::RegisterTemplate(engine);
     BuyEnergyWindow::RegisterTemplate(engine);
+    ArtifactInfoWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

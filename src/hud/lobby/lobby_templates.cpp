@@ -191,6 +191,24 @@ ArtifactsScreen& BuildArtifacts(GameObject& page) {
     return screen;
 }
 
+// A page's vertical list: a clamped scroll view whose content grows downwards from its top with its children.
+engine::ScrollRect& VerticalScroll(GameObject& page, Vector2 size, Vector2 position) {
+    GameObject& scroll_object = Node(page, "Scroll", size, position);
+    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
+    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
+    auto& content = *content_object.GetComponent<engine::RectTransform>();
+    content.SetAnchorMin({0.5f, 1.0f});
+    content.SetAnchorMax({0.5f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
+    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+    scroll.SetContent(&content);
+    return scroll;
+}
+
 UnitsScreen& BuildUnits(GameObject& page) {
     auto text_button = [&page](const std::string& name, Vector2 position) -> ui::ButtonText& {
         GameObject& object = Node(page, name, {240, 90}, position);
@@ -217,19 +235,8 @@ UnitsScreen& BuildUnits(GameObject& page) {
     parts.sort_tier = &sort_button("SortTier", {130, 700});
     parts.sort_level = &sort_button("SortLevel", {390, 700});
 
-    GameObject& scroll_object = Node(page, "Scroll", {1080, 1380}, {0, -70});
-    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(scroll_object, "Content", {1080, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
-    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
-    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
-    scroll.SetContent(&content);
+    engine::ScrollRect& scroll = VerticalScroll(page, {1080, 1380}, {0, -70});
+    GameObject& content_object = scroll.Content()->GetGameObject();
     auto group = [&content_object](const std::string& name) -> GameObject& {
         GameObject& object = Node(content_object, name, {1000, 0}, {});
         auto& grid = object.AddComponent<engine::GridLayoutGroup>();
@@ -249,19 +256,8 @@ UnitsScreen& BuildUnits(GameObject& page) {
 }
 
 ShopScreen& BuildShop(GameObject& page) {
-    GameObject& scroll_object = Node(page, "Scroll", {1080, 1500}, {0, -30});
-    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(scroll_object, "Content", {1080, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
-    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
-    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
-    scroll.SetContent(&content);
+    engine::ScrollRect& scroll = VerticalScroll(page, {1080, 1500}, {0, -30});
+    GameObject& content_object = scroll.Content()->GetGameObject();
     ShopScreen::Parts parts;
     parts.scroll = &scroll;
     parts.content = &content_object;

@@ -8,6 +8,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/game_hooks.h"
+#include "foundation/utils_scroll.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
 #include "hud/lobby/shop_screen.h"
@@ -175,6 +176,17 @@ void MainScreenBase::Show() {
     if (!m_inited) {
         Init();
     }
+}
+
+engine::Promise<void> MainScreenBase::ScrollToMiddle(engine::ScrollRect* scroll, engine::RectTransform* target) {
+    if (scroll == nullptr || target == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    foundation::Utils::ScrollToOptions options;
+    options.Animate = true;
+    options.AnimationDuration = 1.0f;
+    options.VerticalAlignment = foundation::Utils::ScrollAlignment::Center;
+    return foundation::Utils::ScrollToElement(*scroll, *target, options);
 }
 
 void MainScreenBase::Hide() {

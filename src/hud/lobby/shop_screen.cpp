@@ -247,16 +247,8 @@ ShopScreen::GroupKind ShopScreen::KindOf(const BankGroupAbstractView& view) cons
 }
 
 engine::Promise<void> ShopScreen::ScrollToView(BankGroupAbstractView* view) {
-    engine::ScrollRect* scroll = m_scroll.Get();
-    auto* target = view != nullptr ? view->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (scroll == nullptr || target == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    foundation::Utils::ScrollToOptions options;
-    options.Animate = true;
-    options.AnimationDuration = 1.0f;
-    options.VerticalAlignment = foundation::Utils::ScrollAlignment::Center;
-    return foundation::Utils::ScrollToElement(*scroll, *target, options);
+    return ScrollToMiddle(m_scroll.Get(),
+                          view != nullptr ? view->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
 }
 
 } // namespace hud

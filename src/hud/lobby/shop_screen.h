@@ -6,7 +6,6 @@
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_rect.h"
-#include "foundation/utils_scroll.h"
 #include "hud/lobby/bank_group_abstract_view.h"
 #include "hud/lobby/main_screen.h"
 #include "player/server_action.h"
