@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/unit_info_window.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
 
 ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {
     return windows::BuyEnergyWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
+    return windows::UnitInfoWindow::Of(unit).Get();
 }
 
 } // namespace game

@@ -4,12 +4,13 @@
 
 namespace game {
 
-// The lobby's windows that exist: the hunting offer and the energy purchase; the others still log that they are
-// not built.
+// The lobby's windows that exist: the hunting offer, the energy purchase and the unit information; the others
+// still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
     hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
     ui::AbstractWindow* BuyEnergyWindow() override;
+    ui::AbstractWindow* UnitInfoWindow(player::UserUnit& unit) override;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "windows/no_connection_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
+#include "windows/unit_info_window.h"
 
 namespace windows {
 
@@ -34,6 +35,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     MiningWindow::RegisterTemplate(engine);
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
+    UnitInfoWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

@@ -7,16 +7,25 @@
 #include "hud/lobby/main_screen.h"
 #include "hud/lobby/shop_screen.h"
 #include "player/player_context.h"
+#include "player/player_windows.h"
+#include "player/user_artifact.h"
+#include "player/user_artifacts.h"
 #include "player/user_bank_packs.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
+#include "player/user_unit.h"
+#include "player/user_units.h"
 #include "static_data/static_bank_item.h"
 #include "static_data/static_data.h"
 #include "support/ui_driver.h"
 #include "support/window_service_dumps.h"
 #include "ui/windows_controller.h"
+#include "ui_views/views_hooks.h"
+#include "windows/artifact_info_window.h"
 #include "windows/bank_views.h"
+#include "windows/buy_energy_window.h"
 #include "windows/claimed_windows.h"
+#include "windows/unit_info_window.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -106,6 +115,28 @@ TEST_F(ShopRootTest, AStorePacksButtonBuysItThroughTheRootsStore) {
     const auto& calls = game->StoreSdk().Calls();
     ASSERT_TRUE(RunUntil(
         [&] { return std::count(calls.begin(), calls.end(), "confirm " + product) == 1; }, 600));
+}
+
+TEST_F(ShopRootTest, TheRootsOpenersOpenTheEnergyPurchaseAndTheUnitAndArtifactInformation) {
+    StartUp();
+    game->PlayerContext().Windows()->OpenBuyEnergy();
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::BuyEnergyWindow>(), nullptr);
+    Game::Windows()->GetOpenWindow<windows::BuyEnergyWindow>()->Close();
+    ASSERT_TRUE(driver.Settle());
+
+    player::UserUnit* unit = Game::User()->Units()->All().front().get();
+    ASSERT_NE(ui_views::Hooks().unit_info, nullptr);
+    ASSERT_NE(ui_views::Hooks().unit_info->Of(*unit), nullptr);
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::UnitInfoWindow>(), nullptr);
+
+    player::UserArtifact* artifact = Game::User()->Artifacts()->All().front().get();
+    ASSERT_NE(ui_views::Hooks().artifact_info, nullptr);
+    ASSERT_NE(ui_views::Hooks().artifact_info->Of(*artifact, true), nullptr);
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::ArtifactInfoWindow>(), nullptr);
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::UnitInfoWindow>(), nullptr) << "the unit's stays below";
 }
 
 } // namespace

@@ -65,7 +65,7 @@ public:
 // point 40 with a loaded rewarded advert; a bank of store product 1.
 class BankViewsTest : public ShopTest {
 public:
-    BankViewsTest() : ShopTest(BankTables()) {
+    explicit BankViewsTest(const std::map<std::string, std::string>& tables = BankTables()) : ShopTest(tables) {
         tutorials.shop_done = true;
         windows::RegisterBankTemplates(engine);
         windows::MiningWindow::RegisterTemplate(engine);
