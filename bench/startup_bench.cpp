@@ -1,14 +1,13 @@
 // The whole start-up against the embedded stand-in server, from a fresh engine to the loaded player, next to the
 // bare round trips of the requests that start-up makes, posted by libcurl to the same server in the same run.
 #include "alloc_counter.h"
-#include "core/game_logger.h"
+#include "root_process_state.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
 #include "game/game.h"
 #include "game/headless_runner.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
-#include "static_data/game_localization.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -102,16 +101,7 @@ std::string WithRnd(const std::string& url, uint64_t rnd) {
     return url.substr(0, start + 4) + std::to_string(rnd) + (end == std::string::npos ? "" : url.substr(end));
 }
 
-// The statics the root keeps for the whole process, back to a fresh process's values.
-void ResetProcessState() {
-    game::Game::SetSessionKey(std::nullopt);
-    game::Game::SetShowConsent(true);
-    game::Game::SetAlive(false);
-    game::Game::ResetQuitRequest();
-    static_data::GameLocalization::ResetStatics();
-    static_data::GameLocalization::DEBUG_LOCALE_KEY().reset();
-    core::GameLogger::SetCrashlogDelay(core::GameLogger::CRASHLOG_DELAY_DEFAULT);
-}
+using bench::ResetProcessState;
 
 struct StartUpTimes {
     double loaded_seconds = 0;

@@ -3,15 +3,20 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_raycaster.h"
+#include "mobile/advertising/test_reward_window.h"
 #include "ui/basic_button.h"
 #include "ui/button_text.h"
+#include "ui/window_closer.h"
 #include "ui/windows_controller.h"
 #include "ui_views/ad_reward_button.h"
+#include "windows/artifact_wheel_window.h"
+#include "windows/boss_reward_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/forced_update_window.h"
 #include "windows/info_window.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/window_keys.h"
 
@@ -36,8 +41,68 @@ bool IsClaimWindow(ui::AbstractWindow& window) {
            dynamic_cast<windows::ClaimedItemWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedManyWindow*>(&window) != nullptr ||
            dynamic_cast<windows::ClaimedMythicWindow*>(&window) != nullptr ||
-           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr;
+           dynamic_cast<windows::ClaimedOneWindow*>(&window) != nullptr ||
+           dynamic_cast<mobile::TestRewardWindow*>(&window) != nullptr;
 }
+
+// One press of a window's rule; a step is followed by more presses on the same window.
+struct RowAnswer {
+    engine::GameObject* target = nullptr;
+    std::string name;
+    bool step = false;
+};
+
+// The advert button when its advert is offered, else the close button.
+std::optional<RowAnswer> AdvertElseClose(ui::ButtonText* ad, ui::ButtonText* close, const char* advert_name) {
+    if (ad != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
+        ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
+        return RowAnswer{&ad->GetGameObject(), advert_name, false};
+    }
+    if (close != nullptr && Pressable(&close->GetGameObject()) != nullptr) {
+        return RowAnswer{&close->GetGameObject(), "close", false};
+    }
+    return std::nullopt;
+}
+
+// The boss reward: the first card, then choose; in the second offer the first card, then the advert when it is
+// offered, else close.
+std::optional<RowAnswer> BossRewardAnswer(windows::BossRewardWindow& window) {
+    const std::vector<windows::UnitCardBossReward*> cards = window.Cards();
+    windows::UnitCardBossReward* first = cards.empty() ? nullptr : cards.front();
+    if (first != nullptr && window.SelectedCard() == nullptr) {
+        ui::BasicButton* button = first->GetGameObject().GetComponent<ui::BasicButton>();
+        if (button != nullptr) {
+            return RowAnswer{&button->GetGameObject(), "card", true};
+        }
+    }
+    if (!window.IsAd()) {
+        ui::ButtonText* select = window.SelectButton();
+        if (select != nullptr && Pressable(&select->GetGameObject()) != nullptr) {
+            return RowAnswer{&select->GetGameObject(), "choose", false};
+        }
+        return std::nullopt;
+    }
+    return AdvertElseClose(window.BtnForAd(), window.BtnClose(), "advert");
+}
+
+// The wheel: spin; once the spin has ended, the advert spin when it is offered, else close.
+std::optional<RowAnswer> ArtifactWheelAnswer(windows::ArtifactWheelWindow& window) {
+    if (window.IsSpinning()) {
+        return std::nullopt;
+    }
+    ui::ButtonText* apply = window.ApplyButton();
+    if (!window.WasForMoney()) {
+        if (apply != nullptr && Pressable(&apply->GetGameObject()) != nullptr) {
+            return RowAnswer{&apply->GetGameObject(), "spin", true};
+        }
+        return std::nullopt;
+    }
+    return AdvertElseClose(window.BtnForAd(), window.BtnClose(), "advert spin");
+}
+
+// A message without buttons is left by a tap outside its panel: at the bottom left corner of the screen.
+constexpr const char* TAP_OUTSIDE = "tap outside";
+constexpr engine::Vector2 OUTSIDE_TAP{20.0f, 20.0f};
 
 } // namespace
 
@@ -56,8 +121,8 @@ std::string AutoPilot::AnsweredLine() const {
     return line;
 }
 
-bool AutoPilot::Press(engine::GameObject& target) {
-    const std::optional<engine::Vector2> center = engine::PointerPress::ScreenCenter(target);
+bool AutoPilot::Press(engine::GameObject& target, std::optional<engine::Vector2> at) {
+    const std::optional<engine::Vector2> center = at ? at : engine::PointerPress::ScreenCenter(target);
     if (!center) {
         return false;
     }
@@ -74,6 +139,12 @@ bool AutoPilot::Press(engine::GameObject& target) {
 }
 
 std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
+    auto from_row = [](const std::optional<RowAnswer>& row) -> std::optional<Answer> {
+        if (!row) {
+            return std::nullopt;
+        }
+        return Answer{row->target, row->name, std::nullopt, false, row->step};
+    };
     engine::GameObject& root = window.GetGameObject();
     if (dynamic_cast<windows::ForcedUpdateWindow*>(&window) != nullptr) {
         m_stop = "the forced-update window opened: the game needs a newer version";
@@ -93,6 +164,18 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
             }
         }
         return std::nullopt;
+    }
+    if (auto* boss_reward = dynamic_cast<windows::BossRewardWindow*>(&window)) {
+        return from_row(BossRewardAnswer(*boss_reward));
+    }
+    if (auto* wheel = dynamic_cast<windows::ArtifactWheelWindow*>(&window)) {
+        return from_row(ArtifactWheelAnswer(*wheel));
+    }
+    if (auto* mythic = dynamic_cast<windows::MythicUnitsWindow*>(&window)) {
+        ui::ButtonText* summon = mythic->ButtonSummon();
+        return summon != nullptr && Pressable(&summon->GetGameObject()) != nullptr
+                   ? std::optional<Answer>(Answer{&summon->GetGameObject(), "summon", std::nullopt, false})
+                   : std::nullopt;
     }
     if (IsClaimWindow(window)) {
         engine::GameObject* claim = root.Find("Content/Claim");
@@ -114,7 +197,12 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
         engine::GameObject* place = info->ButtonPlace();
         engine::GameObject* first = place != nullptr && place->ChildCount() > 0 ? place->Child(0) : nullptr;
         if (first == nullptr) {
-            return std::nullopt;
+            // A message without buttons: a tap outside it, where its tap area closes it.
+            ui::WindowCloser* closer = info->Closer();
+            if (closer == nullptr || !closer->IsActiveAndEnabled()) {
+                return std::nullopt;
+            }
+            return Answer{&closer->GetGameObject(), TAP_OUTSIDE, std::nullopt, false};
         }
         const engine::json::Json params = info->LogParams();
         std::optional<std::string> stop;
@@ -164,12 +252,16 @@ void AutoPilot::AfterFrame() {
     if (!answer || answer->target == nullptr) {
         return;
     }
-    if (!Press(*answer->target)) {
+    const bool outside = answer->name == TAP_OUTSIDE;
+    if (!Press(*answer->target, outside ? std::optional<engine::Vector2>(OUTSIDE_TAP) : std::nullopt)) {
         return;
     }
     m_stop_after_press = answer->stop_after;
     if (answer->retry) {
         ++m_no_connection_retries;
+    }
+    if (answer->step) {
+        return;
     }
     m_answered_current = true;
     m_answered.push_back(window->ui::AbstractWindow::ClassName() + ": " + answer->name);

@@ -22,8 +22,11 @@ namespace app {
 
 // Answers the game's windows as a player would, through the input stand-in: once a window's opening has ended it
 // presses what its rule says. Level end: the doubled reward when it is offered, else the shown button; info window:
-// its first button; level-up and claimed rewards: the claim button once it unlocks; no-connection: retry up to
-// three times, then stop; error window: its button, then stop; forced update: stop. Windows without a rule
+// its first button, or for a message without buttons a tap outside its panel; level-up, claimed rewards and the
+// test advert: the claim button once it unlocks; no-connection: retry up to three times, then stop; error window:
+// its button, then stop; forced update: stop; boss reward: the first card, then choose, and in the second offer the
+// first card, then the advert when it is offered, else close; artifact wheel: spin, then the advert spin when it is
+// offered, else close; mythic units: summon. Windows without a rule
 // (ribbons, the partner search, the introduction) close themselves; one that stays current for a minute of game
 // time stops the run. Its choices depend on nothing but what is shown.
 class AutoPilot {
@@ -53,10 +56,14 @@ private:
         // The run stops once this is pressed, for this reason.
         std::optional<std::string> stop_after;
         bool retry = false;
+        // A step of a longer answer: the window is answered again once the press has run, and the step is not
+        // listed.
+        bool step = false;
     };
     std::optional<Answer> Choose(ui::AbstractWindow& window);
-    // Presses the target when a tap at its centre reaches it; false (nothing pressed) while something covers it.
-    bool Press(engine::GameObject& target);
+    // Presses the target when a tap at its centre (or at the point) reaches it; false (nothing pressed) while
+    // something covers it.
+    bool Press(engine::GameObject& target, std::optional<engine::Vector2> at = std::nullopt);
 
     engine::Engine& m_engine;
     const ui::WindowsController* m_windows = nullptr;

@@ -5,7 +5,6 @@
 #include "app/player_bot.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
-#include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -270,13 +269,6 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     player_bot->Init(playfield->Player());
     match::BotBattleRunner bots(*playfield, &starter.EventLog(), replay.is_open() ? &replay : nullptr,
                                 player_bot.Get());
-    if (battle::StandInBattleWindows* windows = starter.Windows()) {
-        windows->OnBossRewardChoice = [player_bot](const static_data::Wave::BonusType& bonus) {
-            if (app::PlayerBot* bot = player_bot.Get()) {
-                bot->GetBossReward({bonus});
-            }
-        };
-    }
     std::string broken;
     std::string replay_problem;
     bool capped = false;
@@ -308,9 +300,6 @@ BattleRun RunBattle(game::HeadlessRunner& runner, game::Game& root, game::Playfi
     const match::BotBattleRunner::Summary summary = bots.GetSummary();
     run.lines = bots.SummaryLines();
     bots.Detach();
-    if (starter.Windows() != nullptr) {
-        starter.Windows()->OnBossRewardChoice = nullptr;
-    }
     bool ended = true;
     if (capped) {
         // A battle has no won end: at the cap the run leaves it as the pause window's home button does, without a

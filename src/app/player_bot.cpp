@@ -231,10 +231,4 @@ void PlayerBot::ConsiderHunt() {
     m_hunting->GenerateMonster();
 }
 
-void PlayerBot::GetBossReward(const std::vector<static_data::Wave::BonusType>& bonuses) {
-    if (m_summon != nullptr) {
-        m_summon->SummonBossReward(bonuses);
-    }
-}
-
 } // namespace app

@@ -23,15 +23,14 @@ namespace app {
 // first; summons while under the unit limit; gambles its special coins for rare units while it has room, or, when
 // it holds Legend or Mythical units, buys their upgrade; when full, upgrades the groups its units belong to with
 // its wave coins, or sells its weakest lone unit to make room when a summon is affordable; in a boss wave keeps a cell
-// free for the boss reward; accepts a hunt only when the hunt cannot outlast a boss wave; and takes the boss rewards
-// it is offered.
+// free for the boss reward; and accepts a hunt only when the hunt cannot outlast a boss wave. The boss rewards are
+// taken in their window, by the auto-pilot.
 class PlayerBot : public battle::BotControllerBase {
 public:
     static constexpr double DELAY = 0.5;
 
     void Init(battle::PlayerComponent& player);
     void Tick(float dt) override;
-    void GetBossReward(const std::vector<static_data::Wave::BonusType>& bonuses) override;
 
 private:
     bool SummonMythic();

@@ -247,14 +247,15 @@ float PlayerComponent::GetMythicUnitProgress(const static_data::Unit& unit,
             order.push_back(part);
         }
     }
-    const float n = static_cast<float>(recipe.size());
-    float progress = 0.0f;
+    // One division of whole counts: a sum of per-unit fractions falls short of 1 for some recipe sizes and would
+    // keep a complete recipe from being summoned.
+    int present = 0;
     for (const static_data::Unit* part : order) {
         auto found = held.find(part);
         const int have = found == held.end() ? 0 : found->second;
-        progress += static_cast<float>(std::min(have, needed[part])) / n;
+        present += std::min(have, needed[part]);
     }
-    return progress;
+    return static_cast<float>(present) / static_cast<float>(recipe.size());
 }
 
 bool PlayerComponent::CanSummonMythic(const static_data::Unit& unit, const static_data::Unit* addition_unit) const {

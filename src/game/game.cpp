@@ -51,6 +51,7 @@
 #include "game/game_request_context.h"
 #include "game/game_windows.h"
 #include "game/game_windows_adapter.h"
+#include "game/game_battle_hud_windows.h"
 #include "game/game_lobby_windows.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
@@ -89,6 +90,7 @@
 #include "windows/artifact_info_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -150,6 +152,26 @@ public:
         return localization != nullptr && !localization->LocalizationLoaded().IsPending();
     }
     void UpdateBuild() override { Game::UpdateBuild(); }
+    void Quit() override { Game::Quit(); }
+    bool IsMobileNetwork() override {
+        const social::SocialNetwork* social = Game::SocialComponent();
+        return social != nullptr && social->IsMobile();
+    }
+    const core::Settings* Settings() override { return Game::Settings(); }
+    engine::sdk::IApplication* Application() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->Application() : nullptr;
+    }
+    engine::sdk::IConsentDialog* ConsentDialog() override {
+        Game* game = Game::Instance();
+        return game != nullptr ? &game->ConsentDialog() : nullptr;
+    }
+};
+
+// The lobby's profile button opens the player's profile window.
+class ProfileWindowOpener : public ui_views::IProfileOpener {
+public:
+    ui::AbstractWindow* Of() override { return windows::PlayerProfileWindow::Of().Get(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -238,7 +260,8 @@ Game::Game(GameOptions options, GameServices services)
         controller->SetFactory(mobile::AdvertisingController::TEST_AD, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::TestAdvertising>() != nullptr
                        ? nullptr
-                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows);
+                       : &root.AddComponent<mobile::TestAdvertising>(MakeAdvertisingEnvironment(), &Game::Windows,
+                                                                     MakeTestRewardHost());
         });
         controller->SetFactory(mobile::AdvertisingController::ADMOB, [this](engine::GameObject& root) {
             return root.GetComponent<mobile::AdmobAdvertising>() != nullptr
@@ -272,6 +295,7 @@ Game::Game(GameOptions options, GameServices services)
     m_lobby_battle = std::make_unique<LobbyBattle>();
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
+    m_profile_opener = std::make_unique<ProfileWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_bank_store = std::make_unique<GameBankStore>();
     m_artifact_info_opener = std::make_unique<windows::ArtifactInfoOpener>();
@@ -343,6 +367,30 @@ mobile::AdvertisingEnvironment Game::MakeAdvertisingEnvironment() {
     return environment;
 }
 
+mobile::TestRewardWindow::Host Game::MakeTestRewardHost() {
+    mobile::TestRewardWindow::Host host;
+    player::PlayerContext* context = m_player_context.get();
+    host.now = [context] { return context->Now(); };
+    host.subscribe_timer = [context](std::function<void()> tick, int64_t interval_ms) {
+        return context->SubscribeTimer(std::move(tick), interval_ms);
+    };
+    host.reward_time = [] {
+        const core::Settings* settings = Game::Settings();
+        return settings != nullptr ? settings->TestAdvertRewardTime : core::Settings().TestAdvertRewardTime;
+    };
+    host.pause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Pause(tag);
+        }
+    };
+    host.unpause_battle = [this](const std::string& tag) {
+        if (battle::PlayfieldView* view = m_playfield.Get()) {
+            view->Unpause(tag);
+        }
+    };
+    return host;
+}
+
 mobile::AdmobServices Game::MakeAdmobServices() {
     mobile::AdmobServices services;
     services.sdk = m_ad_network_sdk.get();
@@ -400,7 +448,7 @@ void Game::Awake() {
     engine::Engine& engine = GetEngine();
     engine::GameObject& object = GetGameObject();
     if (!m_services.battle_windows) {
-        m_services.battle_windows = std::make_unique<LoggedBattleWindows>();
+        m_services.battle_windows = std::make_unique<GameBattleHudWindows>();
     }
     if (!m_services.hud) {
         m_services.hud = std::make_unique<HudAdapter>(
@@ -658,6 +706,7 @@ void Game::InstallHooks() {
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
     views.artifact_info = m_artifact_info_opener.get();
+    views.profile = m_profile_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

@@ -8,6 +8,7 @@
 #include "engine/promise.h"
 #include "engine/reactive_property.h"
 #include "engine/sdk/fake_application.h"
+#include "engine/sdk/fake_consent_dialog.h"
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
 #include "engine/sdk/push_analytics_sdk.h"
@@ -27,6 +28,7 @@
 #include "game/tutor_controller.h"
 #include "hud/battle/battle_hud_services.h"
 #include "mobile/advertising/advertising_controller.h"
+#include "mobile/advertising/test_reward_window.h"
 #include "mobile/mobile_platform.h"
 #include "social/social_network.h"
 #include "network/device_info_map.h"
@@ -94,6 +96,7 @@ class WindowsController;
 
 namespace ui_views {
 class IArtifactInfoOpener;
+class IProfileOpener;
 class RateUsController;
 } // namespace ui_views
 
@@ -295,6 +298,8 @@ public:
     engine::Promise<void>& LoadNativeLibrariesPromise() { return m_native_libraries; }
     // The phone application shell the platform services use.
     engine::sdk::FakeApplication& Application() { return *m_application; }
+    // The data-protection consent dialog (the recording one of this build: it accepts).
+    engine::sdk::FakeConsentDialog& ConsentDialog() { return *m_consent_dialog; }
     // The ad networks' SDKs the partners run on.
     engine::sdk::FakeAdNetworkSdk& AdNetworkSdk() { return *m_ad_network_sdk; }
     engine::sdk::FakeMediationSdk& MediationSdk() { return *m_mediation_sdk; }
@@ -357,6 +362,7 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    mobile::TestRewardWindow::Host MakeTestRewardHost();
     // The floating text and the message window the advertising controller shows the player.
     static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
     mobile::AdmobServices MakeAdmobServices();
@@ -419,6 +425,7 @@ private:
     std::unique_ptr<LobbyBattle> m_lobby_battle;
     std::unique_ptr<GamePlayerWindows> m_player_windows;
     std::unique_ptr<LobbyUnitInfoOpener> m_unit_info_opener;
+    std::unique_ptr<ui_views::IProfileOpener> m_profile_opener;
     std::unique_ptr<windows::ClaimedWindows> m_claimed_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
@@ -454,6 +461,8 @@ private:
     std::unique_ptr<engine::sdk::FakeInAppReview> m_review = std::make_unique<engine::sdk::FakeInAppReview>();
     // The phone application shell and the push and analytics SDK of this build (the recording ones).
     std::unique_ptr<engine::sdk::FakeApplication> m_application = std::make_unique<engine::sdk::FakeApplication>();
+    std::unique_ptr<engine::sdk::FakeConsentDialog> m_consent_dialog =
+        std::make_unique<engine::sdk::FakeConsentDialog>();
     // The ad networks' SDKs of this build: recording fakes.
     std::unique_ptr<engine::sdk::FakeAdNetworkSdk> m_ad_network_sdk = std::make_unique<engine::sdk::FakeAdNetworkSdk>();
     std::unique_ptr<engine::sdk::FakeMediationSdk> m_mediation_sdk = std::make_unique<engine::sdk::FakeMediationSdk>();

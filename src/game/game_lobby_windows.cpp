@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "game/game.h"
+#include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
 #include "windows/unit_info_window.h"
@@ -24,6 +25,10 @@ ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {
 
 ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
     return windows::UnitInfoWindow::Of(unit).Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
+    return OpenMythicUnitsWindow(&unit);
 }
 
 } // namespace game

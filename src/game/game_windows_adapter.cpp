@@ -2,6 +2,7 @@
 
 #include "ui/windows_controller.h"
 #include "windows/forced_update_window.h"
+#include "windows/gdpr_window.h"
 #include "windows/info_screen_extensions.h"
 #include "windows/info_window.h"
 #include "windows/no_connection_window.h"
@@ -33,7 +34,7 @@ void GameWindowsAdapter::ShowNoFreeSpace() {
 }
 
 engine::Promise<void> GameWindowsAdapter::GDPRCheck() {
-    return engine::Promise<void>::Resolved();
+    return windows::GDPRWindow::GDPRCheck();
 }
 
 void GameWindowsAdapter::HolderSetTopOrder() {

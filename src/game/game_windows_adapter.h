@@ -10,8 +10,7 @@ namespace game {
 
 // The game's windows as the root object and the request service open them: the forced update, the information
 // window with one green button, the no-free-space notice, and the request service's error and no-connection
-// windows. The consent window and the offline-earnings window are not built yet: the check passes at once and
-// nothing is shown.
+// windows, and the data-protection consent step. The offline-earnings window is not built yet: nothing is shown.
 class GameWindowsAdapter : public IGameWindows, public network::IErrorWindows {
 public:
     void ShowForcedUpdate() override;

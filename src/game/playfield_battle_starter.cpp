@@ -4,7 +4,6 @@
 #include "battle/battle_server.h"
 #include "battle/battle_templates.h"
 #include "battle/playfield_view.h"
-#include "battle/stand_in_windows.h"
 #include "core/game_logger.h"
 #include "game/game.h"
 #include "game/hud.h"
@@ -30,18 +29,12 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     engine::Engine& engine = root->GetEngine();
     if (!m_registered) {
         battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths::From(Game::BasePrefabs()), *data);
-        battle::StandInBattleWindows::Register(engine);
-        match::StandInMatchWindows::Register(engine);
         match::HuntingTimer::RegisterOnHuntMonsters(engine, *data);
         m_registered = true;
     }
     if (!m_server) {
         m_server = std::make_unique<battle::QueryBattleServer>(*Game::QueryManager());
     }
-    if (!m_windows && Game::Windows() != nullptr) {
-        m_windows = std::make_unique<battle::StandInBattleWindows>(*Game::Windows(), m_random, &root->Playfiled());
-    }
-    m_match_windows.Bind(m_windows.get());
     windows::LevelEndServices level_end;
     level_end.user = Game::User();
     level_end.settings = settings;
@@ -51,7 +44,7 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
         IHud* hud = Game::HUD();
         return hud != nullptr ? hud->DropController() : nullptr;
     };
-    m_battle_windows.SetServices({&root->Playfiled(), settings, data, m_windows.get(), &m_random, level_end});
+    m_battle_windows.SetServices({&root->Playfiled(), settings, data, &m_random, level_end});
     battle::BattleContext context(engine, *data, *settings);
     context.random = &m_random;
     context.players = &root->PlayerContext();

@@ -28,6 +28,13 @@ public:
     virtual ui::AbstractWindow* Of(player::UserUnit& unit) = 0;
 };
 
+// Opens the player's profile window: the window, or null when the window service refused it.
+class IProfileOpener {
+public:
+    virtual ~IProfileOpener() = default;
+    virtual ui::AbstractWindow* Of() = 0;
+};
+
 // What the views reach above themselves: the player's state and the windows they open. The root object installs
 // them; each may be null (then the views show no player amounts and open nothing, with a log line).
 struct ViewsHooks {
@@ -35,6 +42,7 @@ struct ViewsHooks {
     ClaimedWindowOpeners* claimed = nullptr;
     IArtifactInfoOpener* artifact_info = nullptr;
     IUnitInfoOpener* unit_info = nullptr;
+    IProfileOpener* profile = nullptr;
 };
 
 ViewsHooks& Hooks();

@@ -5,6 +5,8 @@
 #include "core/settings.h"
 #include "static_data/item_count.h"
 #include "ui/windows_controller.h"
+#include "windows/artifact_wheel_window.h"
+#include "windows/boss_reward_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/windows_root.h"
 
@@ -75,9 +77,7 @@ engine::Promise<void> GameBattleWindows::RibbonBossClear(const static_data::Wave
 }
 
 void GameBattleWindows::BossReward(const std::vector<static_data::Wave::BonusType>& bonuses, bool advert) {
-    if (m_services.others != nullptr) {
-        m_services.others->BossReward(bonuses, advert);
-    }
+    BossRewardWindow::Of(bonuses, advert, Playfield());
 }
 
 engine::Promise<void> GameBattleWindows::LevelEnd(const battle::GameStatsBase& stats,
@@ -107,6 +107,10 @@ void GameBattleWindows::UnitSummon(const static_data::Unit& unit, float chance) 
 
 void GameBattleWindows::SummonMythic(const static_data::Unit& unit) {
     RibbonSummonMythicWindow::Of(unit);
+}
+
+void GameBattleWindows::Open(match::AbilitiesController& abilities) {
+    ArtifactWheelWindow::Of(Playfield(), abilities);
 }
 
 } // namespace windows

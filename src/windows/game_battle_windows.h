@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/battle_windows.h"
+#include "match/artifact_wheel_opener.h"
 #include "match/summon_ribbons.h"
 #include "windows/battle_start_windows.h"
 #include "windows/level_end_window.h"
@@ -29,17 +30,15 @@ struct GameBattleWindowsServices {
     battle::PlayfieldHolder* holder = nullptr;
     const core::Settings* settings = nullptr;
     const static_data::StaticData* static_data = nullptr;
-    // The windows not built here (the boss reward); may be null, then they open nothing.
-    battle::IBattleWindows* others = nullptr;
     // The battle's seeded random source: the partner search's wait.
     engine::Random* random = nullptr;
     // The local player, the request service and the rest of what the level end needs.
     LevelEndServices level_end;
 };
 
-// The battle's windows and the summon ribbons as the game shows them, through the installed root's window
-// service. A window that cannot open settles its promise at once.
-class GameBattleWindows : public battle::IBattleWindows, public match::SummonRibbons {
+// The battle's windows, the local player's artifact wheel and the summon ribbons as the game shows them, through
+// the installed root's window service. A window that cannot open settles its promise at once.
+class GameBattleWindows : public battle::IBattleWindows, public match::SummonRibbons, public match::ArtifactWheelOpener {
 public:
     GameBattleWindows() = default;
     explicit GameBattleWindows(GameBattleWindowsServices services) : m_services(services) {}
@@ -63,6 +62,7 @@ public:
 
     void UnitSummon(const static_data::Unit& unit, float chance) override;
     void SummonMythic(const static_data::Unit& unit) override;
+    void Open(match::AbilitiesController& abilities) override;
 
 private:
     battle::PlayfieldView* Playfield() const;

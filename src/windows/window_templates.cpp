@@ -1,8 +1,10 @@
 #include "windows/window_templates.h"
 
 #include "windows/artifact_info_window.h"
+#include "windows/artifact_wheel_window.h"
 #include "windows/bank_views.h"
 #include "windows/battle_start_windows.h"
+#include "windows/boss_reward_window.h"
 #include "windows/buy_energy_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
@@ -12,7 +14,10 @@
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
 #include "windows/mining_window.h"
+#include "windows/missions_window.h"
+#include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
@@ -30,7 +35,12 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterBattleStartTemplates(engine);
     RegisterLevelEndTemplate(engine);
     LevelUpWindow::RegisterTemplate(engine);
+    PlayerProfileWindow::RegisterTemplate(engine);
     RegisterClaimedTemplates(engine);
+    RegisterBossRewardTemplates(engine);
+    RegisterArtifactWheelTemplate(engine);
+    RegisterMythicUnitsTemplates(engine);
+    RegisterMissionsTemplates(engine);
     RegisterBankTemplates(engine);
     MiningWindow::RegisterTemplate(engine);
     BuyEnergyWindow::RegisterTemplate(engine);

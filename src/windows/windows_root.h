@@ -2,7 +2,13 @@
 
 namespace core {
 class ButtonsDictionary;
-}
+class Settings;
+} // namespace core
+
+namespace engine::sdk {
+class IApplication;
+class IConsentDialog;
+} // namespace engine::sdk
 
 namespace ui {
 class WindowsController;
@@ -24,6 +30,16 @@ public:
     virtual bool TextsLoaded() = 0;
     // Opens the app's store page.
     virtual void UpdateBuild() = 0;
+    // Ends the application.
+    virtual void Quit() = 0;
+    // Whether the game runs under one of the phone's social networks.
+    virtual bool IsMobileNetwork() = 0;
+    // The game-balance settings; null before they are read.
+    virtual const core::Settings* Settings() = 0;
+    // The phone application's calls (opening a link); null when there are none.
+    virtual engine::sdk::IApplication* Application() = 0;
+    // The data-protection consent dialog; null when there is none.
+    virtual engine::sdk::IConsentDialog* ConsentDialog() = 0;
 };
 
 // The installed root, or null.

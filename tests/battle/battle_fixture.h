@@ -10,7 +10,7 @@
 #include "battle/playfield_holder.h"
 #include "battle/playfield_pool_manager.h"
 #include "battle/playfield_view.h"
-#include "battle/stand_in_windows.h"
+#include "battle/stand_in_battle_windows.h"
 #include "battle/unit_position_view.h"
 #include "battle/unit_positions_view.h"
 #include "battle/wave_controller.h"
@@ -110,12 +110,12 @@ protected:
         user->Init();
 
         battle::RegisterBattleTemplates(engine, battle::BattlePrefabPaths{}, *data);
-        battle::StandInBattleWindows::Register(engine);
+        StandInBattleWindows::Register(engine);
         locker = &engine.CreateObject("Locker").AddComponent<core::Locker>();
         ui::WindowsServices services;
         services.locker = locker;
         controller = &engine.CreateObject("WindowsController").AddComponent<ui::WindowsController>(services);
-        windows = std::make_unique<battle::StandInBattleWindows>(*controller, random, &holder);
+        windows = std::make_unique<StandInBattleWindows>(*controller, random, &holder);
     }
     ~BattleFixture() override {
         holder.Set(nullptr);
@@ -202,7 +202,7 @@ protected:
     const core::BasePrefabs* prefabs = nullptr;
     core::Locker* locker = nullptr;
     ui::WindowsController* controller = nullptr;
-    std::unique_ptr<battle::StandInBattleWindows> windows;
+    std::unique_ptr<StandInBattleWindows> windows;
     TestAbilities* abilities = nullptr;
     std::function<void(TestAbilities&)> configure_abilities;
     battle::PlayfieldView* playfield = nullptr;

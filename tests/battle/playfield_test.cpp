@@ -99,7 +99,7 @@ TEST_F(PlayfieldTest, StartGameOpensTheSearchThenPublishesARunningNormalBattle) 
 TEST_F(PlayfieldTest, CancellingTheSearchRejectsWithoutAnErrorAndSendsNothing) {
     bool rejected = false;
     battle::PlayfieldView::StartGame(Context()).Catch([&](const engine::Error& error) { rejected = error.IsEmpty(); });
-    auto* search = controller->GetOpenWindow<battle::LookingForCoopWindow>();
+    auto* search = controller->GetOpenWindow<battle_test::LookingForCoopWindow>();
     ASSERT_NE(search, nullptr);
     search->Cancel();
     EXPECT_TRUE(rejected);

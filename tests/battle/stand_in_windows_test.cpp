@@ -37,13 +37,13 @@ TEST_F(StandInWindowsTest, TheGamesOwnWindowsKeepTheirTemplatesBesideTheStandIns
         object.AddComponent<game_windows::LevelEndWindow>();
     });
     EXPECT_EQ(ui::WindowsHolder::TryGetPath<game_windows::LevelEndWindow>(), "Windows/LevelEndWindow");
-    EXPECT_EQ(ui::WindowsHolder::TryGetPath<battle::LevelEndWindow>(), "Windows/StandIns/LevelEndWindow");
+    EXPECT_EQ(ui::WindowsHolder::TryGetPath<battle_test::LevelEndWindow>(), "Windows/StandIns/LevelEndWindow");
 
     auto* own = controller->ScreenChange<game_windows::LevelEndWindow>(false);
     ASSERT_NE(own, nullptr);
     battle::GameStatsBase stats;
     windows->LevelEnd(stats, {}, nullptr);
-    auto* stand_in = controller->GetOpenWindow<battle::LevelEndWindow>();
+    auto* stand_in = controller->GetOpenWindow<battle_test::LevelEndWindow>();
     ASSERT_NE(stand_in, nullptr);
     EXPECT_EQ(controller->GetOpenWindow<game_windows::LevelEndWindow>(), own);
     EXPECT_EQ(stand_in->GetGameObject().Name(), "LevelEndWindow");
@@ -54,7 +54,7 @@ TEST_F(StandInWindowsTest, TheGamesOwnWindowsKeepTheirTemplatesBesideTheStandIns
 TEST_F(StandInWindowsTest, AStandInDestroyedWithoutClosingEndsTheWaitOnIt) {
     battle::GameStatsBase stats;
     engine::Promise<void> level_end = windows->LevelEnd(stats, {}, nullptr);
-    auto* window = controller->GetOpenWindow<battle::LevelEndWindow>();
+    auto* window = controller->GetOpenWindow<battle_test::LevelEndWindow>();
     ASSERT_NE(window, nullptr);
     engine.Destroy(window->GetGameObject());
     Frames(1);

@@ -182,8 +182,8 @@ TEST_P(HurryUpTest, OpensAtMostOncePerBossWave) {
         Frames(1);
     }
     if (window_at_half) {
-        controller->ScreenChange<battle::RibbonNewWaveWindow>(
-            false, [](battle::RibbonNewWaveWindow& window) { window.CloseDelay = 2.0f; });
+        controller->ScreenChange<battle_test::RibbonNewWaveWindow>(
+            false, [](battle_test::RibbonNewWaveWindow& window) { window.CloseDelay = 2.0f; });
     }
     Frames(60 * 10);
     EXPECT_EQ(CountOpened("RibbonHurryUpWindow"), window_at_half ? 0 : 1);

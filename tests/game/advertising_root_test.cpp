@@ -111,7 +111,7 @@ TEST_F(AdvertisingRootTest, AnAdvertAtTheStandInsPointPaysTheDoubledLevelRewardW
         << "the test partner shows its advert as the test reward window";
     EXPECT_TRUE(Controller().IsAdShowing());
     EXPECT_EQ(Game::Windows()->CurrentScreen().Value().Get(), RewardWindow());
-    // The window stands for the advert and has nothing to press: it ends as the advert would, by closing.
+    // The window stands for the advert: it ends as the advert would, by closing.
     RewardWindow()->Close();
     ASSERT_TRUE(RunUntil([this] { return RewardWindow() == nullptr; }, 120));
     ASSERT_TRUE(RunUntil([&] { return options.has_value(); }, 120));

@@ -23,6 +23,8 @@
 #include "ui/abstract_window.h"
 #include "ui/windows_controller.h"
 #include "ui/windows_holder.h"
+#include "windows/missions_window.h"
+#include "windows/mythic_units_window.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -210,7 +212,16 @@ TEST_F(HudRootTest, TheRunningBattleIsShownByTheBattleHudWhoseButtonsWork) {
     ASSERT_TRUE(driver.Click(content->SummonButton()->GetGameObject()));
     EXPECT_EQ(view->Player().UnitsCount().Value(), units + 1) << "a tap summons on the running battle";
     ASSERT_TRUE(driver.Click(content->BtnMissions()->GetGameObject()));
-    EXPECT_EQ(CountLogs("[BattleWindows] MissionsWindow is not in this build"), 1);
+    auto* missions = Game::Windows()->GetOpenWindow<windows::MissionsWindow>();
+    ASSERT_NE(missions, nullptr) << "the missions button opens the window on the running battle";
+    EXPECT_FALSE(missions->Items().empty()) << "with the player's missions of the battle";
+    missions->Close();
+    RunFrames(30);
+    ASSERT_TRUE(driver.Click(content->MythicButton()->GetGameObject()));
+    auto* mythic = Game::Windows()->GetOpenWindow<windows::MythicUnitsWindow>();
+    ASSERT_NE(mythic, nullptr) << "the mythic button opens the window on the running battle";
+    mythic->Close();
+    RunFrames(30);
     view->Unpause("test");
     game->EndGame();
     EXPECT_EQ(content->GetSpeedUpButton()->CurrentState(), hud::SpeedUpButton::State::EMPTY);

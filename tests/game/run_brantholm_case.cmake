@@ -8,9 +8,11 @@
 #   battle_track  --verbose shows the battle track asked for after "level_start"
 #   battle_cap    a battle stopped at --max-game-seconds says so and sends no "level_end"
 #   replay_full   a replay log that cannot be written is named with the reason, exit 1
-#   seed          the battle of --seed SEED clears two boss waves or more and is lost before the default cap;
-#                 its waves go to SEED_DIR for the median case
-#   seed_median   the median of the seeds' waves reached is 20 or more
+#   seed          the battle of --seed SEED clears two boss waves or more and is lost before the default cap, and
+#                 the auto-pilot answers the artifact wheel in its window; its waves and the windows answered go
+#                 to SEED_DIR for the median case
+#   seed_median   the median of the seeds' waves reached is 20 or more, and some seed's boss reward was answered in
+#                 its window (a side at its unit limit is offered none)
 #   broken_data   a copy of the sample data with a broken value: each issue printed, no battle, exit 1
 
 # Runs the program with the arguments; fails unless it exits with `expected` and its output matches `pattern`.
@@ -82,11 +84,29 @@ elseif(CASE STREQUAL "seed")
     if(player_upgrades LESS 1 OR player_artifacts LESS 1 OR partner_artifacts LESS 1)
         message(FATAL_ERROR "seed ${SEED}: no upgrade or artifact where one is due\n${out}")
     endif()
+    # The wheel wave stops the battle until its window is answered.
+    string(REGEX MATCH "windows answered: [^\n]*" answered "${out}")
+    if(NOT "${answered}" MATCHES "ArtifactWheelWindow: (close|advert spin)")
+        message(FATAL_ERROR "seed ${SEED}: the wheel was not answered in its window\n${out}")
+    endif()
     file(MAKE_DIRECTORY "${SEED_DIR}")
+    file(WRITE "${SEED_DIR}/answered_${SEED}" "${answered}")
     file(WRITE "${SEED_DIR}/${SEED}" "${waves}")
     message("seed ${SEED}: waves reached ${waves}, boss waves cleared ${clears}")
 elseif(CASE STREQUAL "seed_median")
-    file(GLOB runs "${SEED_DIR}/*")
+    file(GLOB answers "${SEED_DIR}/answered_*")
+    set(boss_rewards 0)
+    foreach(answer IN LISTS answers)
+        file(READ "${answer}" line)
+        if("${line}" MATCHES "BossRewardWindow: choose")
+            math(EXPR boss_rewards "${boss_rewards} + 1")
+        endif()
+    endforeach()
+    if(boss_rewards EQUAL 0)
+        message(FATAL_ERROR "no seed's boss reward was answered in its window")
+    endif()
+    message("boss rewards answered in ${boss_rewards} of the seeds' runs")
+    file(GLOB runs "${SEED_DIR}/[0-9]*")
     set(all "")
     foreach(run IN LISTS runs)
         file(READ "${run}" waves)

@@ -8,7 +8,7 @@
 #include "ui_views/views_hooks.h"
 #include "windows/claimed_windows.h"
 #include "windows/window_frames.h"
-#include "windows_fixture.h"
+#include "player_windows_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,23 +33,14 @@ constexpr int CARD_UNIT_12 = 1012;
 constexpr int CARD_ARTIFACT_1 = 2001;
 
 // The windows over the small design's current player, with a mythic unit's card.
-class ClaimedWindowsTest : public WindowsTest {
+class ClaimedWindowsTest : public PlayerWindowsTest {
 protected:
-    ClaimedWindowsTest() {
+    ClaimedWindowsTest() : PlayerWindowsTest(Tables()) {}
+    static std::map<std::string, std::string> Tables() {
         auto tables = player_test::SmallTables();
         std::string& items = tables["items"];
         items.insert(items.rfind('}'), R"(, "1012": {"id": 1012, "#id": "card_unit_12", "type": "unit", "unit": 12})");
-        data = player_test::LoadTables(tables);
-        data->SetPlayerState(&context.PlayerState());
-        context.SetStaticData(data.get());
-        user = std::make_unique<player::UserData>(context);
-        context.SetCurrentUser(user.get());
-        user->Init();
-        ui_views::Hooks().player = &context;
-    }
-    ~ClaimedWindowsTest() override {
-        ui_views::Hooks() = ui_views::ViewsHooks{};
-        context.SetCurrentUser(nullptr);
+        return tables;
     }
 
     static_data::ItemCount Count(int id, int64_t count) const { return {id, count, std::nullopt, data.get()}; }
@@ -59,10 +50,6 @@ protected:
         engine::GameObject* object = Current()->GetGameObject().Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     }
-
-    player::PlayerContext context{engine};
-    std::unique_ptr<static_data::StaticData> data;
-    std::unique_ptr<player::UserData> user;
 };
 
 TEST_F(ClaimedWindowsTest, TheItemWindowRevealsOneItemASecondScrollsFromTheFifthAndGivesTheCountsBackAtClose) {

@@ -4,8 +4,11 @@
 #include "core/build_settings.h"
 #include "core/buttons_dictionary.h"
 #include "core/locker.h"
+#include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/sdk/fake_application.h"
+#include "engine/sdk/fake_consent_dialog.h"
 #include "engine/ui/event_system.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -38,11 +41,21 @@ public:
     const core::ButtonsDictionary* Buttons() override { return &buttons; }
     bool TextsLoaded() override { return texts_loaded; }
     void UpdateBuild() override { ++store_opens; }
+    void Quit() override { ++quits; }
+    bool IsMobileNetwork() override { return mobile_network; }
+    const core::Settings* Settings() override { return &settings; }
+    engine::sdk::IApplication* Application() override { return &application; }
+    engine::sdk::IConsentDialog* ConsentDialog() override { return &consent_dialog; }
 
     ui::WindowsController* controller = nullptr;
     core::ButtonsDictionary buttons;
     bool texts_loaded = true;
     int store_opens = 0;
+    int quits = 0;
+    bool mobile_network = true;
+    core::Settings settings;
+    engine::sdk::FakeApplication application;
+    engine::sdk::FakeConsentDialog consent_dialog;
 };
 
 // A 1080 x 1920 screen with an event system, a HUD canvas with a "Play" button, the window service (its layer at

@@ -19,6 +19,7 @@
 #include "ui/tween_slider_float.h"
 #include "ui_views/artifact_view.h"
 #include "ui_views/price_buttons.h"
+#include "ui_views/profile_button.h"
 #include "ui_views/unit_card_view.h"
 
 #include <string>
@@ -105,6 +106,7 @@ void BuildTopBar(GameObject& root, MainScreen::Parts& parts) {
     engine::RichText& name = Label(player, "Name", {210, 50}, {60, 25});
     engine::RichText& level = Label(player, "Level", {80, 40}, {-60, -45});
     player.AddComponent<PlayerHudInfoPanel>().SetParts(&avatar, &name, &level);
+    Control<ui_views::ProfileButton>(player);
 
     parts.money1 = &ResourceRow<Money1Panel>(root, "Money1Panel", {60, 890});
     parts.money2 = &ResourceRow<Money2Panel>(root, "Money2Panel", {370, 890});

@@ -9,8 +9,9 @@
 
 namespace mobile {
 
-TestAdvertising::TestAdvertising(AdvertisingEnvironment environment, std::function<ui::WindowsController*()> windows)
-    : AbstractMobileAdvertising(std::move(environment)), m_windows(std::move(windows)) {}
+TestAdvertising::TestAdvertising(AdvertisingEnvironment environment, std::function<ui::WindowsController*()> windows,
+                                 TestRewardWindow::Host host)
+    : AbstractMobileAdvertising(std::move(environment)), m_windows(std::move(windows)), m_host(std::move(host)) {}
 
 void TestAdvertising::UpdateData(const std::map<std::string, std::string>& data) {
     SetInited(true);
@@ -52,7 +53,10 @@ void TestAdvertising::LoadBannerAd(core::AdSizeType size, AdPosition position) {
 
 bool TestAdvertising::OpenWindow(std::function<void()> closed) {
     ui::WindowsController* windows = m_windows ? m_windows() : nullptr;
-    TestRewardWindow* window = windows != nullptr ? windows->ScreenChange<TestRewardWindow>(false) : nullptr;
+    TestRewardWindow* window =
+        windows != nullptr
+            ? windows->ScreenChange<TestRewardWindow>(false, [this](TestRewardWindow& shown) { shown.Init(m_host); })
+            : nullptr;
     if (window == nullptr) {
         return false;
     }

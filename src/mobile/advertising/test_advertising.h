@@ -2,6 +2,7 @@
 
 #include "core/ad_size_type.h"
 #include "mobile/advertising/abstract_mobile_advertising.h"
+#include "mobile/advertising/test_reward_window.h"
 
 #include <functional>
 #include <map>
@@ -20,8 +21,9 @@ public:
     static constexpr const char* NAME = "test_ad";
     static constexpr float LOAD_DELAY = 3.0f;
 
-    // `windows` gives the window service the test reward window opens through.
-    TestAdvertising(AdvertisingEnvironment environment, std::function<ui::WindowsController*()> windows);
+    // `windows` gives the window service the test reward window opens through; `host` what that window reaches.
+    TestAdvertising(AdvertisingEnvironment environment, std::function<ui::WindowsController*()> windows,
+                    TestRewardWindow::Host host = {});
 
     std::string Name() const override { return NAME; }
     // Only the presence of "is_rwrd", "is_int" and "is_bn" matters; "is_bn" also names the banner unit.
@@ -45,6 +47,7 @@ private:
     void AfterLoadDelay(std::function<void()> action);
 
     std::function<ui::WindowsController*()> m_windows;
+    TestRewardWindow::Host m_host;
 };
 
 } // namespace mobile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/defaults/logged_battle_windows.h"
+
+namespace static_data {
+class Unit;
+}
+
+namespace game {
+
+// The mythic units window on the root's current battle, showing `unit` first (none: the first card); the lobby's
+// player panel and the battle HUD's mythic button both open it here. Null without a battle or when refused.
+ui::AbstractWindow* OpenMythicUnitsWindow(const static_data::Unit* unit);
+
+// The battle HUD's windows that exist: the missions and the mythic units; the pause window still logs that it is
+// not built.
+class GameBattleHudWindows : public LoggedBattleWindows {
+public:
+    ui::AbstractWindow* MissionsWindow() override;
+    ui::AbstractWindow* MythicUnitsWindow(player::UserUnit* unit) override;
+};
+
+} // namespace game
