@@ -44,6 +44,11 @@ public:
     const core::ButtonsDictionary* Buttons() override { return nullptr; }
     bool TextsLoaded() override { return true; }
     void UpdateBuild() override {}
+    void Quit() override {}
+    bool IsMobileNetwork() override { return true; }
+    const core::Settings* Settings() override { return nullptr; }
+    engine::sdk::IApplication* Application() override { return nullptr; }
+    engine::sdk::IConsentDialog* ConsentDialog() override { return nullptr; }
 
 private:
     std::function<ui::WindowsController*()> m_service;
