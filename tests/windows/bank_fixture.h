@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle_choice_fixture.h"
 #include "core/settings.h"
 #include "hud/shop_fixture.h"
 #include "network/server_ad.h"
@@ -55,16 +56,7 @@ private:
 };
 
 // Keeps every advert shown for the test to complete.
-class RecordingAdvertising : public player_test::FakeAdvertising {
-public:
-    void ShowAdPoint(int32_t advert_id, std::function<void(const network::AdOptions&)> on_complete,
-                     std::function<void()>) override {
-        shown.push_back(advert_id);
-        completes.push_back(std::move(on_complete));
-    }
-    std::vector<int32_t> shown;
-    std::vector<std::function<void(const network::AdOptions&)>> completes;
-};
+using windows_test::RecordingAdvertising;
 
 // The shop page with the bank's real views, the mining window, a recording store, floating texts and an advert
 // point 40 with a loaded rewarded advert; a bank of store product 1.
