@@ -84,15 +84,7 @@ SocialProfile FBSocialAdapter::ProfileOf(Json user) {
         user["first_name"] = first;
         user["last_name"] = last;
     }
-    if (const Json* id = engine::json::Find(user, "id")) {
-        profile.Uid = TextOf(id);
-    }
-    if (const Json* first = engine::json::Find(user, "first_name")) {
-        profile.FirstName = TextOf(first);
-    }
-    if (const Json* last = engine::json::Find(user, "last_name")) {
-        profile.LastName = TextOf(last);
-    }
+    ReadProfileFields(user, profile, "id", nullptr);
     return profile;
 }
 

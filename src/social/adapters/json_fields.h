@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json.h"
+#include "social/social_profile.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +46,23 @@ inline std::vector<std::string> IdList(const engine::json::Json* value) {
         }
     }
     return ids;
+}
+
+// Sets the profile's fields from a user object, each only when its key is present: Uid from uid_key, FirstName from
+// "first_name", LastName from "last_name", Avatar from avatar_key (none: not read).
+inline void ReadProfileFields(const engine::json::Json& user, SocialProfile& profile, const char* uid_key,
+                              const char* avatar_key) {
+    const std::pair<const char*, std::string SocialProfile::*> fields[] = {
+        {uid_key, &SocialProfile::Uid},
+        {"first_name", &SocialProfile::FirstName},
+        {"last_name", &SocialProfile::LastName},
+        {avatar_key, &SocialProfile::Avatar},
+    };
+    for (const auto& [key, member] : fields) {
+        if (const engine::json::Json* value = key != nullptr ? engine::json::Find(user, key) : nullptr) {
+            profile.*member = TextOf(value);
+        }
+    }
 }
 
 } // namespace social

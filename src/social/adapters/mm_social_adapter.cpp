@@ -58,18 +58,7 @@ SocialProfile MMSocialAdapter::ProfileOf(const Json& user) {
     if (!user.is_object()) {
         return profile;
     }
-    if (const Json* uid = engine::json::Find(user, "uid")) {
-        profile.Uid = TextOf(uid);
-    }
-    if (const Json* first = engine::json::Find(user, "first_name")) {
-        profile.FirstName = TextOf(first);
-    }
-    if (const Json* last = engine::json::Find(user, "last_name")) {
-        profile.LastName = TextOf(last);
-    }
-    if (const Json* pic = engine::json::Find(user, "pic")) {
-        profile.Avatar = TextOf(pic);
-    }
+    ReadProfileFields(user, profile, "uid", "pic");
     return profile;
 }
 

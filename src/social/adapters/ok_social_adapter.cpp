@@ -6,7 +6,6 @@
 #include "social/web/external_interface.h"
 
 #include <algorithm>
-#include <map>
 
 namespace social {
 
@@ -136,18 +135,7 @@ SocialProfile OKSocialAdapter::ProfileOf(Json user) const {
             user["pic_1"] = *photo;
         }
     }
-    if (const Json* uid = engine::json::Find(user, "uid")) {
-        profile.Uid = TextOf(uid);
-    }
-    if (const Json* first = engine::json::Find(user, "first_name")) {
-        profile.FirstName = TextOf(first);
-    }
-    if (const Json* last = engine::json::Find(user, "last_name")) {
-        profile.LastName = TextOf(last);
-    }
-    if (const Json* avatar = engine::json::Find(user, "pic_1")) {
-        profile.Avatar = TextOf(avatar);
-    }
+    ReadProfileFields(user, profile, "uid", "pic_1");
     return profile;
 }
 

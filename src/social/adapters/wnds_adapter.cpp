@@ -249,16 +249,9 @@ SocialProfile WNDSAdapter::CreateProfile(const Json& user) {
     if (!user.is_object()) {
         return profile;
     }
-    const std::pair<const char*, std::string SocialProfile::*> fields[] = {
-        {"id", &SocialProfile::Uid},
-        {"first_name", &SocialProfile::FirstName},
-        {"last_name", &SocialProfile::LastName},
-        {"email", &SocialProfile::Email},
-    };
-    for (const auto& [key, member] : fields) {
-        if (const Json* value = engine::json::Find(user, key)) {
-            profile.*member = TextOf(value);
-        }
+    ReadProfileFields(user, profile, "id", nullptr);
+    if (const Json* email = engine::json::Find(user, "email")) {
+        profile.Email = TextOf(email);
     }
     const Json* picture = engine::json::Find(user, "picture");
     const Json* data = picture != nullptr && picture->is_object() ? engine::json::Find(*picture, "data") : nullptr;
