@@ -117,6 +117,7 @@ void UnitInfoWindow::SetParts(const Parts& parts) {
     m_desc = engine::Handle<engine::RichText>(parts.desc);
     m_recipe = engine::Handle<ui_views::UnitRecipeView>(parts.recipe);
     m_recommended_positions_title = engine::Handle<engine::RichText>(parts.recommended_positions_title);
+    m_best_positions = engine::Handle<UnitBestPositionsView>(parts.best_positions);
     m_upgrade_particle = engine::Handle<engine::ParticleSystem>(parts.upgrade_particle);
     m_attack_name = engine::Handle<engine::RichText>(parts.attack_name);
     m_attack_value = engine::Handle<engine::RichText>(parts.attack_value);
@@ -142,6 +143,9 @@ void UnitInfoWindow::Init(player::UserUnit& user_unit) {
         recipe->Init(&unit);
     }
     SetText(m_recommended_positions_title, foundation::Localize("unit_best_positions"));
+    if (UnitBestPositionsView* positions = m_best_positions.Get()) {
+        positions->Init(unit);
+    }
     SetText(m_desc, unit.Desc());
     SetText(m_attack_name, foundation::Localize("attack"));
     SetText(m_attack_speed_name, foundation::Localize("attack_speed"));
@@ -422,6 +426,15 @@ void UnitInfoWindow::BuildTemplate(engine::GameObject& root) {
         parts.recipe = &recipe;
         parts.recommended_positions_title =
             &frames::Label(content, "RecommendedPositionsTitle", {600.0f, 50.0f}, {0.0f, 110.0f});
+        // A marker per cell of a side, named by its number: three rows of five, the front row (1-5) at the top.
+        engine::GameObject& positions = frames::Box(content, "BestPositions", {300.0f, 180.0f}, {330.0f, 110.0f});
+        for (int cell = 1; cell <= 15; ++cell) {
+            const int column = (cell - 1) % 5;
+            const int row = (cell - 1) / 5;
+            frames::Box(positions, std::to_string(cell), {50.0f, 50.0f},
+                        {-120.0f + 60.0f * static_cast<float>(column), 60.0f - 60.0f * static_cast<float>(row)});
+        }
+        parts.best_positions = &positions.AddComponent<UnitBestPositionsView>();
 
         engine::GameObject& skills = frames::Box(content, "Skills", {900.0f, 100.0f}, {0.0f, 40.0f});
         skills.AddComponent<engine::HorizontalLayoutGroup>();
