@@ -1,5 +1,6 @@
 #include "windows/unit_info_window.h"
 
+#include "core/base_prefabs.h"
 #include "core/game_logger.h"
 #include "core/sound_manager.h"
 #include "engine/tween_manager.h"
@@ -165,6 +166,12 @@ void UnitInfoWindow::Init(player::UserUnit& user_unit) {
     }));
     if (const static_data::UnitType* type = unit.GetUnitType()) {
         SetText(m_unit_type_name, foundation::Localize(type->ModelId));
+        // The backing takes the game's shared colour of the type.
+        const auto* prefabs = GetEngine().FindObjectOfType<core::BasePrefabs>(true);
+        const engine::Color32* color = prefabs != nullptr ? prefabs->UnitTypeColors.Get(type->ModelId) : nullptr;
+        if (engine::Image* back = m_unit_type_name_back.Get(); back != nullptr && color != nullptr) {
+            back->SetColor(color->ToColor());
+        }
     }
     SetText(m_unit_attack_type, foundation::Localize(AttackTypeKey(unit.AttackType)));
     SetText(m_btn_upgrade_text, foundation::Localize(UPGRADE_TEXT));

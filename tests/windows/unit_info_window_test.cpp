@@ -1,6 +1,8 @@
 // The unit information window: buying a unit not owned, upgrading an owned one level by level to the last, the
 // level rows' backing, and a link in a row's text showing its skill's hint.
 #include "bank_fixture.h"
+#include "core/base_prefabs.h"
+#include "engine/widgets/image.h"
 #include "engine/ui/text_links.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/widgets/button.h"
@@ -72,6 +74,20 @@ TEST_F(UnitInfoWindowTest, ThePositionsDiagramMarksOnlyTheUnitsRecommendedCells)
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "7", "15"}));
+}
+
+TEST_F(UnitInfoWindowTest, TheTypesBackingTakesTheGamesSharedColourOfTheType) {
+    const auto& prefabs = engine.CreateObject("Prefabs").AddComponent<core::BasePrefabs>();
+    Build();
+    UnitInfoWindow& window = Open(Unit(12));
+    const engine::GameObject* back = window.GetGameObject().Find("Content/UnitTypeBack");
+    ASSERT_NE(back, nullptr);
+    const engine::Color32* shared = prefabs.UnitTypeColors.Get(Unit(12).Data().GetUnitType()->ModelId);
+    ASSERT_NE(shared, nullptr);
+    const engine::Color shown = back->GetComponent<engine::Image>()->Color();
+    EXPECT_EQ(shown.r, shared->ToColor().r);
+    EXPECT_EQ(shown.g, shared->ToColor().g);
+    EXPECT_EQ(shown.b, shared->ToColor().b);
 }
 
 TEST_F(UnitInfoWindowTest, AnUpgradePlaysTheParticleForAMomentSwitchesTheNextRowAndTheLastLevelSendsNothing) {
