@@ -127,12 +127,12 @@ TEST_F(ShopTest, ABankUpdateRebuildsThePageEvenWhileItIsHidden) {
     SetPacks(R"({"1": {"id": 1, "group": 7, "bookmark": 1}})");
     Build();
     OpenShop();
-    engine::GameObject* first = &Shop().Groups().at(0)->GetGameObject();
+    const engine::Handle<engine::GameObject> first(&Shop().Groups().at(0)->GetGameObject());
     Lobby()->SelectTab(hud::MainScreen::TAB_MAIN, false);
     SetPacks(R"({"1": {"id": 1, "group": 7, "bookmark": 1}, "2": {"id": 2, "group": 8, "bookmark": 1}})");
     EXPECT_EQ(Shop().Groups().size(), 2u);
     driver.Frames(1);
-    EXPECT_FALSE(engine::Handle<engine::GameObject>(first)) << "the earlier views are gone";
+    EXPECT_FALSE(first) << "the earlier views are gone";
 }
 
 TEST_F(ShopTest, ScrollingToAKindOfGroupThatIsNotShownResolvesAtOnce) {
