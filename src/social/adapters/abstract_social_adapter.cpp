@@ -256,10 +256,14 @@ Json AbstractSocialAdapter::WallParamsFromFrame() const {
 }
 
 Json AbstractSocialAdapter::ParseWallParams(const std::string& wp) {
+    return ParsePairs(wp, '_');
+}
+
+Json AbstractSocialAdapter::ParsePairs(const std::string& wp, char separator) {
     Json params = Json::object();
     size_t start = 0;
     while (start < wp.size()) {
-        size_t end = wp.find('_', start);
+        size_t end = wp.find(separator, start);
         if (end == std::string::npos) {
             end = wp.size();
         }

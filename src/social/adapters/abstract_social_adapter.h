@@ -95,6 +95,8 @@ public:
     bool IsFreed() const { return m_freed; }
 
     static engine::json::Json ParseWallParams(const std::string& wp);
+    // key=value parts split on the separator; an empty object when a part is no pair.
+    static engine::json::Json ParsePairs(const std::string& text, char separator);
 
     // The page callback "getScreenshot": the Base64 text of a PNG of the whole screen, at the end of the frame.
     engine::Promise<std::string> GetScreenshot();

@@ -293,27 +293,9 @@ std::string OKSocialAdapter::FlashVarsReferrer() const {
 
 Json OKSocialAdapter::WallParams() const {
     Log("flashVars.wp = " + FrameVar("wp").value_or(""));
-    Json params = Json::object();
     std::optional<std::string> custom = FrameVar("custom_args");
     std::optional<std::string> plain = custom ? Unescape(*custom) : std::nullopt;
-    if (!plain) {
-        return params;
-    }
-    size_t start = 0;
-    while (start < plain->size()) {
-        size_t end = plain->find('&', start);
-        if (end == std::string::npos) {
-            end = plain->size();
-        }
-        const std::string part = plain->substr(start, end - start);
-        const size_t eq = part.find('=');
-        if (eq == std::string::npos) {
-            return Json::object();
-        }
-        params[part.substr(0, eq)] = part.substr(eq + 1);
-        start = end + 1;
-    }
-    return params;
+    return plain ? ParsePairs(*plain, '&') : Json::object();
 }
 
 void OKSocialAdapter::Free() {
