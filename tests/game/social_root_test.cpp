@@ -4,6 +4,7 @@
 #include "foundation/text_formatting.h"
 #include "social/adapters/child_adapters.h"
 #include "social/adapters/mobile_adapter.h"
+#include "social/adapters/ok_social_adapter.h"
 #include "social/social_network.h"
 #include "social/web/external_interface.h"
 #include "social/web/vk_api.h"
@@ -51,6 +52,18 @@ TEST_F(SocialRootTest, FrameVariablesNamingACodeWithoutAnAdapterStillLoad) {
     EXPECT_EQ(Game::Social()->NetworkCode(), "yg");
     EXPECT_EQ(CountLogs("No adapter for sn yg"), 1);
     EXPECT_TRUE(social::SocialNetwork::NeedCustomWebIap());
+}
+
+TEST_F(SocialRootTest, FrameVariablesNamingOkStartThroughTheOkAdapter) {
+    StartServer();
+    game::GameOptions options = Options();
+    options.social_frame_vars = engine::json::Json::parse(
+        R"({"sn":"ok","locale":"ru","logged_user_id":"1001","session_key":"sk-1","session_secret_key":"ssk-1"})");
+    Game& root = CreateGame({}, std::move(options));
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << root.FailureReason();
+    EXPECT_NE(dynamic_cast<social::OKSocialAdapter*>(Game::SocialComponent()->Adapter()), nullptr);
+    EXPECT_EQ(Game::Social()->NetworkCode(), "ok");
+    EXPECT_EQ(CountLogs("sk-1"), 0) << "the session keys stay out of the log";
 }
 
 TEST_F(SocialRootTest, AReloadFreesTheAdapterAndNothingReachesItAfter) {
