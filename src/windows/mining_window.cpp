@@ -56,12 +56,14 @@ void MiningWindow::OnShow() {
 }
 
 void MiningWindow::RegisterTemplate(engine::Engine& engine) {
-    frames::RegisterWindowTemplate<MiningWindow>(engine, [](engine::GameObject& root) {
-        engine::GameObject& content = *frames::MakePopup(root, {800.0f, 800.0f}).content;
-        frames::Label(content, "Title", {700.0f, 100.0f}, {0.0f, 300.0f});
-        frames::Box(content, "Chest", {400.0f, 400.0f});
-        root.AddComponent<MiningWindow>();
-    });
+    frames::RegisterWindowTemplate<MiningWindow>(engine, BuildTemplate);
+}
+
+void MiningWindow::BuildTemplate(engine::GameObject& root) {
+    engine::GameObject& content = *frames::MakePopup(root, {800.0f, 800.0f}).content;
+    frames::Label(content, "Title", {700.0f, 100.0f}, {0.0f, 300.0f});
+    frames::Box(content, "Chest", {400.0f, 400.0f});
+    root.AddComponent<MiningWindow>();
 }
 
 } // namespace windows

@@ -25,7 +25,9 @@ public:
     void Init();
     void OnShow() override;
 
+    // The window at its path unless the engine has a template there.
     static void RegisterTemplate(engine::Engine& engine);
+    static void BuildTemplate(engine::GameObject& root);
 
 private:
     core::AbstractAnimationController* Animation();

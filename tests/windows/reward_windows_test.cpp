@@ -2,7 +2,10 @@
 #include "player/player_tables.h"
 #include "static_data/static_data.h"
 #include "ui_views/item_count_view.h"
+#include "engine/widgets/animator.h"
+#include "engine/widgets/animator_controller.h"
 #include "windows/level_up_window.h"
+#include "windows/mining_window.h"
 #include "windows_fixture.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +83,40 @@ TEST_F(RewardWindowsTest, ALevelUpOpensOverTheCurrentWindowWithoutClosingIt) {
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(Current(), first.Get()) << "the level below comes back";
     EXPECT_THAT(ShownTexts(), ::testing::Contains("2"));
+}
+
+TEST_F(RewardWindowsTest, TheMiningChestPlaysItsIdleAndOutAfterAppearingIgnoresTheBackKeyAndThenCloses) {
+    // The chest's animation: opening, idle and out, in seconds of game time.
+    engine.RegisterTemplate(*ui::WindowsHolder::TryGetPath<windows::MiningWindow>(), [](engine::GameObject& made) {
+        windows::MiningWindow::BuildTemplate(made);
+        auto states = std::make_shared<engine::AnimatorController>("chest");
+        states->AddState("st_0", 0.5f, false);
+        states->AddState("st_0-1", 1.0f, false);
+        states->AddState("st_1", 0.5f, false);
+        made.Find("Content/Chest")->AddComponent<engine::Animator>().SetController(states);
+    });
+    engine::Handle<windows::MiningWindow> window = windows::MiningWindow::Of();
+    ASSERT_TRUE(window);
+    engine::Animator& animator = *window->GetGameObject().Find("Content/Chest")->GetComponent<engine::Animator>();
+    EXPECT_THAT(ShownTexts(), ::testing::Contains("[mining]"));
+    std::vector<std::string> played;
+    for (int frame = 0; frame < 600 && window; ++frame) {
+        driver.Frames(1);
+        if (window) {
+            const std::string state = animator.GetCurrentAnimatorStateInfo().name;
+            if (played.empty() || played.back() != state) {
+                played.push_back(state);
+            }
+            if (state == "st_0-1") {
+                driver.Back();
+            }
+        }
+    }
+    EXPECT_FALSE(window) << "the window closes when the chest's out has played";
+    EXPECT_THAT(played, ::testing::IsSupersetOf({"st_0-1", "st_1"}));
+    EXPECT_EQ(std::count(played.begin(), played.end(), "st_1"), 1);
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), "st_1") << "idle, then out, then closed; the back key changed nothing";
 }
 
 } // namespace
