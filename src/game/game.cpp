@@ -420,6 +420,19 @@ mobile::IronSourceServices Game::MakeIronSourceServices() {
         player::UserData* user = User();
         return user != nullptr ? user->RegisterData().OnChangeUid().Subscribe(std::move(handler)) : engine::Disposable();
     };
+    services.log_ad_revenue = [](const std::string& network, double revenue,
+                                 const std::map<std::string, std::string>& data) {
+        mobile::MobileAnalytics* analytics = Analytics();
+        if (mobile::AppsFlyerPartner* partner = analytics != nullptr ? analytics->AppsFlyer() : nullptr) {
+            partner->LogAdRevenue(network, "ironsource", revenue, "USD", data);
+        }
+    };
+    services.log_impression = [](const engine::sdk::MediationImpression& data) {
+        mobile::MobileAnalytics* analytics = Analytics();
+        if (mobile::FirebaseAnalyticsPartner* partner = analytics != nullptr ? analytics->Firebase() : nullptr) {
+            partner->LogIronSourceImpressionData(&data);
+        }
+    };
     return services;
 }
 
@@ -1360,9 +1373,35 @@ void Game::AddPlatformMobile() {
     if (m_options.store_signature_secret) {
         store.windows_signature_secret = *m_options.store_signature_secret;
     }
+    mobile::PlatformAnalytics analytics;
+    analytics.services.attribution = m_attribution_sdk.get();
+    analytics.services.product = m_product_analytics_sdk.get();
+    analytics.services.prefs = GetEngine().PlayerPrefs();
+    analytics.services.logs = [] { return GetServerLogs(); };
+    analytics.services.register_data = []() -> player::UserRegisterData* {
+        player::UserData* user = User();
+        return user != nullptr ? &user->RegisterData() : nullptr;
+    };
+    analytics.services.firebase_init = [] { return mobile::GameFirebase::Instance().Init(); };
+    analytics.services.attribution_settings = [] {
+        core::GameConsts* consts = Consts();
+        return consts != nullptr ? std::make_pair(consts->Attribution.DevKey, consts->Attribution.AppId)
+                                 : std::pair<std::string, std::string>();
+    };
+    analytics.advertising_id =
+        mobile::AdvertisingIdSources{GetEngine().Device().platform, &GetEngine().Native(), GetEngine().PlayerPrefs(),
+                                     m_tracking.get()};
     GetGameObject().AddComponent<mobile::PlatformMobile>(
-        *m_application, std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context,
-                                                            GetEngine().PlayerPrefs(), std::move(store)));
+        *m_application,
+        std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context, GetEngine().PlayerPrefs(),
+                                            std::move(store)),
+        mobile::StoreLinks{}, std::move(analytics));
+}
+
+mobile::MobileAnalytics* Game::Analytics() {
+    Game* game = Instance();
+    mobile::PlatformMobile* platform = game != nullptr ? game->GetComponent<mobile::PlatformMobile>() : nullptr;
+    return platform != nullptr ? &platform->Analytics() : nullptr;
 }
 
 engine::sdk::IAdConsent* Game::ConsentController() {

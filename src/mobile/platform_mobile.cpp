@@ -7,18 +7,22 @@
 namespace mobile {
 
 PlatformMobile::PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
-                               StoreLinks links)
-    : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)) {}
+                               StoreLinks links, PlatformAnalytics analytics)
+    : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)),
+      m_analytics_setup(std::move(analytics)), m_analytics(std::make_unique<MobileAnalytics>(m_analytics_setup.services)) {}
 
 PlatformMobile::~PlatformMobile() = default;
 
 engine::Promise<std::string> PlatformMobile::GetAdvertisingId() {
-    // No analytics service in this build: the id cannot be read.
-    return engine::Promise<std::string>::Resolved(std::string());
+    if (!m_analytics_setup.advertising_id) {
+        return engine::Promise<std::string>::Resolved(std::string());
+    }
+    return MobileAnalytics::GetAdvertisingId(*m_analytics_setup.advertising_id);
 }
 
 void PlatformMobile::AnalyticsInit() {
     core::GameLogger::debug("Analytics init");
+    m_analytics->Init();
 }
 
 void PlatformMobile::Init() {

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/sdk/application.h"
+#include "mobile/analytics/mobile_analytics.h"
 #include "mobile/mobile_platform.h"
 
 #include <memory>
@@ -18,6 +19,13 @@ struct StoreLinks {
     std::string web_host = "play.google.com";
 };
 
+// What the platform's analytics start with; without an attribution or product-analytics SDK that partner is
+// skipped, without an advertising id source the id is empty.
+struct PlatformAnalytics {
+    AnalyticsServices services;
+    std::optional<AdvertisingIdSources> advertising_id;
+};
+
 // The single holder of the phone-side services, a component on the root object that lives for the whole process:
 // it makes them when it is added, starts them when the loading chain asks, and opens the store page. Services this
 // build lacks stay null and are skipped. Main thread only.
@@ -27,7 +35,7 @@ public:
 
     // The store is the one the build has (none: null); the application shell answers the links and permissions.
     PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
-                   StoreLinks links = {});
+                   StoreLinks links = {}, PlatformAnalytics analytics = {});
     ~PlatformMobile() override;
 
     engine::Promise<std::string> GetAdvertisingId() override;
@@ -46,11 +54,14 @@ public:
     std::string ShareUrl(const std::optional<std::string>& package_name = std::nullopt) const;
     std::string GetPackageName() const { return m_application.Identifier(); }
     bool Inited() const { return m_inited; }
+    MobileAnalytics& Analytics() { return *m_analytics; }
 
 private:
     engine::sdk::IApplication& m_application;
     std::unique_ptr<IStorePurchases> m_purchases;
     StoreLinks m_links;
+    PlatformAnalytics m_analytics_setup;
+    std::unique_ptr<MobileAnalytics> m_analytics;
     bool m_inited = false;
 };
 
