@@ -12,6 +12,7 @@
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
 #include "engine/sdk/fake_analytics_sdk.h"
+#include "engine/sdk/local_notifications.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
@@ -72,6 +73,7 @@ class GameTime;
 
 namespace mobile {
 class MobileAnalytics;
+struct NotificationServices;
 } // namespace mobile
 
 namespace network {
@@ -310,6 +312,7 @@ public:
     engine::sdk::FakeAttributionSdk& AttributionSdk() { return *m_attribution_sdk; }
     engine::sdk::FakeProductAnalyticsSdk& ProductAnalyticsSdk() { return *m_product_analytics_sdk; }
     engine::sdk::FakeTrackingAuthorization& TrackingAuthorization() { return *m_tracking; }
+    engine::sdk::FakeLocalNotifications& LocalNotifications() { return *m_local_notifications; }
     // The platform's analytics; null while the platform component is missing (a test gave its own platform).
     static mobile::MobileAnalytics* Analytics();
     // Adds the mobile platform component once per process (not when a test gave its own platform).
@@ -371,6 +374,8 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    // What the platform's notifications reach of the game.
+    mobile::NotificationServices MakeNotificationServices();
     mobile::TestRewardWindow::Host MakeTestRewardHost();
     // The floating text and the message window the advertising controller shows the player.
     static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
@@ -485,6 +490,9 @@ private:
         std::make_unique<engine::sdk::FakeProductAnalyticsSdk>();
     std::unique_ptr<engine::sdk::FakeTrackingAuthorization> m_tracking =
         std::make_unique<engine::sdk::FakeTrackingAuthorization>();
+    // The phone's local-notification service of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakeLocalNotifications> m_local_notifications =
+        std::make_unique<engine::sdk::FakeLocalNotifications>();
     engine::Handle<ui_views::RateUsController> m_rate_us;
     engine::Handle<engine::AudioListener> m_audio_listener;
     engine::Handle<engine::Camera> m_main_cam;
