@@ -87,6 +87,7 @@
 #include "static_data/static_data.h"
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
+#include "windows/artifact_info_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
 #include "windows/player_profile_window.h"
@@ -296,6 +297,8 @@ Game::Game(GameOptions options, GameServices services)
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_profile_opener = std::make_unique<ProfileWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
+    m_bank_store = std::make_unique<GameBankStore>();
+    m_artifact_info_opener = std::make_unique<windows::ArtifactInfoOpener>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
         player::PushTransports transports{std::shared_ptr(engine::MakeWebSocketFactory(m_options.push)),
@@ -715,6 +718,7 @@ void Game::InstallHooks() {
     ui_views::ViewsHooks& views = ui_views::Hooks();
     views.player = m_player_context.get();
     views.unit_info = m_unit_info_opener.get();
+    views.artifact_info = m_artifact_info_opener.get();
     views.profile = m_profile_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
@@ -723,6 +727,7 @@ void Game::InstallHooks() {
     lobby.battle = m_lobby_battle.get();
     lobby.window_service = [] { return Game::Windows(); };
     windows::SetRoot(m_windows_root.get());
+    windows::SetBankStore(m_bank_store.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
     mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
         return LoadNativeLibrariesPromise();
@@ -737,6 +742,7 @@ void Game::UninstallHooks() {
     ui_views::Hooks() = ui_views::ViewsHooks{};
     hud::Lobby() = hud::LobbyHooks{};
     windows::SetRoot(nullptr);
+    windows::SetBankStore(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);
     mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
 }

@@ -102,12 +102,14 @@ class WindowsController;
 }
 
 namespace ui_views {
+class IArtifactInfoOpener;
 class IProfileOpener;
 class RateUsController;
-}
+} // namespace ui_views
 
 namespace windows {
 class ClaimedWindows;
+class IBankStore;
 class IWindowsRoot;
 } // namespace windows
 
@@ -427,6 +429,8 @@ private:
     std::unique_ptr<static_data::GameLocalization> m_localization;
     std::unique_ptr<static_data::StaticData> m_static;
     std::unique_ptr<static_data::BankServices> m_bank_services;
+    std::unique_ptr<windows::IBankStore> m_bank_store;
+    std::unique_ptr<ui_views::IArtifactInfoOpener> m_artifact_info_opener;
     // Before the player: the player's connections are handed back to the service, and report to the log, as the
     // player goes.
     std::unique_ptr<player::ServerLogs> m_server_logs;

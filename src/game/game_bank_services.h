@@ -1,6 +1,7 @@
 #pragma once
 
 #include "static_data/static_bank_item.h"
+#include "windows/bank_store.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,13 @@ public:
     std::optional<std::string> ProfileCurrency() const override;
     float UserCurrencyExchange() const override { return 1.0f; }
     std::string NetworkCode() const override;
+};
+
+// The bank views' store: the phone platform's store purchases, while there is a store.
+class GameBankStore : public windows::IBankStore {
+public:
+    void MakePurchase(int32_t bank_pack_id, const std::string& product_id, const std::string& referer,
+                      const std::map<std::string, std::string>& parameters) override;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
+#include "windows/buy_energy_window.h"
+#include "windows/unit_info_window.h"
 
 namespace game {
 
@@ -15,6 +17,14 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
         return {nullptr, engine::Promise<void>()};
     }
     return {window.Get(), window->OnStartHunt()};
+}
+
+ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {
+    return windows::BuyEnergyWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
+    return windows::UnitInfoWindow::Of(unit).Get();
 }
 
 ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {

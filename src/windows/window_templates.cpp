@@ -1,8 +1,11 @@
 #include "windows/window_templates.h"
 
+#include "windows/artifact_info_window.h"
 #include "windows/artifact_wheel_window.h"
+#include "windows/bank_views.h"
 #include "windows/battle_start_windows.h"
 #include "windows/boss_reward_window.h"
+#include "windows/buy_energy_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -10,12 +13,14 @@
 #include "windows/info_window_editor.h"
 #include "windows/level_end_window.h"
 #include "windows/level_up_window.h"
+#include "windows/mining_window.h"
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
+#include "windows/unit_info_window.h"
 
 namespace windows {
 
@@ -36,6 +41,11 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RegisterArtifactWheelTemplate(engine);
     RegisterMythicUnitsTemplates(engine);
     RegisterMissionsTemplates(engine);
+    RegisterBankTemplates(engine);
+    MiningWindow::RegisterTemplate(engine);
+    BuyEnergyWindow::RegisterTemplate(engine);
+    ArtifactInfoWindow::RegisterTemplate(engine);
+    UnitInfoWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

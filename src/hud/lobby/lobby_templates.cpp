@@ -13,6 +13,7 @@
 #include "hud/lobby/main_screen.h"
 #include "hud/lobby/player_modules.h"
 #include "hud/lobby/resource_panels.h"
+#include "hud/lobby/shop_screen.h"
 #include "hud/lobby/units_screen.h"
 #include "ui/basic_button.h"
 #include "ui/tween_slider_float.h"
@@ -192,6 +193,24 @@ ArtifactsScreen& BuildArtifacts(GameObject& page) {
     return screen;
 }
 
+// A page's vertical list: a clamped scroll view whose content grows downwards from its top with its children.
+engine::ScrollRect& VerticalScroll(GameObject& page, Vector2 size, Vector2 position) {
+    GameObject& scroll_object = Node(page, "Scroll", size, position);
+    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
+    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
+    auto& content = *content_object.GetComponent<engine::RectTransform>();
+    content.SetAnchorMin({0.5f, 1.0f});
+    content.SetAnchorMax({0.5f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
+    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+    scroll.SetContent(&content);
+    return scroll;
+}
+
 UnitsScreen& BuildUnits(GameObject& page) {
     auto text_button = [&page](const std::string& name, Vector2 position) -> ui::ButtonText& {
         GameObject& object = Node(page, name, {240, 90}, position);
@@ -218,19 +237,8 @@ UnitsScreen& BuildUnits(GameObject& page) {
     parts.sort_tier = &sort_button("SortTier", {130, 700});
     parts.sort_level = &sort_button("SortLevel", {390, 700});
 
-    GameObject& scroll_object = Node(page, "Scroll", {1080, 1380}, {0, -70});
-    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(scroll_object, "Content", {1080, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
-    content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
-    content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
-    scroll.SetContent(&content);
+    engine::ScrollRect& scroll = VerticalScroll(page, {1080, 1380}, {0, -70});
+    GameObject& content_object = scroll.Content()->GetGameObject();
     auto group = [&content_object](const std::string& name) -> GameObject& {
         GameObject& object = Node(content_object, name, {1000, 0}, {});
         auto& grid = object.AddComponent<engine::GridLayoutGroup>();
@@ -247,6 +255,37 @@ UnitsScreen& BuildUnits(GameObject& page) {
     auto& screen = page.AddComponent<UnitsScreen>();
     screen.SetParts(parts);
     return screen;
+}
+
+ShopScreen& BuildShop(GameObject& page) {
+    engine::ScrollRect& scroll = VerticalScroll(page, {1080, 1500}, {0, -30});
+    GameObject& content_object = scroll.Content()->GetGameObject();
+    ShopScreen::Parts parts;
+    parts.scroll = &scroll;
+    parts.content = &content_object;
+    parts.daily_shop_timer = &Label(content_object, "DailyShopTimer", {600, 60});
+    parts.templates[static_cast<int>(ShopScreen::GroupKind::Ordinary)] = BANK_GROUP_TEMPLATE;
+    parts.templates[static_cast<int>(ShopScreen::GroupKind::DailyReset)] = BANK_DAILY_RESET_GROUP_TEMPLATE;
+    parts.templates[static_cast<int>(ShopScreen::GroupKind::Mining)] = BANK_ARTIFACT_GROUP_TEMPLATE;
+    parts.templates[static_cast<int>(ShopScreen::GroupKind::StarterPacks)] = BANK_PACKS_GROUP_TEMPLATE;
+    auto& screen = page.AddComponent<ShopScreen>();
+    screen.SetParts(parts);
+    return screen;
+}
+
+// A titled group that shows no packs, where the game registered no group view of that kind.
+void RegisterPlainBankGroups(engine::Engine& engine) {
+    for (const char* path : {BANK_GROUP_TEMPLATE, BANK_DAILY_RESET_GROUP_TEMPLATE, BANK_ARTIFACT_GROUP_TEMPLATE,
+                             BANK_PACKS_GROUP_TEMPLATE}) {
+        if (engine.HasTemplate(path)) {
+            continue;
+        }
+        engine.RegisterTemplate(path, [](GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSizeDelta({1000, 120});
+            engine::RichText& title = Label(root, "Title", {900, 70}, {0, 20});
+            root.AddComponent<BankGroupAbstractView>().SetTitleText(&title);
+        });
+    }
 }
 
 void RegisterUnitCard(engine::Engine& engine) {
@@ -294,6 +333,7 @@ void BuildMainScreen(GameObject& root) {
     engine::Engine& engine = root.GetEngine();
     RegisterArtifactView(engine);
     RegisterUnitCard(engine);
+    RegisterPlainBankGroups(engine);
     MainScreen::Parts parts;
     constexpr Vector2 page_size{1080, 1560};
     constexpr Vector2 page_position{0, 20};
@@ -308,7 +348,7 @@ void BuildMainScreen(GameObject& root) {
         } else if (i == MainScreen::TAB_ARTIFACTS) {
             parts.screens[static_cast<size_t>(i)] = &BuildArtifacts(page);
         } else {
-            parts.screens[static_cast<size_t>(i)] = &page.AddComponent<MainScreenBase>();
+            parts.screens[static_cast<size_t>(i)] = &BuildShop(page);
         }
     }
     BuildTopBar(root, parts);

@@ -8,8 +8,10 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_tweens.h"
 #include "foundation/game_hooks.h"
+#include "foundation/utils_scroll.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
+#include "hud/lobby/shop_screen.h"
 #include "hud/lobby/units_screen.h"
 #include "player/game_checks.h"
 #include "player/player_context.h"
@@ -176,6 +178,17 @@ void MainScreenBase::Show() {
     }
 }
 
+engine::Promise<void> MainScreenBase::ScrollToMiddle(engine::ScrollRect* scroll, engine::RectTransform* target) {
+    if (scroll == nullptr || target == nullptr) {
+        return engine::Promise<void>::Resolved();
+    }
+    foundation::Utils::ScrollToOptions options;
+    options.Animate = true;
+    options.AnimationDuration = 1.0f;
+    options.VerticalAlignment = foundation::Utils::ScrollAlignment::Center;
+    return foundation::Utils::ScrollToElement(*scroll, *target, options);
+}
+
 void MainScreenBase::Hide() {
     GetGameObject().SetActive(false);
 }
@@ -308,6 +321,10 @@ hud::HomeScreen* MainScreen::HomeScreen() const {
 
 hud::UnitsScreen* MainScreen::UnitsScreen() const {
     return dynamic_cast<hud::UnitsScreen*>(Screen(TAB_UNITS));
+}
+
+hud::ShopScreen* MainScreen::ShopScreen() const {
+    return dynamic_cast<hud::ShopScreen*>(Screen(TAB_SHOP));
 }
 
 hud::ArtifactsScreen* MainScreen::ArtifactsScreen() const {

@@ -4,10 +4,13 @@
 #include "engine/disposable.h"
 #include "engine/game_object.h"
 #include "engine/object.h"
+#include "engine/promise.h"
 #include "engine/reactive_property.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "engine/widgets/scroll_rect.h"
 #include "hud/lobby/lobby_buttons.h"
 #include "hud/lobby/resource_panels.h"
 #include "ui/basic_button.h"
@@ -25,6 +28,7 @@ class ArtifactView;
 namespace hud {
 
 class MainScreen;
+class ShopScreen;
 class UnitsScreen;
 
 // One tab of the lobby's row: an icon raised and a title shown while selected, two backgrounds faded against each
@@ -94,6 +98,8 @@ public:
 
 protected:
     void SetInited() { m_inited = true; }
+    // Scrolls the target to the middle of the scroll view in 1 s; resolved at once without either.
+    static engine::Promise<void> ScrollToMiddle(engine::ScrollRect* scroll, engine::RectTransform* target);
 
 private:
     bool m_inited = false;
@@ -183,6 +189,7 @@ public:
     hud::HomeScreen* HomeScreen() const;
     hud::ArtifactsScreen* ArtifactsScreen() const;
     hud::UnitsScreen* UnitsScreen() const;
+    hud::ShopScreen* ShopScreen() const;
     const engine::ReadOnlyReactiveProperty<engine::Handle<MainScreenBase>>& CurrentScreen() const {
         return m_current_screen;
     }

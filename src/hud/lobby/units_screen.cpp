@@ -6,7 +6,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "foundation/game_hooks.h"
-#include "foundation/utils_scroll.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "player/user_data.h"
 #include "player/user_unit.h"
@@ -254,16 +253,8 @@ ui_views::UnitCardView* UnitsScreen::GetViewByUnit(const static_data::Unit* unit
 
 engine::Promise<void> UnitsScreen::ScrollTo(const static_data::Unit* unit) {
     ui_views::UnitCardView* card = GetViewByUnit(unit);
-    engine::ScrollRect* scroll = m_scroll.Get();
-    auto* target = card != nullptr ? card->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (scroll == nullptr || target == nullptr) {
-        return engine::Promise<void>::Resolved();
-    }
-    foundation::Utils::ScrollToOptions options;
-    options.Animate = true;
-    options.AnimationDuration = 1.0f;
-    options.VerticalAlignment = foundation::Utils::ScrollAlignment::Center;
-    return foundation::Utils::ScrollToElement(*scroll, *target, options);
+    return ScrollToMiddle(m_scroll.Get(),
+                          card != nullptr ? card->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);
 }
 
 void UnitsScreen::RebuildLayout() {
