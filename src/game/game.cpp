@@ -29,7 +29,9 @@
 #include "foundation/utils_timing.h"
 #include "mobile/advertising/admob_advertising.h"
 #include "mobile/advertising/iron_source_advertising.h"
+#include "mobile/advertising/social_advertising.h"
 #include "game/game_mobile_hooks.h"
+#include "game/game_social_adverts.h"
 #include "player/user_register_data.h"
 #include "network/query_manager.h"
 #include "player/user_ads.h"
@@ -273,6 +275,14 @@ Game::Game(GameOptions options, GameServices services)
                        ? nullptr
                        : &root.AddComponent<mobile::IronSourceAdvertising>(MakeAdvertisingEnvironment(),
                                                                            MakeIronSourceServices());
+        });
+        controller->SetFactory(mobile::SocialAdvertising::SOCIAL, [this, partners = controller.get()](engine::GameObject& root) {
+            // Stateless, so one for the process outlives every partner.
+            static GameSocialAdverts host;
+            return root.GetComponent<mobile::SocialAdvertising>() != nullptr
+                       ? nullptr
+                       : &root.AddComponent<mobile::SocialAdvertising>(MakeAdvertisingEnvironment(), *partners,
+                                                                       host);
         });
         controller->SetHooks(MakeAdvertisingHooks());
         m_services.advertising = std::move(controller);

@@ -1,9 +1,13 @@
 #include "social/social_adapter_factory.h"
 
 #include "core/game_logger.h"
+#include "social/adapters/fb_social_adapter.h"
 #include "social/adapters/local_adapter.h"
+#include "social/adapters/mm_social_adapter.h"
 #include "social/adapters/mobile_adapter.h"
+#include "social/adapters/ok_social_adapter.h"
 #include "social/adapters/vk_social_adapter.h"
+#include "social/adapters/wnds_adapter.h"
 
 #include <stdexcept>
 #include <vector>
@@ -22,10 +26,11 @@ template <class A> SocialAdapterFactory::Creator Make() {
 
 std::map<std::string, SocialAdapterFactory::Creator> SocialAdapterFactory::CREATORS() {
     const std::vector<std::pair<std::string, Creator>> rows = {
-        {"vk", Make<VKSocialAdapter>()},
+        {"vk", Make<VKSocialAdapter>()}, {"ok", Make<OKSocialAdapter>()},
+        {"fb", Make<FBSocialAdapter>()}, {"fb_2", Make<FBSocialAdapter>()}, {"mm", Make<MMSocialAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"and_ru", Make<MobileAdapter>()},
         {"and_amz", Make<MobileAdapter>()}, {"and_hw", Make<MobileAdapter>()}, {"ios", Make<MobileAdapter>()},
-        {"local", Make<LocalAdapter>()},
+        {"local", Make<LocalAdapter>()}, {"wnds", Make<WNDSAdapter>()},
     };
     std::map<std::string, Creator> table;
     for (const auto& [code, creator] : rows) {

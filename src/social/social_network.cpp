@@ -29,6 +29,8 @@ SocialNetwork::SocialNetwork(std::optional<engine::json::Json> frame_vars) : m_f
     m_sdk.vk_tokens = &m_default_vk_tokens;
     m_sdk.google = &m_default_google;
     m_sdk.apple = &m_default_apple;
+    m_sdk.windows_sign_in = &m_default_windows_sign_in;
+    m_sdk.protected_storage = &m_default_protected_storage;
 }
 
 SocialNetwork::~SocialNetwork() {

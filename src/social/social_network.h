@@ -5,9 +5,11 @@
 #include "engine/json.h"
 #include "engine/promise.h"
 #include "engine/sdk/fake_hosting_page.h"
+#include "engine/sdk/fake_protected_storage.h"
 #include "engine/sdk/fake_sign_in.h"
 #include "engine/sdk/fake_vk_login.h"
 #include "engine/sdk/screen_capture.h"
+#include "engine/sdk/windows_store_sign_in.h"
 #include "social/actions/social_actions.h"
 #include "social/social_adapter_params.h"
 #include "social/social_sdk.h"
@@ -147,6 +149,8 @@ private:
     engine::sdk::FakeVkTokenStore m_default_vk_tokens;
     engine::sdk::FakeGoogleSignIn m_default_google;
     engine::sdk::FakeAppleSignIn m_default_apple;
+    engine::sdk::FakeWindowsStoreSignIn m_default_windows_sign_in;
+    engine::sdk::FakeProtectedStorage m_default_protected_storage;
     SocialSdk m_sdk;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -7,9 +7,11 @@ namespace engine::sdk {
 class IAppleSignIn;
 class IGoogleSignIn;
 class IHostingPage;
+class IProtectedStorage;
 class IScreenCapture;
 class IVkLoginBridge;
 class IVkTokenStore;
+class IWindowsStoreSignIn;
 } // namespace engine::sdk
 
 namespace social {
@@ -23,6 +25,8 @@ struct SocialSdk {
     engine::sdk::IVkTokenStore* vk_tokens = nullptr;
     engine::sdk::IGoogleSignIn* google = nullptr;
     engine::sdk::IAppleSignIn* apple = nullptr;
+    engine::sdk::IWindowsStoreSignIn* windows_sign_in = nullptr;
+    engine::sdk::IProtectedStorage* protected_storage = nullptr;
     // The in-memory log text, for the page's "getLogString".
     std::function<std::string()> current_log;
 };

@@ -1,5 +1,6 @@
 #include "windows/unit_info_window.h"
 
+#include "core/base_prefabs.h"
 #include "core/game_logger.h"
 #include "core/sound_manager.h"
 #include "engine/tween_manager.h"
@@ -117,6 +118,7 @@ void UnitInfoWindow::SetParts(const Parts& parts) {
     m_desc = engine::Handle<engine::RichText>(parts.desc);
     m_recipe = engine::Handle<ui_views::UnitRecipeView>(parts.recipe);
     m_recommended_positions_title = engine::Handle<engine::RichText>(parts.recommended_positions_title);
+    m_best_positions = engine::Handle<UnitBestPositionsView>(parts.best_positions);
     m_upgrade_particle = engine::Handle<engine::ParticleSystem>(parts.upgrade_particle);
     m_attack_name = engine::Handle<engine::RichText>(parts.attack_name);
     m_attack_value = engine::Handle<engine::RichText>(parts.attack_value);
@@ -142,6 +144,9 @@ void UnitInfoWindow::Init(player::UserUnit& user_unit) {
         recipe->Init(&unit);
     }
     SetText(m_recommended_positions_title, foundation::Localize("unit_best_positions"));
+    if (UnitBestPositionsView* positions = m_best_positions.Get()) {
+        positions->Init(unit);
+    }
     SetText(m_desc, unit.Desc());
     SetText(m_attack_name, foundation::Localize("attack"));
     SetText(m_attack_speed_name, foundation::Localize("attack_speed"));
@@ -161,6 +166,12 @@ void UnitInfoWindow::Init(player::UserUnit& user_unit) {
     }));
     if (const static_data::UnitType* type = unit.GetUnitType()) {
         SetText(m_unit_type_name, foundation::Localize(type->ModelId));
+        // The backing takes the game's shared colour of the type.
+        const auto* prefabs = GetEngine().FindObjectOfType<core::BasePrefabs>(true);
+        const engine::Color32* color = prefabs != nullptr ? prefabs->UnitTypeColors.Get(type->ModelId) : nullptr;
+        if (engine::Image* back = m_unit_type_name_back.Get(); back != nullptr && color != nullptr) {
+            back->SetColor(color->ToColor());
+        }
     }
     SetText(m_unit_attack_type, foundation::Localize(AttackTypeKey(unit.AttackType)));
     SetText(m_btn_upgrade_text, foundation::Localize(UPGRADE_TEXT));
@@ -422,6 +433,15 @@ void UnitInfoWindow::BuildTemplate(engine::GameObject& root) {
         parts.recipe = &recipe;
         parts.recommended_positions_title =
             &frames::Label(content, "RecommendedPositionsTitle", {600.0f, 50.0f}, {0.0f, 110.0f});
+        // A marker per cell of a side, named by its number: three rows of five, the front row (1-5) at the top.
+        engine::GameObject& positions = frames::Box(content, "BestPositions", {300.0f, 180.0f}, {330.0f, 110.0f});
+        for (int cell = 1; cell <= 15; ++cell) {
+            const int column = (cell - 1) % 5;
+            const int row = (cell - 1) / 5;
+            frames::Box(positions, std::to_string(cell), {50.0f, 50.0f},
+                        {-120.0f + 60.0f * static_cast<float>(column), 60.0f - 60.0f * static_cast<float>(row)});
+        }
+        parts.best_positions = &positions.AddComponent<UnitBestPositionsView>();
 
         engine::GameObject& skills = frames::Box(content, "Skills", {900.0f, 100.0f}, {0.0f, 40.0f});
         skills.AddComponent<engine::HorizontalLayoutGroup>();

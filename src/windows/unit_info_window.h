@@ -14,6 +14,7 @@
 #include "ui/text_hint.h"
 #include "ui_views/price_buttons.h"
 #include "ui_views/views_hooks.h"
+#include "windows/unit_best_positions_view.h"
 
 #include <functional>
 #include <string>
@@ -81,6 +82,7 @@ public:
         engine::RichText* desc = nullptr;
         ui_views::UnitRecipeView* recipe = nullptr;
         engine::RichText* recommended_positions_title = nullptr;
+        UnitBestPositionsView* best_positions = nullptr;
         engine::ParticleSystem* upgrade_particle = nullptr;
         engine::RichText* attack_name = nullptr;
         engine::RichText* attack_value = nullptr;
@@ -101,6 +103,7 @@ public:
     ui::BasicButton* BtnClose() const { return m_btn_close.Get(); }
     ui_views::ButtonTextIcon* BtnUpgrade() const { return m_btn_upgrade.Get(); }
     ui_views::ButtonTextIcon* BtnBuy() const { return m_btn_buy.Get(); }
+    UnitBestPositionsView* BestPositions() const { return m_best_positions.Get(); }
     engine::ParticleSystem* UpgradeParticle() const { return m_upgrade_particle.Get(); }
     engine::RichText* AttackValue() const { return m_attack_value.Get(); }
     const std::vector<engine::Handle<UnitUpgradeByLevelItemView>>& Rows() const { return m_rows; }
@@ -129,6 +132,7 @@ private:
     engine::Handle<engine::RichText> m_desc;
     engine::Handle<ui_views::UnitRecipeView> m_recipe;
     engine::Handle<engine::RichText> m_recommended_positions_title;
+    engine::Handle<UnitBestPositionsView> m_best_positions;
     engine::Handle<engine::ParticleSystem> m_upgrade_particle;
     engine::Handle<engine::RichText> m_attack_name;
     engine::Handle<engine::RichText> m_attack_value;

@@ -6,10 +6,13 @@
 #include "engine/game_object.h"
 #include "engine/prefs.h"
 #include "engine/sdk/fake_hosting_page.h"
+#include "engine/sdk/fake_protected_storage.h"
 #include "engine/sdk/fake_sign_in.h"
 #include "engine/sdk/fake_vk_login.h"
 #include "engine/sdk/screen_capture.h"
+#include "engine/sdk/windows_store_sign_in.h"
 #include "social/adapters/mobile_adapter.h"
+#include "social/adapters/wnds_adapter.h"
 #include "social/social_network.h"
 #include "social/web/external_interface.h"
 #include "social/web/vk_api.h"
@@ -53,6 +56,8 @@ protected:
         sdk.vk_tokens = &vk_tokens;
         sdk.google = &google;
         sdk.apple = &apple;
+        sdk.windows_sign_in = &windows_sign_in;
+        sdk.protected_storage = &protected_storage;
     }
     ~SocialTest() override {
         ResetClassWide();
@@ -65,6 +70,7 @@ protected:
         social::ExternalInterface::ClearCallbacks();
         social::SocialNetwork::SetNetwork(social::SocialNetwork::AND_RU);
         social::MobileAdapter::IS_LOGGED().SetValue(false);
+        social::WNDSAdapter::IS_LOGGED().SetValue(false);
         social::VkApi::SetCurrentToken({});
     }
 
@@ -107,6 +113,8 @@ protected:
     engine::sdk::FakeVkTokenStore vk_tokens;
     engine::sdk::FakeGoogleSignIn google;
     engine::sdk::FakeAppleSignIn apple;
+    engine::sdk::FakeWindowsStoreSignIn windows_sign_in;
+    engine::sdk::FakeProtectedStorage protected_storage;
     social::SocialSdk sdk;
     std::vector<social::AbstractSocialAdapter*> inits;
     int m_log = 0;

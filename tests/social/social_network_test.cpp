@@ -33,6 +33,9 @@ TEST_F(SocialNetworkTest, TheFactoryPicksTheAdapterOfTheCode) {
         {Json::parse(R"({"sn":"ios"})"), "[MobileAdapter] ", "ios", false, false},
         {Json::parse(R"({"sn":"vk","isLocal":true})"), "[LocalAdapter] ", "vk", true, true},
         {Json::parse(R"({"sn":"vk","viewer_id":"5"})"), "[VKSocialAdapter] ", "vk", false, true},
+        {Json::parse(R"({"sn":"ok","logged_user_id":"5"})"), "[OKSocialAdapter] ", "ok", false, true},
+        {Json::parse(R"({"sn":"fb_2"})"), "[FBSocialAdapter] ", "fb_2", false, false},
+        {Json::parse(R"({"sn":"mm"})"), "[MMSocialAdapter] ", "mm", false, false},
         {Json::parse(R"({"sn":"local"})"), "[LocalAdapter] ", "local", true, true},
         {Json::parse(R"({"sn":"yg"})"), nullptr, "yg", false, true},
         {Json::parse(R"({"sn":"rb","isLocal":"true"})"), nullptr, "rb", false, false},
@@ -55,6 +58,7 @@ TEST_F(SocialNetworkTest, TheFactoryPicksTheAdapterOfTheCode) {
         }
         EXPECT_EQ(SocialNetwork::IsLocal(), c.is_local);
         EXPECT_EQ(SocialNetwork::IsSocialAdvAvailable(), c.social_adv);
+        EXPECT_EQ(SocialNetwork::IsFacebook(), std::string(c.network).rfind("fb", 0) == 0);
         // Ready one frame later, with or without an adapter: start-up goes on.
         EXPECT_FALSE(ready);
         Frames();
@@ -109,7 +113,8 @@ TEST_F(SocialNetworkTest, CreateWithoutParametersFailsAndTheTableHoldsEachCodeOn
         EXPECT_STREQ(error.what(), "No arguments");
     }
     const auto table = social::SocialAdapterFactory::CREATORS();
-    for (const char* code : {"and_amz", "and_hw", "and_ru", "ios", "local", "vk"}) {
+    EXPECT_EQ(table.size(), 11u);
+    for (const char* code : {"and_amz", "and_hw", "and_ru", "fb", "fb_2", "ios", "local", "mm", "ok", "vk", "wnds"}) {
         EXPECT_EQ(table.count(code), 1u) << code;
     }
     EXPECT_EQ(table.count("yg"), 0u);

@@ -4,8 +4,11 @@
 #include "core/settings.h"
 #include "engine/json.h"
 #include "match/abilities_controller.h"
+#include "network/server_ad.h"
+#include "player/user_ads.h"
 #include "player/user_artifact.h"
 #include "ui/button_text.h"
+#include "ui_views/ad_reward_button.h"
 #include "ui_views/artifact_view.h"
 #include "ui_views/price_buttons.h"
 #include "windows/artifact_wheel_window.h"
@@ -25,6 +28,7 @@ using windows::ArtifactWheelWindow;
 constexpr const char* TAG = "ArtifactWheelWindow";
 constexpr int32_t MONEY_PACK = 101;
 constexpr int32_t ADVERT_PACK = 102;
+constexpr int32_t ADVERT_POINT = 41;
 
 // The sample's artifacts table cut to its first `count` records.
 std::string FirstArtifacts(std::size_t count) {
@@ -51,7 +55,7 @@ protected:
         money.NeedItems = std::vector<static_data::ItemCountFormula>{static_data::ItemCountFormula(2, "50")};
         network::ServerBankPack advert;
         advert.Id = ADVERT_PACK;
-        advert.AdvertId = 41;
+        advert.AdvertId = ADVERT_POINT;
         AddPacks({money, advert});
         SetItems(R"({"2": 500})");
         Start();
@@ -161,6 +165,41 @@ TEST_F(WheelTest, SkipCompletesTheSpinOnceAndTheExtraSpinAwardsTheArtifactDrawnF
     RunSpin(*window);
     ASSERT_TRUE(driver.Settle());
     EXPECT_THAT(Added(), ::testing::ElementsAre(first, second)) << "the extra artifact, once";
+    EXPECT_FALSE(handle) << "the window closes after the extra spin";
+    EXPECT_FALSE(Paused(TAG));
+}
+
+TEST_F(WheelTest, TheAdvertPaysForTheExtraSpinThroughItsPackAndTheSpinAddsItsArtifactOnce) {
+    player_test::FakeAdPartner& partner = advertising.Add("a");
+    partner.reward_possible = true;
+    partner.reward_loaded.SetValue(true);
+    network::ServerAd ad;
+    ad.AdvertType = network::ServerAd::REWARD;
+    network::ServerAdPartner record;
+    record.PointId = 71;
+    record.Name = "a";
+    record.Available = true;
+    ad.Partners = std::vector<network::ServerAdPartner>{record};
+    user->Ads()->Update(std::map<int32_t, network::ServerAd>{{ADVERT_POINT, ad}});
+    ArtifactWheelWindow* window = OpenWheel();
+    ASSERT_NE(window, nullptr);
+    const player::UserArtifact* first = window->Awarded();
+    Spin(*window);
+    ASSERT_TRUE(window->WasForMoney());
+    const player::UserArtifact* second = window->Awarded();
+    driver.Frames(2);
+    ASSERT_EQ(ui_views::GetAdButtonState(*window->BtnForAd()), ui_views::AdButtonState::Active);
+    ASSERT_TRUE(driver.Click(window->BtnForAd()->GetGameObject()));
+    ASSERT_THAT(advertising.shown, ::testing::ElementsAre(ADVERT_POINT));
+    advertising.completes.back()(network::AdOptions::Of(ADVERT_POINT, 71, std::nullopt, 5));
+    ASSERT_EQ(Sent("item_buy"), 1);
+    AnswerOldest();
+    engine::Handle<ArtifactWheelWindow> handle(window);
+    ASSERT_TRUE(handle && handle->IsSpinning());
+    EXPECT_FALSE(handle->CanClose().Value()) << "the bought spin may not be left";
+    RunSpin(*window);
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_THAT(Added(), ::testing::ElementsAre(first, second)) << "the advert's artifact, once";
     EXPECT_FALSE(handle) << "the window closes after the extra spin";
     EXPECT_FALSE(Paused(TAG));
 }

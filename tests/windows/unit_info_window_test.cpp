@@ -1,6 +1,8 @@
 // The unit information window: buying a unit not owned, upgrading an owned one level by level to the last, the
 // level rows' backing, and a link in a row's text showing its skill's hint.
 #include "bank_fixture.h"
+#include "core/base_prefabs.h"
+#include "engine/widgets/image.h"
 #include "engine/ui/text_links.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/widgets/button.h"
@@ -21,7 +23,8 @@ public:
     static std::map<std::string, std::string> UnitTables() {
         auto tables = BankTables();
         tables["units"] = R"({
- "11": {"id": 11, "#id": "unit_11", "type": 1, "dmg": 10, "udmg": 2, "aspeed": 1, "uaspeed": 0.1, "sp": 100},
+ "11": {"id": 11, "#id": "unit_11", "type": 1, "dmg": 10, "udmg": 2, "aspeed": 1, "uaspeed": 0.1, "sp": 100,
+        "recomended_pos": [1, 7, 15]},
  "12": {"id": 12, "#id": "unit_12", "type": 5, "dmg": 20, "udmg": 0, "aspeed": 2, "uaspeed": 0, "sp": 50},
  "13": {"id": 13, "#id": "unit_13", "type": 1, "dmg": 5, "udmg": 1, "aspeed": 1, "uaspeed": 0, "sp": 0,
         "price": {"id": 2, "cnt": 30}}
@@ -56,6 +59,35 @@ TEST_F(UnitInfoWindowTest, BuyingAUnitNotOwnedSwapsTheButtonsWhenTheAnswerOwnsIt
     Reply(R"({"user": {"units": {"13": 1}, "items": {"2": 20}}})");
     EXPECT_FALSE(window.BtnBuy()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(window.BtnUpgrade()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UnitInfoWindowTest, ThePositionsDiagramMarksOnlyTheUnitsRecommendedCells) {
+    Build();
+    UnitInfoWindow& window = Open(Unit(11));
+    ASSERT_NE(window.BestPositions(), nullptr);
+    const engine::GameObject& diagram = window.BestPositions()->GetGameObject();
+    ASSERT_EQ(diagram.ChildCount(), 15u);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < diagram.ChildCount(); ++i) {
+        if (diagram.Child(i)->ActiveSelf()) {
+            shown.push_back(diagram.Child(i)->Name());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "7", "15"}));
+}
+
+TEST_F(UnitInfoWindowTest, TheTypesBackingTakesTheGamesSharedColourOfTheType) {
+    const auto& prefabs = engine.CreateObject("Prefabs").AddComponent<core::BasePrefabs>();
+    Build();
+    UnitInfoWindow& window = Open(Unit(12));
+    const engine::GameObject* back = window.GetGameObject().Find("Content/UnitTypeBack");
+    ASSERT_NE(back, nullptr);
+    const engine::Color32* shared = prefabs.UnitTypeColors.Get(Unit(12).Data().GetUnitType()->ModelId);
+    ASSERT_NE(shared, nullptr);
+    const engine::Color shown = back->GetComponent<engine::Image>()->Color();
+    EXPECT_EQ(shown.r, shared->ToColor().r);
+    EXPECT_EQ(shown.g, shared->ToColor().g);
+    EXPECT_EQ(shown.b, shared->ToColor().b);
 }
 
 TEST_F(UnitInfoWindowTest, AnUpgradePlaysTheParticleForAMomentSwitchesTheNextRowAndTheLastLevelSendsNothing) {

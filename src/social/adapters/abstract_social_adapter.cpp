@@ -256,10 +256,14 @@ Json AbstractSocialAdapter::WallParamsFromFrame() const {
 }
 
 Json AbstractSocialAdapter::ParseWallParams(const std::string& wp) {
+    return ParsePairs(wp, '_');
+}
+
+Json AbstractSocialAdapter::ParsePairs(const std::string& wp, char separator) {
     Json params = Json::object();
     size_t start = 0;
     while (start < wp.size()) {
-        size_t end = wp.find('_', start);
+        size_t end = wp.find(separator, start);
         if (end == std::string::npos) {
             end = wp.size();
         }
@@ -280,6 +284,59 @@ void AbstractSocialAdapter::Supersede(std::optional<ActionResult>& slot) {
         slot->Reject(engine::Error("SocialAction", "superseded"));
     }
     slot.reset();
+}
+
+ActionResult AbstractSocialAdapter::Pending(std::optional<ActionResult>& slot) {
+    Supersede(slot);
+    slot = ActionResult();
+    return *slot;
+}
+
+void AbstractSocialAdapter::Settle(std::optional<ActionResult>& slot, const Json& data) {
+    if (!slot) {
+        return;
+    }
+    ActionResult promise = *slot;
+    slot.reset();
+    promise.Resolve(data);
+}
+
+int AbstractSocialAdapter::OpenPageCall(const ActionResult& promise) {
+    const int id = static_cast<int>(_actions.size());
+    _actions.push_back(promise);
+    m_answered.push_back(false);
+    return id;
+}
+
+std::optional<std::pair<ActionResult, Json>> AbstractSocialAdapter::TakePageAnswer(const Json& data) {
+    Log("apiCallback " + engine::json::Dump(data));
+    if (!data.is_object()) {
+        return std::nullopt;
+    }
+    const Json* id_value = engine::json::Find(data, "id");
+    if (id_value == nullptr || !id_value->is_number_integer()) {
+        return std::nullopt;
+    }
+    const int64_t id = id_value->get<int64_t>();
+    const Json* payload = engine::json::Find(data, "data");
+    const bool missing = payload == nullptr || payload->is_null();
+    if (missing) {
+        Log("apiCallback " + std::to_string(id) + " is null");
+    }
+    if (id < 0 || id >= static_cast<int64_t>(_actions.size()) || m_answered.size() != _actions.size() ||
+        m_answered[static_cast<size_t>(id)]) {
+        return std::nullopt;
+    }
+    const size_t slot = static_cast<size_t>(id);
+    ActionResult promise = _actions[slot];
+    m_answered[slot] = true;
+    // The slot is answered: drop the promise so nothing holds it.
+    _actions[slot] = ActionResult::Resolved(Json());
+    if (missing) {
+        promise.Reject(engine::Error("SocialAdapter", "data is null"));
+        return std::nullopt;
+    }
+    return std::make_pair(promise, *payload);
 }
 
 void AbstractSocialAdapter::RegisterSecret(const std::string& value) {

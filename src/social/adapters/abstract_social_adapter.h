@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace social {
@@ -94,6 +95,8 @@ public:
     bool IsFreed() const { return m_freed; }
 
     static engine::json::Json ParseWallParams(const std::string& wp);
+    // key=value parts split on the separator; an empty object when a part is no pair.
+    static engine::json::Json ParsePairs(const std::string& text, char separator);
 
     // The page callback "getScreenshot": the Base64 text of a PNG of the whole screen, at the end of the frame.
     engine::Promise<std::string> GetScreenshot();
@@ -110,8 +113,18 @@ protected:
     engine::json::Json WallParamsFromFrame() const;
     // Settles a pending promise held in a slot with the "superseded" error before a new one takes its place.
     static void Supersede(std::optional<ActionResult>& slot);
+    // A new pending promise in the slot; a pending one there is superseded first.
+    static ActionResult Pending(std::optional<ActionResult>& slot);
+    // Resolves the slot's promise with the data and clears the slot; nothing when none is pending.
+    static void Settle(std::optional<ActionResult>& slot, const engine::json::Json& data);
     // Registers a token the adapter learnt so that logs mask it.
     static void RegisterSecret(const std::string& value);
+    // Opens a slot in _actions for a page call answered by "apiCallback"; returns its id.
+    int OpenPageCall(const ActionResult& promise);
+    // The checked "apiCallback" message {"id": slot, "data": payload}: logs it, ignores a malformed message and an id
+    // out of range or answered, rejects the slot with "data is null" when the payload is missing. Otherwise the
+    // slot is taken and its promise returned with the payload, for the adapter to settle.
+    std::optional<std::pair<ActionResult, engine::json::Json>> TakePageAnswer(const engine::json::Json& data);
     // Registers a page callback owned by this adapter (removed on Free).
     void AddPageCallback(const std::string& name,
                          std::function<std::optional<engine::json::Json>(const engine::json::Json&)> function);
@@ -125,6 +138,7 @@ protected:
 private:
     std::string m_tag;
     std::vector<SocialActionHandler> _snActionsHandlers;
+    std::vector<bool> m_answered;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_freed = false;
 };

@@ -1,6 +1,7 @@
 #include "social/adapters/vk_social_adapter.h"
 
 #include "core/game_logger.h"
+#include "social/adapters/json_fields.h"
 #include "social/web/external_interface.h"
 
 #include <algorithm>
@@ -8,43 +9,6 @@
 namespace social {
 
 using engine::json::Json;
-
-namespace {
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-std::optional<bool> BoolField(const Json& data, const char* key) {
-    const Json* field = engine::json::Find(data, key);
-    if (field == nullptr || !field->is_boolean()) {
-        return std::nullopt;
-    }
-    return field->get<bool>();
-}
-
-std::string TextOf(const Json* value) {
-    if (value == nullptr || value->is_null()) {
-        return "";
-    }
-    return value->is_string() ? value->get<std::string>() : engine::json::Dump(*value);
-}
-
-// The texts of an array (numbers as their decimal text); anything else gives an empty list.
-std::vector<std::string> IdList(const Json* value) {
-    std::vector<std::string> ids;
-    if (value == nullptr || !value->is_array()) {
-        return ids;
-    }
-    for (const Json& id : *value) {
-        if (id.is_string() || id.is_number_integer()) {
-            ids.push_back(TextOf(&id));
-        }
-    }
-    return ids;
-}
-
-} // namespace
 
 VKSocialAdapter::VKSocialAdapter(SocialAdapterParams parameters)
     : AbstractSocialAdapter("VKSocialAdapter", "vk", std::move(parameters)) {
@@ -121,9 +85,7 @@ VKSocialAdapter::VKSocialAdapter(SocialAdapterParams parameters)
 
 ActionResult VKSocialAdapter::Api(const std::string& method, const Json& params) {
     ActionResult promise;
-    const int id = static_cast<int>(_actions.size());
-    _actions.push_back(promise);
-    m_answered.push_back(false);
+    const int id = OpenPageCall(promise);
     if (ExternalInterface::IsAvailable()) {
         ExternalInterface::CallFromIframe("api", {Json(method), Json(engine::json::DumpPretty(params, 2)), Json(id)});
     }
@@ -131,37 +93,17 @@ ActionResult VKSocialAdapter::Api(const std::string& method, const Json& params)
 }
 
 std::optional<Json> VKSocialAdapter::ApiCallback(const Json& data) {
-    Log("apiCallback " + engine::json::Dump(data));
-    if (!data.is_object()) {
+    std::optional<std::pair<ActionResult, Json>> answer = TakePageAnswer(data);
+    if (!answer) {
         return std::nullopt;
     }
-    const Json* id_value = engine::json::Find(data, "id");
-    if (id_value == nullptr || !id_value->is_number_integer()) {
-        return std::nullopt;
-    }
-    const int64_t id = id_value->get<int64_t>();
-    const Json* payload = engine::json::Find(data, "data");
-    if (payload == nullptr || payload->is_null()) {
-        Log("apiCallback " + std::to_string(id) + " is null");
-    }
-    if (id < 0 || id >= static_cast<int64_t>(_actions.size()) || m_answered[static_cast<size_t>(id)]) {
-        return std::nullopt;
-    }
-    const size_t slot = static_cast<size_t>(id);
-    ActionResult promise = _actions[slot];
-    m_answered[slot] = true;
-    // The slot is answered: drop the promise so nothing holds it.
-    _actions[slot] = ActionResult::Resolved(Json());
-    if (payload == nullptr || payload->is_null()) {
-        promise.Reject(engine::Error("VKSocialAdapter", "data is null"));
-        return std::nullopt;
-    }
-    const Json* response = payload->is_object() ? engine::json::Find(*payload, "response") : nullptr;
+    const Json& payload = answer->second;
+    const Json* response = payload.is_object() ? engine::json::Find(payload, "response") : nullptr;
     if (response == nullptr) {
-        promise.Reject(engine::Error("VKSocialAdapter", "response is null"));
+        answer->first.Reject(engine::Error("VKSocialAdapter", "response is null"));
         return std::nullopt;
     }
-    promise.Resolve(*response);
+    answer->first.Resolve(*response);
     return std::nullopt;
 }
 
@@ -318,21 +260,6 @@ std::string VKSocialAdapter::FlashVarsReferrer() const {
 
 Json VKSocialAdapter::WallParams() const {
     return WallParamsFromFrame();
-}
-
-ActionResult VKSocialAdapter::Pending(std::optional<ActionResult>& slot) {
-    Supersede(slot);
-    slot = ActionResult();
-    return *slot;
-}
-
-void VKSocialAdapter::Settle(std::optional<ActionResult>& slot, const Json& data) {
-    if (!slot) {
-        return;
-    }
-    ActionResult promise = *slot;
-    slot.reset();
-    promise.Resolve(data);
 }
 
 ActionResult VKSocialAdapter::DoPayment(const PaymentAction& action, const char* function,

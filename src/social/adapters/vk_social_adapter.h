@@ -41,8 +41,6 @@ private:
     std::optional<engine::json::Json> ApiCallback(const engine::json::Json& data);
     ProfilesPromise FriendsPage(bool app_friends, int page);
     ProfilesPromise ProfilesOf(const std::vector<std::string>& ids);
-    ActionResult Pending(std::optional<ActionResult>& slot);
-    void Settle(std::optional<ActionResult>& slot, const engine::json::Json& data);
 
     ActionResult DoPayment(const PaymentAction& action, const char* function, std::optional<ActionResult>& slot);
     ActionResult DoRequest(const SocialRequest& action);
@@ -57,7 +55,6 @@ private:
     std::optional<ActionResult> _prerollPromise;
     std::optional<ActionResult> _completeAdPromise;
     std::vector<ActionResult> _prepareAdList;
-    std::vector<bool> m_answered;
 };
 
 } // namespace social
