@@ -433,6 +433,19 @@ mobile::IronSourceServices Game::MakeIronSourceServices() {
         player::UserData* user = User();
         return user != nullptr ? user->RegisterData().OnChangeUid().Subscribe(std::move(handler)) : engine::Disposable();
     };
+    services.log_ad_revenue = [](const std::string& network, double revenue,
+                                 const std::map<std::string, std::string>& data) {
+        mobile::MobileAnalytics* analytics = Analytics();
+        if (mobile::AppsFlyerPartner* partner = analytics != nullptr ? analytics->AppsFlyer() : nullptr) {
+            partner->LogAdRevenue(network, "ironsource", revenue, "USD", data);
+        }
+    };
+    services.log_impression = [](const engine::sdk::MediationImpression& data) {
+        mobile::MobileAnalytics* analytics = Analytics();
+        if (mobile::FirebaseAnalyticsPartner* partner = analytics != nullptr ? analytics->Firebase() : nullptr) {
+            partner->LogIronSourceImpressionData(&data);
+        }
+    };
     return services;
 }
 
@@ -813,6 +826,10 @@ void Game::Dispose() {
 void Game::OnDestroy() {
     engine::Engine& engine = GetEngine();
     m_service_subscriptions.Dispose();
+    // The platform outlives the root's members: its notifications let go of the device and the events first.
+    if (auto* platform = GetComponent<mobile::PlatformMobile>()) {
+        platform->FreeNotifications();
+    }
     if (m_fixed_step_callback != 0) {
         engine.RemoveStageCallback(m_fixed_step_callback);
         m_fixed_step_callback = 0;
@@ -1376,9 +1393,88 @@ void Game::AddPlatformMobile() {
     if (m_options.store_signature_secret) {
         store.windows_signature_secret = *m_options.store_signature_secret;
     }
+    mobile::PlatformServices analytics;
+    analytics.analytics.attribution = m_attribution_sdk.get();
+    analytics.analytics.product = m_product_analytics_sdk.get();
+    analytics.analytics.prefs = GetEngine().PlayerPrefs();
+    analytics.analytics.logs = [] { return GetServerLogs(); };
+    analytics.analytics.register_data = []() -> player::UserRegisterData* {
+        player::UserData* user = User();
+        return user != nullptr ? &user->RegisterData() : nullptr;
+    };
+    analytics.analytics.firebase_init = [] { return mobile::GameFirebase::Instance().Init(); };
+    analytics.analytics.attribution_settings = [] {
+        core::GameConsts* consts = Consts();
+        return consts != nullptr ? std::make_pair(consts->Attribution.DevKey, consts->Attribution.AppId)
+                                 : std::pair<std::string, std::string>();
+    };
+    analytics.advertising_id =
+        mobile::AdvertisingIdSources{GetEngine().Device().platform, &GetEngine().Native(), GetEngine().PlayerPrefs(),
+                                     m_tracking.get()};
+    analytics.local_notifications = m_local_notifications.get();
+    analytics.notifications = MakeNotificationServices();
     GetGameObject().AddComponent<mobile::PlatformMobile>(
-        *m_application, std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context,
-                                                            GetEngine().PlayerPrefs(), std::move(store)));
+        *m_application,
+        std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context, GetEngine().PlayerPrefs(),
+                                            std::move(store)),
+        mobile::StoreLinks{}, std::move(analytics));
+}
+
+mobile::NotificationServices Game::MakeNotificationServices() {
+    mobile::NotificationServices services;
+    services.now = [] {
+        Game* game = Instance();
+        return game != nullptr ? game->GetEngine().GetClock().UtcNowMs() / 1000 : int64_t{0};
+    };
+    services.utc_offset_seconds = [](int64_t utc_seconds) {
+        Game* game = Instance();
+        return game != nullptr ? game->GetEngine().GetClock().Local(utc_seconds * 1000).utc_offset_seconds : 0;
+    };
+    services.localize = [](const std::string& key, const std::vector<std::string>& parameters) {
+        return Localize(key, parameters);
+    };
+    services.has_key = [](const std::string& key) {
+        static_data::GameLocalization* localization = Localization();
+        return localization != nullptr && localization->ContainsKey(key);
+    };
+    services.has_player = [] { return User() != nullptr; };
+    services.notifications_on = []() -> std::optional<bool> {
+        player::UserData* user = User();
+        if (user == nullptr || user->Settings() == nullptr) {
+            return std::nullopt;
+        }
+        return user->Settings()->IsNotificationsOn();
+    };
+    services.settings = [] { return Settings(); };
+    services.logs = [] { return GetServerLogs(); };
+    services.is_loaded = [] {
+        Game* game = Instance();
+        return game != nullptr && game->IsLoaded();
+    };
+    services.subscribe_loaded = [this](std::function<void(bool)> handler) {
+        return m_is_loaded.Subscribe(std::move(handler));
+    };
+    services.subscribe_focus = [](std::function<void()> handler) {
+        GameReloader* reloader = GetGameReloader();
+        return reloader != nullptr ? reloader->ApplicationFocus().Subscribe([handler](const engine::Unit&) { handler(); })
+                                   : engine::Disposable();
+    };
+    services.subscribe_unfocus = [](std::function<void()> handler) {
+        GameReloader* reloader = GetGameReloader();
+        return reloader != nullptr
+                   ? reloader->ApplicationUnFocus().Subscribe([handler](const engine::Unit&) { handler(); })
+                   : engine::Disposable();
+    };
+    services.subscribe_quit = [](std::function<void()> handler) {
+        return ApplicationQuit().Subscribe([handler](const engine::Unit&) { handler(); });
+    };
+    return services;
+}
+
+mobile::MobileAnalytics* Game::Analytics() {
+    Game* game = Instance();
+    mobile::PlatformMobile* platform = game != nullptr ? game->GetComponent<mobile::PlatformMobile>() : nullptr;
+    return platform != nullptr ? &platform->Analytics() : nullptr;
 }
 
 engine::sdk::IAdConsent* Game::ConsentController() {

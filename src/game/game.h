@@ -11,6 +11,8 @@
 #include "engine/sdk/fake_consent_dialog.h"
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
+#include "engine/sdk/fake_analytics_sdk.h"
+#include "engine/sdk/local_notifications.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
@@ -68,6 +70,11 @@ class AvailableSpaceChecker;
 class FreeSpaceHost;
 class GameTime;
 } // namespace foundation
+
+namespace mobile {
+class MobileAnalytics;
+struct NotificationServices;
+} // namespace mobile
 
 namespace network {
 class GameNetwork;
@@ -303,6 +310,13 @@ public:
     // The ad networks' SDKs the partners run on.
     engine::sdk::FakeAdNetworkSdk& AdNetworkSdk() { return *m_ad_network_sdk; }
     engine::sdk::FakeMediationSdk& MediationSdk() { return *m_mediation_sdk; }
+    // The analytics SDKs the platform's partners run on.
+    engine::sdk::FakeAttributionSdk& AttributionSdk() { return *m_attribution_sdk; }
+    engine::sdk::FakeProductAnalyticsSdk& ProductAnalyticsSdk() { return *m_product_analytics_sdk; }
+    engine::sdk::FakeTrackingAuthorization& TrackingAuthorization() { return *m_tracking; }
+    engine::sdk::FakeLocalNotifications& LocalNotifications() { return *m_local_notifications; }
+    // The platform's analytics; null while the platform component is missing (a test gave its own platform).
+    static mobile::MobileAnalytics* Analytics();
     // Adds the mobile platform component once per process (not when a test gave its own platform).
     void AddPlatformMobile();
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
@@ -362,6 +376,8 @@ protected:
 
 private:
     mobile::AdvertisingEnvironment MakeAdvertisingEnvironment();
+    // What the platform's notifications reach of the game.
+    mobile::NotificationServices MakeNotificationServices();
     mobile::TestRewardWindow::Host MakeTestRewardHost();
     // The floating text and the message window the advertising controller shows the player.
     static mobile::AdvertisingController::Hooks MakeAdvertisingHooks();
@@ -471,6 +487,16 @@ private:
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
+    // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.
+    std::unique_ptr<engine::sdk::FakeAttributionSdk> m_attribution_sdk =
+        std::make_unique<engine::sdk::FakeAttributionSdk>();
+    std::unique_ptr<engine::sdk::FakeProductAnalyticsSdk> m_product_analytics_sdk =
+        std::make_unique<engine::sdk::FakeProductAnalyticsSdk>();
+    std::unique_ptr<engine::sdk::FakeTrackingAuthorization> m_tracking =
+        std::make_unique<engine::sdk::FakeTrackingAuthorization>();
+    // The phone's local-notification service of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakeLocalNotifications> m_local_notifications =
+        std::make_unique<engine::sdk::FakeLocalNotifications>();
     engine::Handle<ui_views::RateUsController> m_rate_us;
     engine::Handle<engine::AudioListener> m_audio_listener;
     engine::Handle<engine::Camera> m_main_cam;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "foundation/game_time.h"
 #include "game/game.h"
+#include "mobile/analytics/mobile_analytics.h"
 #include "social/social_network.h"
 #include "player/server_logs.h"
 #include "player/user_data.h"
@@ -22,6 +23,18 @@ std::string GameRequestContext::SocialNetwork() const {
     const ISocialNetwork* social =
         m_game.m_services.social ? m_game.m_services.social.get() : m_game.m_social.Get();
     return social != nullptr ? social->NetworkCode() : std::string();
+}
+
+engine::json::Json GameRequestContext::AttributionData() const {
+    const mobile::MobileAnalytics* analytics = Game::Analytics();
+    const mobile::AppsFlyerPartner* partner = analytics != nullptr ? analytics->AppsFlyer() : nullptr;
+    return partner != nullptr ? partner->ConversionData() : engine::json::Json(nullptr);
+}
+
+std::string GameRequestContext::AttributionId() const {
+    const mobile::MobileAnalytics* analytics = Game::Analytics();
+    const mobile::AppsFlyerPartner* partner = analytics != nullptr ? analytics->AppsFlyer() : nullptr;
+    return partner != nullptr ? partner->AppsFlyerId() : std::string();
 }
 
 std::string GameRequestContext::AppVersion() const {

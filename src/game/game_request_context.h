@@ -24,8 +24,9 @@ public:
     bool NetworkReachable() const override { return true; }
     engine::json::Json DeviceInfo(bool with_diagonal) const override;
     std::string DeviceModel() const override;
-    engine::json::Json AttributionData() const override { return nullptr; }
-    std::string AttributionId() const override { return {}; }
+    // The attribution partner's conversion record and device id; null and empty without the partner.
+    engine::json::Json AttributionData() const override;
+    std::string AttributionId() const override;
 
 private:
     Game& m_game;

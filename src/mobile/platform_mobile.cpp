@@ -7,23 +7,31 @@
 namespace mobile {
 
 PlatformMobile::PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
-                               StoreLinks links)
-    : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)) {}
+                               StoreLinks links, PlatformServices services)
+    : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)),
+      m_services(std::move(services)), m_analytics(std::make_unique<MobileAnalytics>(m_services.analytics)) {}
 
 PlatformMobile::~PlatformMobile() = default;
 
 engine::Promise<std::string> PlatformMobile::GetAdvertisingId() {
-    // No analytics service in this build: the id cannot be read.
-    return engine::Promise<std::string>::Resolved(std::string());
+    if (!m_services.advertising_id) {
+        return engine::Promise<std::string>::Resolved(std::string());
+    }
+    return MobileAnalytics::GetAdvertisingId(*m_services.advertising_id);
 }
 
 void PlatformMobile::AnalyticsInit() {
     core::GameLogger::debug("Analytics init");
+    m_analytics->Init();
 }
 
 void PlatformMobile::Init() {
     if (m_inited) {
         return;
+    }
+    if (m_services.local_notifications != nullptr) {
+        m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications);
+        m_notifications->Init();
     }
     core::GameLogger::debug("PlatformMobile inited");
     m_inited = true;
@@ -37,7 +45,11 @@ std::string PlatformMobile::ShareUrl(const std::optional<std::string>& package_n
     return "https://" + m_links.web_host + "/store/apps/details?id=" + package_name.value_or(GetPackageName());
 }
 
-void PlatformMobile::ClearNotifications() {}
+void PlatformMobile::ClearNotifications() {
+    if (m_notifications) {
+        m_notifications->ClearNotifications();
+    }
+}
 
 bool PlatformMobile::HasPermission(const std::string& permission) {
     return m_application.HasUserAuthorizedPermission(permission);

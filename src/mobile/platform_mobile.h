@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 #include "engine/sdk/application.h"
+#include "mobile/analytics/mobile_analytics.h"
+#include "mobile/notifications/mobile_notifications.h"
 #include "mobile/mobile_platform.h"
 
 #include <memory>
@@ -18,6 +20,15 @@ struct StoreLinks {
     std::string web_host = "play.google.com";
 };
 
+// What the platform's services run on: without an attribution or product-analytics SDK that partner is skipped,
+// without an advertising id source the id is empty, without a local-notification service nothing is planned.
+struct PlatformServices {
+    AnalyticsServices analytics;
+    std::optional<AdvertisingIdSources> advertising_id;
+    engine::sdk::ILocalNotifications* local_notifications = nullptr;
+    NotificationServices notifications;
+};
+
 // The single holder of the phone-side services, a component on the root object that lives for the whole process:
 // it makes them when it is added, starts them when the loading chain asks, and opens the store page. Services this
 // build lacks stay null and are skipped. Main thread only.
@@ -27,7 +38,7 @@ public:
 
     // The store is the one the build has (none: null); the application shell answers the links and permissions.
     PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
-                   StoreLinks links = {});
+                   StoreLinks links = {}, PlatformServices services = {});
     ~PlatformMobile() override;
 
     engine::Promise<std::string> GetAdvertisingId() override;
@@ -46,11 +57,19 @@ public:
     std::string ShareUrl(const std::optional<std::string>& package_name = std::nullopt) const;
     std::string GetPackageName() const { return m_application.Identifier(); }
     bool Inited() const { return m_inited; }
+    MobileAnalytics& Analytics() { return *m_analytics; }
+    // Null before the first Init or without a local-notification service.
+    MobileNotifications* Notifications() { return m_notifications.get(); }
+    // Lets the notifications go (their device and events end before the platform does).
+    void FreeNotifications() { m_notifications.reset(); }
 
 private:
     engine::sdk::IApplication& m_application;
     std::unique_ptr<IStorePurchases> m_purchases;
     StoreLinks m_links;
+    PlatformServices m_services;
+    std::unique_ptr<MobileAnalytics> m_analytics;
+    std::unique_ptr<MobileNotifications> m_notifications;
     bool m_inited = false;
 };
 

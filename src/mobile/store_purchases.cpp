@@ -123,6 +123,11 @@ std::vector<StoreProductDefinition> AbstractStorePurchases::MissingProducts() {
 }
 
 engine::Promise<void> AbstractStorePurchases::RefreshProducts() {
+    // A refresh on its way serves this caller too: a second one would leave the first caller waiting for good and
+    // run a second retry loop.
+    if (_refreshProductsPromise && _refreshProductsPromise->IsPending()) {
+        return *_refreshProductsPromise;
+    }
     engine::Promise<void> refresh;
     _refreshProductsPromise = refresh;
     std::weak_ptr<bool> alive = m_alive;

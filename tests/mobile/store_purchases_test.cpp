@@ -275,4 +275,21 @@ TEST_F(StorePurchasesTest, ARejectedRefreshStopsPurchasesUntilTheNextLoad) {
     EXPECT_EQ(Count("buy aa_1"), 1);
 }
 
+TEST_F(StorePurchasesTest, ASecondRefreshWhileOneRunsIsResolvedByTheFirstAndBothSettle) {
+    state->unavailable = {"aa_2"};
+    EngineIAP& iap = Make();
+    engine::Promise<void> first = iap.RefreshProducts();
+    Pump();
+    const int fetches = Count("fetch aa_2");
+    engine::Promise<void> second = iap.RefreshProducts();
+    Advance(11);
+    EXPECT_EQ(Count("fetch aa_2"), fetches + 1) << "one retry loop, not two";
+    EXPECT_TRUE(first.IsPending());
+    EXPECT_TRUE(second.IsPending());
+    state->products.at("aa_2").available_to_purchase = true;
+    Advance(11);
+    EXPECT_TRUE(second.IsResolved());
+    EXPECT_TRUE(first.IsResolved()) << "a caller of the first refresh is not left waiting";
+}
+
 } // namespace

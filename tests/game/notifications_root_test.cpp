@@ -1,0 +1,52 @@
+// The local notifications through the real game: started with the platform, cleared once loaded and at every
+// reload, planned (here: only cleared, as the game has no definitions) when the game goes to the background.
+#include "engine/sdk/local_notifications.h"
+#include "game/game.h"
+#include "game/game_reloader.h"
+#include "game_fixture.h"
+#include "mobile/platform_mobile.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using game::Game;
+using game::LoadState;
+
+class NotificationsRootTest : public game_test::GameFixture {
+protected:
+    long Cleared() const {
+        const std::vector<std::string>& calls = game->LocalNotifications().calls;
+        return std::count(calls.begin(), calls.end(), "cancel all");
+    }
+};
+
+TEST_F(NotificationsRootTest, StartedOnceClearedWhenLoadedAndAtAReloadPlannedInTheBackground) {
+    StartServer();
+    CreateGame();
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    auto* platform = game->GetComponent<mobile::PlatformMobile>();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->Notifications(), nullptr);
+    const std::vector<std::string>& calls = game->LocalNotifications().calls;
+    EXPECT_EQ(calls.front(), "channel General 4");
+    EXPECT_TRUE(game->LocalNotifications().HasHandler());
+    EXPECT_EQ(Cleared(), 1) << "the first load clears";
+
+    engine.SetApplicationPaused(true);
+    RunFrames(2);
+    EXPECT_EQ(Cleared(), 2) << "going to the background plans anew, which clears first";
+    EXPECT_EQ(CountLogs("[MobileNotifications] Notification registered"), 0) << "the game has no definitions";
+    engine.SetApplicationPaused(false);
+    EXPECT_TRUE(RunUntil([this] { return Cleared() == 3; }, 120)) << "back in front: cleared";
+
+    const long before = Cleared();
+    Game::GetGameReloader()->Reload(false, false);
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_GT(Cleared(), before);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "channel General 4"), 1) << "started once per process";
+}
+
+} // namespace
