@@ -56,17 +56,8 @@ protected:
         players.SetQueryManager(queries.get());
         players.SetRequestContext(request_context.get());
         players.SetAdvertising(&advertising);
-        partner.reward_possible = true;
-        partner.reward_loaded.SetValue(true);
         AddPack(POINT);
-        network::ServerAd ad;
-        ad.AdvertType = network::ServerAd::REWARD;
-        network::ServerAdPartner record;
-        record.PointId = 71;
-        record.Name = "a";
-        record.Available = true;
-        ad.Partners = std::vector<network::ServerAdPartner>{record};
-        user->Ads()->Update(std::map<int32_t, network::ServerAd>{{POINT, ad}});
+        player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), POINT);
 
         BuildHud();
         button = Battle().GetSpeedUpButton();

@@ -2,9 +2,11 @@
 
 #include "engine/reactive_property.h"
 #include "engine/subject.h"
+#include "network/server_ad.h"
 #include "player/advertising.h"
 #include "player/drop_flights.h"
 #include "player/quest_panels.h"
+#include "player/user_ads.h"
 
 #include <functional>
 #include <map>
@@ -230,5 +232,21 @@ public:
     int populated = 0;
     std::size_t count = 0;
 };
+
+// Makes a rewarded advert showable at the advert point: the partner can show one and has one loaded, and the
+// player's advert record of the point names the partner (at its own point 71).
+inline void OfferRewardedAdvert(FakeAdPartner& partner, const std::string& partner_name, player::UserAds& ads,
+                                int32_t point) {
+    partner.reward_possible = true;
+    partner.reward_loaded.SetValue(true);
+    network::ServerAd ad;
+    ad.AdvertType = network::ServerAd::REWARD;
+    network::ServerAdPartner record;
+    record.PointId = 71;
+    record.Name = partner_name;
+    record.Available = true;
+    ad.Partners = std::vector<network::ServerAdPartner>{record};
+    ads.Update(std::map<int32_t, network::ServerAd>{{point, ad}});
+}
 
 } // namespace player_test

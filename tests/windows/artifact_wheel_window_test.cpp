@@ -171,16 +171,7 @@ TEST_F(WheelTest, SkipCompletesTheSpinOnceAndTheExtraSpinAwardsTheArtifactDrawnF
 
 TEST_F(WheelTest, TheAdvertPaysForTheExtraSpinThroughItsPackAndTheSpinAddsItsArtifactOnce) {
     player_test::FakeAdPartner& partner = advertising.Add("a");
-    partner.reward_possible = true;
-    partner.reward_loaded.SetValue(true);
-    network::ServerAd ad;
-    ad.AdvertType = network::ServerAd::REWARD;
-    network::ServerAdPartner record;
-    record.PointId = 71;
-    record.Name = "a";
-    record.Available = true;
-    ad.Partners = std::vector<network::ServerAdPartner>{record};
-    user->Ads()->Update(std::map<int32_t, network::ServerAd>{{ADVERT_POINT, ad}});
+    player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), ADVERT_POINT);
     ArtifactWheelWindow* window = OpenWheel();
     ASSERT_NE(window, nullptr);
     const player::UserArtifact* first = window->Awarded();

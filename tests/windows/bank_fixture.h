@@ -73,16 +73,7 @@ public:
         ui::FloatingText::SetDefaultTemplate([] { return std::string(FLOATING_TEXT); });
         foundation::Hooks().hud_top_layer = [this]() -> engine::GameObject* { return hud->HudTopLayer(); };
         context.SetAdvertising(&advertising);
-        partner.reward_possible = true;
-        partner.reward_loaded.SetValue(true);
-        network::ServerAd ad;
-        ad.AdvertType = network::ServerAd::REWARD;
-        network::ServerAdPartner record;
-        record.PointId = 71;
-        record.Name = "a";
-        record.Available = true;
-        ad.Partners = std::vector<network::ServerAdPartner>{record};
-        user->Ads()->Update(std::map<int32_t, network::ServerAd>{{POINT, ad}});
+        player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), POINT);
     }
     ~BankViewsTest() override {
         context.SetAdvertising(nullptr);

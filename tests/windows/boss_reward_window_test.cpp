@@ -138,16 +138,7 @@ TEST_F(BossRewardTest, TheFreePickThenTheBoughtOneAreSummonedWhileThePauseTagHol
 
 TEST_F(BossRewardTest, TheAdvertPaysForTheSecondPickThroughItsPack) {
     player_test::FakeAdPartner& partner = advertising.Add("a");
-    partner.reward_possible = true;
-    partner.reward_loaded.SetValue(true);
-    network::ServerAd ad;
-    ad.AdvertType = network::ServerAd::REWARD;
-    network::ServerAdPartner record;
-    record.PointId = 71;
-    record.Name = "a";
-    record.Available = true;
-    ad.Partners = std::vector<network::ServerAdPartner>{record};
-    user->Ads()->Update(std::map<int32_t, network::ServerAd>{{ADVERT_POINT, ad}});
+    player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), ADVERT_POINT);
     FirstOffer({{COMMON, false}});
     ASSERT_TRUE(ClickCard(0));
     const int bought = Window()->Cards()[0]->Unit()->Id;
