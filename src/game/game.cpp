@@ -288,7 +288,9 @@ Game::Game(GameOptions options, GameServices services)
         m_services.advertising = std::move(controller);
     }
     m_player_context->SetAdvertising(dynamic_cast<player::IAdvertising*>(m_services.advertising.get()));
-    m_mobile_hooks = std::make_unique<GameMobileHooks>(*m_mediation_sdk, m_server_logs.get());
+    m_mobile_hooks = std::make_unique<GameMobileHooks>(*m_mediation_sdk, m_server_logs.get(), [this] {
+        return GetComponent<mobile::PlatformMobile>();
+    });
     m_player_context->SetMobile(m_mobile_hooks.get());
     if (!m_services.consent) {
         m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
@@ -1413,6 +1415,10 @@ void Game::AddPlatformMobile() {
                                      m_tracking.get()};
     analytics.local_notifications = m_local_notifications.get();
     analytics.notifications = MakeNotificationServices();
+    analytics.share_sheet = m_share_sheet.get();
+    analytics.share.subscribe_focus = analytics.notifications.subscribe_focus;
+    analytics.share.subscribe_unfocus = analytics.notifications.subscribe_unfocus;
+    analytics.share.register_data = analytics.analytics.register_data;
     GetGameObject().AddComponent<mobile::PlatformMobile>(
         *m_application,
         std::make_unique<mobile::EngineIAP>(*m_store_sdk, *m_player_context, GetEngine().PlayerPrefs(),

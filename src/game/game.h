@@ -14,6 +14,7 @@
 #include "engine/sdk/fake_analytics_sdk.h"
 #include "engine/sdk/local_notifications.h"
 #include "engine/sdk/push_analytics_sdk.h"
+#include "engine/sdk/share_sheet.h"
 #include "engine/subject.h"
 #include "engine/web_socket.h"
 #include "game/battle_starter.h"
@@ -315,6 +316,7 @@ public:
     engine::sdk::FakeProductAnalyticsSdk& ProductAnalyticsSdk() { return *m_product_analytics_sdk; }
     engine::sdk::FakeTrackingAuthorization& TrackingAuthorization() { return *m_tracking; }
     engine::sdk::FakeLocalNotifications& LocalNotifications() { return *m_local_notifications; }
+    engine::sdk::FakeShareSheet& ShareSheet() { return *m_share_sheet; }
     // The platform's analytics; null while the platform component is missing (a test gave its own platform).
     static mobile::MobileAnalytics* Analytics();
     // Adds the mobile platform component once per process (not when a test gave its own platform).
@@ -497,6 +499,8 @@ private:
     // The phone's local-notification service of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeLocalNotifications> m_local_notifications =
         std::make_unique<engine::sdk::FakeLocalNotifications>();
+    // The phone's share sheet of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakeShareSheet> m_share_sheet = std::make_unique<engine::sdk::FakeShareSheet>();
     engine::Handle<ui_views::RateUsController> m_rate_us;
     engine::Handle<engine::AudioListener> m_audio_listener;
     engine::Handle<engine::Camera> m_main_cam;

@@ -2,6 +2,7 @@
 
 #include "core/game_logger.h"
 #include "mobile/advertising/iron_source_advertising.h"
+#include "mobile/platform_mobile.h"
 #include "network/base_api_response.h"
 
 namespace game {
@@ -13,8 +14,12 @@ void GameMobileHooks::UpdateAdvertProfile(const network::BaseApiResponse& respon
 }
 
 void GameMobileHooks::UpdateInstallRef(const std::string& referrer) {
-    core::GameLogger::debug(std::string(TAG) + "install referrer received (" + std::to_string(referrer.size()) +
-                            " characters); no install-referrer service takes it");
+    mobile::PlatformMobile* platform = m_platform ? m_platform() : nullptr;
+    if (platform == nullptr) {
+        core::GameLogger::debug(std::string(TAG) + "install referrer received; no platform takes it");
+        return;
+    }
+    platform->InstallRef().UpdateRef(referrer);
 }
 
 void GameMobileHooks::UpdateAdvertSegment(const engine::json::Json& segment) {

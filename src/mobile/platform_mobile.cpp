@@ -9,7 +9,14 @@ namespace mobile {
 PlatformMobile::PlatformMobile(engine::sdk::IApplication& application, std::unique_ptr<IStorePurchases> purchases,
                                StoreLinks links, PlatformServices services)
     : m_application(application), m_purchases(std::move(purchases)), m_links(std::move(links)),
-      m_services(std::move(services)), m_analytics(std::make_unique<MobileAnalytics>(m_services.analytics)) {}
+      m_services(std::move(services)), m_analytics(std::make_unique<MobileAnalytics>(m_services.analytics)),
+      m_install_ref(std::make_unique<MobileAndroidInstallRef>(m_services.share)) {
+    if (m_services.share_sheet != nullptr) {
+        m_share = std::make_unique<MobileAndroidShare>(m_services.share, *m_services.share_sheet);
+    } else {
+        m_share = std::make_unique<MobileShare>(m_services.share);
+    }
+}
 
 PlatformMobile::~PlatformMobile() = default;
 
@@ -33,6 +40,8 @@ void PlatformMobile::Init() {
         m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications);
         m_notifications->Init();
     }
+    m_share->AddListeners();
+    m_install_ref->Init();
     core::GameLogger::debug("PlatformMobile inited");
     m_inited = true;
 }

@@ -4,6 +4,7 @@
 #include "engine/sdk/application.h"
 #include "mobile/analytics/mobile_analytics.h"
 #include "mobile/notifications/mobile_notifications.h"
+#include "mobile/share/mobile_share.h"
 #include "mobile/mobile_platform.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ struct PlatformServices {
     std::optional<AdvertisingIdSources> advertising_id;
     engine::sdk::ILocalNotifications* local_notifications = nullptr;
     NotificationServices notifications;
+    // Without a share sheet sharing says it is not set up.
+    engine::sdk::IShareSheet* share_sheet = nullptr;
+    ShareServices share;
 };
 
 // The single holder of the phone-side services, a component on the root object that lives for the whole process:
@@ -62,6 +66,8 @@ public:
     MobileNotifications* Notifications() { return m_notifications.get(); }
     // Lets the notifications go (their device and events end before the platform does).
     void FreeNotifications() { m_notifications.reset(); }
+    MobileShare& Share() { return *m_share; }
+    MobileAndroidInstallRef& InstallRef() { return *m_install_ref; }
 
 private:
     engine::sdk::IApplication& m_application;
@@ -70,6 +76,8 @@ private:
     PlatformServices m_services;
     std::unique_ptr<MobileAnalytics> m_analytics;
     std::unique_ptr<MobileNotifications> m_notifications;
+    std::unique_ptr<MobileShare> m_share;
+    std::unique_ptr<MobileAndroidInstallRef> m_install_ref;
     bool m_inited = false;
 };
 
