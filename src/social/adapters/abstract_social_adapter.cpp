@@ -348,4 +348,11 @@ void AbstractSocialAdapter::AddPageCallback(
     ExternalInterface::AddCallback(name, std::move(function), this);
 }
 
+void AbstractSocialAdapter::AddSettlingPageCallback(const std::string& name, std::optional<ActionResult>& slot) {
+    AddPageCallback(name, [&slot](const engine::json::Json& data) -> std::optional<engine::json::Json> {
+        Settle(slot, data);
+        return std::nullopt;
+    });
+}
+
 } // namespace social

@@ -128,6 +128,8 @@ protected:
     // Registers a page callback owned by this adapter (removed on Free).
     void AddPageCallback(const std::string& name,
                          std::function<std::optional<engine::json::Json>(const engine::json::Json&)> function);
+    // A page callback that settles the slot's pending promise with its data and answers nothing.
+    void AddSettlingPageCallback(const std::string& name, std::optional<ActionResult>& slot);
 
     SocialAdapterParams _params;
     engine::ReactiveProperty<bool> _isLoggedIn{false};

@@ -18,14 +18,8 @@ FBSocialAdapter::FBSocialAdapter(SocialAdapterParams parameters)
     }
     if (ExternalInterface::IsAvailable()) {
         AddPageCallback("apiCallback", [this](const Json& data) { return ApiCallback(data); });
-        AddPageCallback("onPayment", [this](const Json& data) -> std::optional<Json> {
-            Settle(_paymentPromise, data);
-            return std::nullopt;
-        });
-        AddPageCallback("onSubscription", [this](const Json& data) -> std::optional<Json> {
-            Settle(_subscriptionPromise, data);
-            return std::nullopt;
-        });
+        AddSettlingPageCallback("onPayment", _paymentPromise);
+        AddSettlingPageCallback("onSubscription", _subscriptionPromise);
     }
     AddActionsHandlers({
         SocialActionHandler::Of<SocialRequest>([this](const SocialRequest& action) { return DoRequest(action); }),

@@ -12,14 +12,8 @@ MMSocialAdapter::MMSocialAdapter(SocialAdapterParams parameters)
     _isLoggedIn.SetValue(true);
     if (ExternalInterface::IsAvailable()) {
         AddPageCallback("apiCallback", [this](const Json& data) { return ApiCallback(data); });
-        AddPageCallback("onPayment", [this](const Json& data) -> std::optional<Json> {
-            Settle(_paymentPromise, data);
-            return std::nullopt;
-        });
-        AddPageCallback("onRequest", [this](const Json& data) -> std::optional<Json> {
-            Settle(_requestPromise, data);
-            return std::nullopt;
-        });
+        AddSettlingPageCallback("onPayment", _paymentPromise);
+        AddSettlingPageCallback("onRequest", _requestPromise);
         // No operation of the game opens an invite or a publish box that waits for these.
         AddPageCallback("onPublish", [](const Json&) -> std::optional<Json> { return std::nullopt; });
         AddPageCallback("onInvite", [](const Json&) -> std::optional<Json> { return std::nullopt; });

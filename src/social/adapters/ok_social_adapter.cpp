@@ -81,10 +81,7 @@ OKSocialAdapter::OKSocialAdapter(SocialAdapterParams parameters)
             Log("resig = " + TextOf(&data));
             return std::nullopt;
         });
-        AddPageCallback("confirmPayment", [this](const Json& data) -> std::optional<Json> {
-            Settle(_paymentPromise, data);
-            return std::nullopt;
-        });
+        AddSettlingPageCallback("confirmPayment", _paymentPromise);
         AddPageCallback("confirmMidroll", [this](const Json& data) -> std::optional<Json> {
             const bool exists = BoolField(data, "isExist").value_or(false);
             const std::string text = TextOf(engine::json::Find(data, "data"));
@@ -94,10 +91,7 @@ OKSocialAdapter::OKSocialAdapter(SocialAdapterParams parameters)
             }
             return std::nullopt;
         });
-        AddPageCallback("confirmRequest", [this](const Json& data) -> std::optional<Json> {
-            Settle(_requestPromise, data);
-            return std::nullopt;
-        });
+        AddSettlingPageCallback("confirmRequest", _requestPromise);
         AddPageCallback("onFapiCallback", [this](const Json& data) -> std::optional<Json> {
             Log("apiCallback " + TextOf(&data));
             return std::nullopt;

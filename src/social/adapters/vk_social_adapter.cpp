@@ -15,18 +15,9 @@ VKSocialAdapter::VKSocialAdapter(SocialAdapterParams parameters)
     _isLoggedIn.SetValue(true);
     if (ExternalInterface::IsAvailable()) {
         AddPageCallback("apiCallback", [this](const Json& data) { return ApiCallback(data); });
-        AddPageCallback("onPayment", [this](const Json& data) -> std::optional<Json> {
-            Settle(_paymentPromise, data);
-            return std::nullopt;
-        });
-        AddPageCallback("onRequest", [this](const Json& data) -> std::optional<Json> {
-            Settle(_requestPromise, data);
-            return std::nullopt;
-        });
-        AddPageCallback("onSubscription", [this](const Json& data) -> std::optional<Json> {
-            Settle(_subscriptionPromise, data);
-            return std::nullopt;
-        });
+        AddSettlingPageCallback("onPayment", _paymentPromise);
+        AddSettlingPageCallback("onRequest", _requestPromise);
+        AddSettlingPageCallback("onSubscription", _subscriptionPromise);
         AddPageCallback("onMidrollReadyState", [this](const Json& data) -> std::optional<Json> {
             const bool available = BoolField(data, "available").value_or(false);
             Log(std::string("Adv is ") + BoolText(available) + " with data: " + TextOf(engine::json::Find(data, "data")));
