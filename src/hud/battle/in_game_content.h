@@ -12,6 +12,7 @@
 #include "hud/battle/summon_panel_view.h"
 #include "hud/battle/unit_info_panel.h"
 #include "hud/battle/units_upgrades_view.h"
+#include "hud/lobby/lobby_buttons.h"
 #include "ui/button_text.h"
 #include "ui_views/item_count_view.h"
 
@@ -53,6 +54,7 @@ public:
     SummonPanelView* SummonPanel() const { return m_summons_view.Get(); }
     ui::BasicButton* BtnMissions() const { return m_btn_missions.Get(); }
     ui::BasicButton* BtnSettings() const { return m_btn_settings.Get(); }
+    hud::HuntingButton* GetHuntingButton() const { return m_hunting_button.Get(); }
 
     UnitsUpgradesView* UpgradesView() const { return m_upgrades_view.Get(); }
     UnitInfoPanel* GetUnitInfoPanel() const { return m_unit_info_panel.Get(); }
@@ -105,6 +107,7 @@ private:
     engine::Handle<SummonPanelView> m_summons_view;
     engine::Handle<ui::BasicButton> m_btn_missions;
     engine::Handle<ui::BasicButton> m_btn_settings;
+    engine::Handle<hud::HuntingButton> m_hunting_button;
     engine::Handle<UnitsCountView> m_units_count;
     engine::Handle<ResourcePanelInGame> m_wave_coins;
     engine::Handle<ResourcePanelInGame> m_wave_special_coins;

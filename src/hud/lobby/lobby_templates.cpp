@@ -212,6 +212,20 @@ HomeScreen& BuildHome(GameObject& page) {
     pass.SetTextFields(&pass_label);
     pass.SetParts(&pass_dot, &completed.GetGameObject());
 
+    GameObject& starter_object = Node(page, "StarterPackIcon", side, {440, 290});
+    Picture(starter_object, "Back", side);
+    engine::RichText& starter_label = Label(starter_object, "Label", {150, 40}, {0, -55});
+    Control<StarterPackIcon>(starter_object).SetTextFields(&starter_label);
+
+    GameObject& offer_object = Node(page, "OfferIcon_first_pay", side, {440, 100});
+    Picture(offer_object, "Back", side);
+    engine::RichText& offer_label = Label(offer_object, "Label", {150, 40}, {0, -55});
+    GameObject& offer_dot = Dot(offer_object, side);
+    auto& offer = Control<OfferIconView>(offer_object);
+    offer.SetTextFields(&offer_label);
+    offer.SetOfferType(FIRST_PAY_OFFER_TYPE);
+    offer.SetAlarm(&offer_dot);
+
     auto& home = page.AddComponent<HomeScreen>();
     home.SetParts(&play, &settings, &quests, &recruit);
     home.SetMapHud(&BuildMap(page));
