@@ -63,7 +63,8 @@ void MapHudItemView::Init(const player::UserRoadReward& road_reward, std::functi
     const static_data::Wave& wave = road_reward.Wave();
     ShowMonster();
     if (ui_views::ItemCountView* reward = m_reward.Get()) {
-        reward->SetItemCount(wave.RoadReward ? &*wave.RoadReward : nullptr);
+        reward->SetItemCount(wave.RoadReward ? &*wave.RoadReward : nullptr)
+            .Done([](const ui_views::ItemCountView::SpritePtr&) {}, [](const engine::Error&) {});
     }
     if (engine::RichText* title = m_title.Get()) {
         title->SetText(foundation::Localize("wave_reward"));
