@@ -17,6 +17,7 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offer_first_pay_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -46,6 +47,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
+    OfferFirstPayWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

@@ -1,5 +1,5 @@
-// The home page under the running game against the stand-in: the wave road's claim, and Play short of its price
-// sending the player to the shop.
+// The home page under the running game against the stand-in: the wave road's claim, Play short of its price sending
+// the player to the shop, and the first-payment offer's icon and window.
 #include "engine/clock.h"
 #include "game/game.h"
 #include "game_fixture.h"
@@ -8,10 +8,14 @@
 #include "hud/lobby/map_hud_view.h"
 #include "network/operations/level_end_operation.h"
 #include "network/operations/level_start_operation.h"
+#include "network/operations/payment_operation.h"
+#include "network/server_user.h"
 #include "player/game_checks.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
+#include "player/user_offer_first_pay.h"
+#include "player/user_offers.h"
 #include "player/user_road_rewards.h"
 #include "static_data/item.h"
 #include "static_data/static_data.h"
@@ -19,6 +23,10 @@
 #include "player/player_fakes.h"
 #include "support/ui_driver.h"
 #include "support/window_service_dumps.h"
+#include "ui/button_text.h"
+#include "ui/windows_controller.h"
+#include "windows/claimed_windows.h"
+#include "windows/offer_first_pay_window.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -79,6 +87,24 @@ protected:
         ASSERT_TRUE(driver.Settle());
     }
 
+    player::UserOfferFirstPay* Offer() const {
+        return dynamic_cast<player::UserOfferFirstPay*>(Game::User()->Offers()->GetOffer("first_pay"));
+    }
+    // The home page's offer icon, clicked; the window it opened, or null.
+    windows::OfferFirstPayWindow* OpenOfferFromItsIcon() {
+        engine::GameObject* icon = Lobby()->HomeScreen()->GetGameObject().Find("OfferIcon_first_pay");
+        EXPECT_NE(icon, nullptr);
+        if (icon == nullptr || !driver.Click(*icon) || !driver.Settle()) {
+            return nullptr;
+        }
+        return Game::Windows()->GetOpenWindow<windows::OfferFirstPayWindow>();
+    }
+    static bool Shown(ui::ButtonText* button) { return button != nullptr && button->GetGameObject().ActiveSelf(); }
+    bool Pay() {
+        return Send(std::make_shared<network::PaymentOperation>("pos", 1, "sig", "receipt", "t-1", "info")) &&
+               driver.Settle();
+    }
+
     test_support::UiDriver driver{engine};
     player_test::FakeTutorials tutorials;
 };
@@ -123,6 +149,57 @@ TEST_F(LobbyHudRootTest, PlayShortOfItsPriceSelectsTheShopThroughTheRootsPlayerW
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(Lobby()->CurrentScreen().Value().Get(), Lobby()->Screen(hud::MainScreen::TAB_SHOP));
     EXPECT_EQ(game->Playfiled().Get(), nullptr) << "no battle starts";
+}
+
+TEST_F(LobbyHudRootTest, BeforeAPurchaseTheOfferWindowSendsThePlayerToTheShopWhateverHappensWhileItIsOpen) {
+    StartUp();
+    ASSERT_NE(Offer(), nullptr) << "a new player's first-payment offer";
+    ASSERT_FALSE(Offer()->RewardAvailable().Value());
+    windows::OfferFirstPayWindow* window = OpenOfferFromItsIcon();
+    ASSERT_NE(window, nullptr) << driver.ScreenDump();
+    EXPECT_TRUE(Shown(window->ToShopButton()));
+    EXPECT_FALSE(Shown(window->GetRewardButton()));
+    ASSERT_TRUE(Offer()->Reward().has_value());
+    EXPECT_EQ(window->Reward()->Count(), Offer()->Reward()->Count);
+
+    ASSERT_TRUE(Pay());
+    ASSERT_TRUE(Offer()->RewardAvailable().Value());
+    EXPECT_TRUE(Shown(window->ToShopButton())) << "the buttons follow the value at opening";
+    EXPECT_FALSE(Shown(window->GetRewardButton()));
+
+    ASSERT_TRUE(driver.Click(window->ToShopButton()->GetGameObject()));
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(Game::Windows()->GetOpenWindow<windows::OfferFirstPayWindow>(), nullptr);
+    EXPECT_EQ(Lobby()->CurrentScreen().Value().Get(), Lobby()->Screen(hud::MainScreen::TAB_SHOP));
+}
+
+TEST_F(LobbyHudRootTest, AfterAPurchaseTheOfferWindowClaimsTheRewardAndCloses) {
+    StartUp();
+    ASSERT_TRUE(Pay());
+    windows::OfferFirstPayWindow* window = OpenOfferFromItsIcon();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Shown(window->ToShopButton()));
+    ASSERT_TRUE(Shown(window->GetRewardButton()));
+    ASSERT_TRUE(driver.Click(window->GetRewardButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([] { return Game::Windows()->GetOpenWindow<windows::OfferFirstPayWindow>() == nullptr; }, 600));
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::ClaimedItemWindow>(), nullptr) << "the granted reward is shown";
+    EXPECT_EQ(Offer(), nullptr) << "the server ended the claimed offer";
+}
+
+TEST_F(LobbyHudRootTest, ARefusedOfferClaimLeavesTheWindowOpen) {
+    StartUp();
+    // The client believes the reward is there; the server knows no purchase.
+    const auto stale = engine::json::ReadText<network::ServerUser>(
+        R"({"action": {"1": {"id": 1, "type": "first_pay", "rewardAvailable": true}}})");
+    Game::User()->Update(&stale);
+    ASSERT_TRUE(Offer()->RewardAvailable().Value());
+    windows::OfferFirstPayWindow* window = OpenOfferFromItsIcon();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(driver.Click(window->GetRewardButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountLogs("Offer reward not available") >= 1; }, 600));
+    RunFrames(60);
+    EXPECT_NE(Game::Windows()->GetOpenWindow<windows::OfferFirstPayWindow>(), nullptr);
+    EXPECT_NE(Offer(), nullptr);
 }
 
 } // namespace
