@@ -5,6 +5,7 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/settings_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
@@ -17,6 +18,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
         return {nullptr, engine::Promise<void>()};
     }
     return {window.Get(), window->OnStartHunt()};
+}
+
+ui::AbstractWindow* GameLobbyWindows::SettingsWindow() {
+    return windows::SettingsWindow::Of().Get();
 }
 
 ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {

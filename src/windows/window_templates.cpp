@@ -18,8 +18,10 @@
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/offer_first_pay_window.h"
+#include "windows/pause_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
+#include "windows/settings_window.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
 
@@ -48,6 +50,8 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
     OfferFirstPayWindow::RegisterTemplate(engine);
+    SettingsWindow::RegisterTemplate(engine);
+    PauseWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

@@ -1,7 +1,8 @@
 // The home page under the running game against the stand-in: the wave road's claim, Play short of its price sending
-// the player to the shop, and the first-payment offer's icon and window.
+// the player to the shop, the first-payment offer's icon and window, and the settings and pause windows.
 #include "engine/clock.h"
 #include "game/game.h"
+#include "game/hud_adapter.h"
 #include "game_fixture.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/main_screen.h"
@@ -20,13 +21,20 @@
 #include "static_data/item.h"
 #include "static_data/static_data.h"
 #include "static_data/wave.h"
+#include "battle/playfield_view.h"
+#include "hud/battle/in_game_content.h"
+#include "hud/hud_content.h"
+#include "hud/hud_controller.h"
 #include "player/player_fakes.h"
 #include "support/ui_driver.h"
 #include "support/window_service_dumps.h"
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "windows/claimed_windows.h"
+#include "windows/info_window.h"
 #include "windows/offer_first_pay_window.h"
+#include "windows/pause_window.h"
+#include "windows/settings_window.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -200,6 +208,44 @@ TEST_F(LobbyHudRootTest, ARefusedOfferClaimLeavesTheWindowOpen) {
     RunFrames(60);
     EXPECT_NE(Game::Windows()->GetOpenWindow<windows::OfferFirstPayWindow>(), nullptr);
     EXPECT_NE(Offer(), nullptr);
+}
+
+TEST_F(LobbyHudRootTest, TheSettingsButtonOpensTheSettingsAndThePauseLeavesTheBattleWithoutALevelEnd) {
+    StartUp();
+    ASSERT_TRUE(driver.Click(Lobby()->HomeScreen()->SettingsButton()->GetGameObject()));
+    ASSERT_TRUE(driver.Settle());
+    auto* settings = Game::Windows()->GetOpenWindow<windows::SettingsWindow>();
+    ASSERT_NE(settings, nullptr) << "the root's lobby windows open the real settings";
+    settings->Close();
+    ASSERT_TRUE(driver.Settle());
+
+    ASSERT_TRUE(driver.Click(Lobby()->HomeScreen()->PlayButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] {
+        battle::PlayfieldView* view = game->Playfiled().Get();
+        return view != nullptr && view->Inited();
+    }));
+    ASSERT_TRUE(driver.Settle());
+    battle::PlayfieldView* playfield = game->Playfiled().Get();
+    auto* adapter = dynamic_cast<game::HudAdapter*>(Game::HUD());
+    ASSERT_NE(adapter, nullptr);
+    auto* battle_hud = adapter->Controller()->Content()->InGameContent()->GetComponent<hud::InGameContent>();
+    ASSERT_NE(battle_hud, nullptr);
+    ASSERT_TRUE(driver.Click(battle_hud->BtnSettings()->GetGameObject())) << driver.ScreenDump();
+    ASSERT_TRUE(driver.Settle());
+    auto* pause = Game::Windows()->GetOpenWindow<windows::PauseWindow>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(playfield->IsPaused());
+    ASSERT_TRUE(driver.Click(*pause->GetGameObject().Find("Content/BtnHome")));
+    ASSERT_TRUE(driver.Settle());
+    auto* question = Game::Windows()->GetOpenWindow<windows::InfoWindow>();
+    ASSERT_NE(question, nullptr);
+    ASSERT_EQ(question->ButtonPlace()->ChildCount(), 2u);
+    ASSERT_TRUE(driver.Click(*question->ButtonPlace()->Child(1)));
+    ASSERT_TRUE(RunUntil([this] { return game->Playfiled().Get() == nullptr; }));
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_EQ(CountLogs("[level_end]"), 0) << "no level end";
+    EXPECT_EQ(Game::Windows()->GetOpenWindow<windows::PauseWindow>(), nullptr);
+    EXPECT_TRUE(driver.IsReachable(Lobby()->HomeScreen()->PlayButton()->GetGameObject())) << "back in the lobby";
 }
 
 } // namespace
