@@ -36,9 +36,7 @@
 #include "windows/pause_window.h"
 #include "windows/settings_window.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -74,17 +72,7 @@ protected:
     }
     // A battle that costs more of the second currency than the player holds, in the data copy.
     void PriceBattlesInMoney2() {
-        const game_test::fs::path path = data_dir / "grp_0" / "sett.json";
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::string json = text.str();
-        const std::string from = R"("energy_level_start":{"id":3,"cnt":5})";
-        const size_t at = json.find(from);
-        ASSERT_NE(at, std::string::npos);
-        json.replace(at, from.size(), R"("energy_level_start":{"id":2,"cnt":1000000})");
-        std::ofstream(path) << json;
+        ReplaceInSettings(R"("energy_level_start":{"id":3,"cnt":5})", R"("energy_level_start":{"id":2,"cnt":1000000})");
     }
     static hud::MainScreen* Lobby() { return hud::CurrentMainScreen(); }
     // A battle to wave 12 reported to the stand-in, as a played one would be.

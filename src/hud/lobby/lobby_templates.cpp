@@ -124,27 +124,37 @@ void BuildTopBar(GameObject& root, MainScreen::Parts& parts) {
     Control<BuyEnergyButton>(buy);
 }
 
+// Hangs the rect from the top middle of its parent.
+void AnchorTop(engine::RectTransform& rect) {
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+}
+
+// A clamped vertical scroll view named so, with an empty content hung from its top.
+engine::ScrollRect& ClampedScroll(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
+    GameObject& scroll_object = Node(parent, name, size, position);
+    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
+    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
+    auto& content = *content_object.GetComponent<engine::RectTransform>();
+    AnchorTop(content);
+    scroll.SetContent(&content);
+    return scroll;
+}
+
 // The wave road between the side buttons: a clamped vertical scroll whose content holds the backdrop tiles, the
 // stations (both stacked from the top) and the player's marker.
 MapHudView& BuildMap(GameObject& page) {
     constexpr Vector2 size{620, 880};
-    GameObject& map_object = Node(page, "MapHud", size, {0, 40});
-    auto& scroll = map_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(map_object, "Content", {size.x, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
-    scroll.SetContent(&content);
+    engine::ScrollRect& scroll = ClampedScroll(page, "MapHud", size, {0, 40});
+    GameObject& map_object = scroll.GetGameObject();
+    GameObject& content_object = scroll.Content()->GetGameObject();
     auto stack = [&content_object](const std::string& name) -> GameObject& {
         GameObject& object = Node(content_object, name, {620, 0}, {});
-        auto& rect = *object.GetComponent<engine::RectTransform>();
-        rect.SetAnchorMin({0.5f, 1.0f});
-        rect.SetAnchorMax({0.5f, 1.0f});
-        rect.SetPivot({0.5f, 1.0f});
+        AnchorTop(*object.GetComponent<engine::RectTransform>());
         object.AddComponent<engine::VerticalLayoutGroup>();
         object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
         return object;
@@ -250,19 +260,10 @@ ArtifactsScreen& BuildArtifacts(GameObject& page) {
 
 // A page's vertical list: a clamped scroll view whose content grows downwards from its top with its children.
 engine::ScrollRect& VerticalScroll(GameObject& page, Vector2 size, Vector2 position) {
-    GameObject& scroll_object = Node(page, "Scroll", size, position);
-    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
+    engine::ScrollRect& scroll = ClampedScroll(page, "Scroll", size, position);
+    GameObject& content_object = scroll.Content()->GetGameObject();
     content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
     content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
-    scroll.SetContent(&content);
     return scroll;
 }
 
