@@ -9,6 +9,7 @@
 #include "ui/button_text.h"
 #include "ui_views/views_hooks.h"
 #include "windows/gdpr_window.h"
+#include "windows/languages_panel.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
 
@@ -70,6 +71,9 @@ void SettingsWindow::Init() {
     bind(ToggleSound(), SOUND, [](player::UserSettings& s) { s.SetSound(!s.IsSound()); });
     bind(ToggleVibro(), VIBRO, [](player::UserSettings& s) { s.SetVibration(!s.IsVibration()); });
     UpdateValues();
+    if (LanguagesPanel* languages = Languages()) {
+        languages->Init();
+    }
 }
 
 void SettingsWindow::UpdateValues() {
@@ -99,6 +103,11 @@ ui::ButtonText* SettingsWindow::ToggleVibro() const {
     return frames::ButtonAt(GetGameObject(), VIBRO_PATH);
 }
 
+LanguagesPanel* SettingsWindow::Languages() const {
+    engine::GameObject* found = GetGameObject().Find("Content/LanguagesPanel");
+    return found != nullptr ? found->GetComponent<LanguagesPanel>() : nullptr;
+}
+
 void SettingsWindow::BuildSettingsContent(engine::GameObject& content) {
     frames::Label(content, "Title", {820.0f, 100.0f}, {0.0f, 560.0f});
     frames::TextButton(content, "ToggleMusic", {-280.0f, 420.0f});
@@ -108,6 +117,8 @@ void SettingsWindow::BuildSettingsContent(engine::GameObject& content) {
     frames::TextButton(content, "BtnPolicy", {200.0f, -480.0f});
     frames::Label(content, "Uid", {400.0f, 50.0f}, {-200.0f, -580.0f});
     frames::Label(content, "Version", {400.0f, 50.0f}, {200.0f, -580.0f});
+    LanguagesPanel::RegisterTemplate(content.GetEngine());
+    LanguagesPanel::Build(content, {0.0f, 0.0f});
 }
 
 void SettingsWindow::RegisterTemplate(engine::Engine& engine) {

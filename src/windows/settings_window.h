@@ -10,6 +10,8 @@ class ButtonText;
 
 namespace windows {
 
+class LanguagesPanel;
+
 // The player's switches (music, sounds, vibration), the user id and the app version, and the links to the terms of
 // use and the privacy policy. It closes every other window and leaves the HUD visible under it.
 class SettingsWindow : public ui::AbstractWindow {
@@ -35,6 +37,8 @@ public:
     ui::ButtonText* ToggleMusic() const;
     ui::ButtonText* ToggleSound() const;
     ui::ButtonText* ToggleVibro() const;
+    // The languages panel of the template (hidden until shown), or null.
+    LanguagesPanel* Languages() const;
 
 protected:
     // The settings template's content, for kinds that add to it.

@@ -31,7 +31,11 @@
 #include "ui/button_text.h"
 #include "ui/windows_controller.h"
 #include "windows/claimed_windows.h"
+#include "game/game_reloader.h"
+#include "player/user_register_data.h"
+#include "static_data/game_localization.h"
 #include "windows/info_window.h"
+#include "windows/languages_panel.h"
 #include "windows/offer_first_pay_window.h"
 #include "windows/pause_window.h"
 #include "windows/settings_window.h"
@@ -69,6 +73,8 @@ protected:
         if (game) {
             game->PlayerContext().SetTutorials(nullptr);
         }
+        // A language chosen in a test is not the next test's.
+        static_data::GameLocalization::ResetStatics();
     }
     // A battle that costs more of the second currency than the player holds, in the data copy.
     void PriceBattlesInMoney2() {
@@ -234,6 +240,27 @@ TEST_F(LobbyHudRootTest, TheSettingsButtonOpensTheSettingsAndThePauseLeavesTheBa
     EXPECT_EQ(CountLogs("[level_end]"), 0) << "no level end";
     EXPECT_EQ(Game::Windows()->GetOpenWindow<windows::PauseWindow>(), nullptr);
     EXPECT_TRUE(driver.IsReachable(Lobby()->HomeScreen()->PlayButton()->GetGameObject())) << "back in the lobby";
+}
+
+TEST_F(LobbyHudRootTest, ALanguageChosenInTheSettingsIsStoredAndReloadsTheGameInIt) {
+    StartUp();
+    const std::vector<std::string> offered = {"en", "ru"};
+    static_data::GameLocalization::AddLangsFromServer(&offered);
+    ASSERT_TRUE(driver.Click(Lobby()->HomeScreen()->SettingsButton()->GetGameObject()));
+    ASSERT_TRUE(driver.Settle());
+    auto* settings = Game::Windows()->GetOpenWindow<windows::SettingsWindow>();
+    ASSERT_NE(settings, nullptr);
+    windows::LanguagesPanel* panel = settings->Languages();
+    ASSERT_NE(panel, nullptr);
+    panel->GetGameObject().SetActive(true);
+    driver.Frames(1);
+    ASSERT_EQ(panel->Toggles().size(), 2u);
+    engine::Handle<hud::MainScreen> before(Lobby());
+    ASSERT_TRUE(driver.Click(panel->Toggles()[1]->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return !before && Lobby() != nullptr && game->IsLoaded(); }, 1200))
+        << "the game reloads";
+    EXPECT_EQ(static_data::GameLocalization::Locale(), "ru");
+    EXPECT_EQ(player::UserRegisterData::GetLocale(), std::optional<std::string>("ru")) << "the choice is kept";
 }
 
 } // namespace

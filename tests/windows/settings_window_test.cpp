@@ -6,7 +6,9 @@
 #include "static_data/unit.h"
 #include "ui/button_text.h"
 #include "ui_views/views_hooks.h"
+#include "static_data/game_localization.h"
 #include "windows/info_window.h"
+#include "windows/languages_panel.h"
 #include "windows/pause_window.h"
 #include "windows/settings_window.h"
 #include "windows/units_list_view.h"
@@ -117,6 +119,71 @@ TEST_F(SettingsWindowTest, LeavingFromThePauseAsksFirstThenEndsTheBattle) {
     }
     EXPECT_EQ(exits, 1) << "resume only closed the question; exit left the battle";
     EXPECT_TRUE(Paused(window->ClassName())) << "ending the battle is the caller's";
+}
+
+// Records the steps of a language change.
+class RecordingLocaleHost : public static_data::LocaleChangeHost {
+public:
+    void SaveLocaleChoice(const std::string& locale) override { calls.push_back("save " + locale); }
+    void SendLocaleToServer() override { calls.push_back("send"); }
+    void ShowLoadingOverlay(bool) override {}
+    void Lock(const std::string&, bool) override {}
+    engine::Promise<void> CloseAllWindows(const std::string&) override {
+        calls.push_back("close all");
+        return engine::Promise<void>::Resolved();
+    }
+    engine::Promise<void> Reload() override {
+        calls.push_back("reload");
+        return engine::Promise<void>::Resolved();
+    }
+    std::vector<std::string> calls;
+};
+
+class LanguagesPanelTest : public SettingsWindowTest {
+protected:
+    LanguagesPanelTest() { windows::SetLocaleHost(&host); }
+    ~LanguagesPanelTest() override {
+        windows::SetLocaleHost(nullptr);
+        static_data::GameLocalization::ResetStatics();
+    }
+    windows::LanguagesPanel& OpenPanel() {
+        engine::Handle<SettingsWindow> window = SettingsWindow::Of();
+        EXPECT_TRUE(driver.Settle());
+        windows::LanguagesPanel* panel = window ? window->Languages() : nullptr;
+        EXPECT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "hidden until shown";
+        panel->GetGameObject().SetActive(true);
+        driver.Frames(1);
+        return *panel;
+    }
+    ui::ButtonText* Toggle(windows::LanguagesPanel& panel, size_t index) {
+        const auto toggles = panel.Toggles();
+        return index < toggles.size() ? toggles[index] : nullptr;
+    }
+
+    RecordingLocaleHost host;
+};
+
+TEST_F(LanguagesPanelTest, TheLanguageInUseOnlyHidesThePanel) {
+    windows::LanguagesPanel& panel = OpenPanel();
+    ASSERT_EQ(panel.Toggles().size(), 1u) << "the built-in list";
+    EXPECT_EQ(Toggle(panel, 0)->TextField()->Text(), "[language_en]");
+    EXPECT_TRUE(Toggle(panel, 0)->GetGameObject().Find(windows::LanguagesPanel::ON_MARK)->ActiveSelf());
+    ASSERT_TRUE(driver.Click(Toggle(panel, 0)->GetGameObject()));
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(host.calls.empty()) << "no change, no reload";
+}
+
+TEST_F(LanguagesPanelTest, AnotherLanguageChangesTheLocaleOnceThroughTheRoot) {
+    const std::vector<std::string> offered = {"en", "ru"};
+    static_data::GameLocalization::AddLangsFromServer(&offered);
+    windows::LanguagesPanel& panel = OpenPanel();
+    ASSERT_EQ(panel.Toggles().size(), 2u);
+    EXPECT_FALSE(Toggle(panel, 1)->GetGameObject().Find(windows::LanguagesPanel::ON_MARK)->ActiveSelf());
+    ASSERT_TRUE(driver.Click(Toggle(panel, 1)->GetGameObject()));
+    EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"save ru", "send", "close all", "reload"}));
+    EXPECT_EQ(static_data::GameLocalization::Locale(), "ru");
 }
 
 } // namespace
