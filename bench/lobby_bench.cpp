@@ -11,10 +11,8 @@
 #include "network/server_user.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
-#include "static_data/file_resources_loader.h"
+#include "sample_data.h"
 #include "static_data/static_data.h"
-#include "static_data/static_data_file_name.h"
-#include "static_data/static_data_parser.h"
 #include "ui_views/views_hooks.h"
 
 #include <algorithm>
@@ -102,11 +100,7 @@ public:
         e.Device().screen_height = 1920;
         e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
         const int added = AddUnits(e);
-        static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-        static_data::StaticDataParser parser(
-            static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-            [] { return engine::Promise<void>::Resolved(); });
-        m_loaded = data.GetStaticData(parser).IsResolved();
+        m_loaded = bench::LoadStaticData(e, data);
         if (!m_loaded) {
             return;
         }
