@@ -5,6 +5,7 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/pass_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
@@ -29,6 +30,10 @@ ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
 
 ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
     return OpenMythicUnitsWindow(&unit);
+}
+
+ui::AbstractWindow* GameLobbyWindows::PassWindow() {
+    return windows::PassWindow::Of().Get();
 }
 
 } // namespace game

@@ -4,14 +4,15 @@
 
 namespace game {
 
-// The lobby's windows that exist: the hunting offer, the energy purchase, the unit information and the mythic
-// units; the others still log that they are not built.
+// The lobby's windows that exist: the hunting offer, the energy purchase, the unit information, the mythic units
+// and the season pass; the others still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
     hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
     ui::AbstractWindow* BuyEnergyWindow() override;
     ui::AbstractWindow* UnitInfoWindow(player::UserUnit& unit) override;
     ui::AbstractWindow* MythicUnitsWindow(const static_data::Unit& unit) override;
+    ui::AbstractWindow* PassWindow() override;
 };
 
 } // namespace game

@@ -17,6 +17,8 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/pass_buy_windows.h"
+#include "windows/pass_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
@@ -46,6 +48,9 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
+    PassWindow::RegisterTemplate(engine);
+    BuyPassWindow::RegisterTemplate(engine);
+    BuyNotificationWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
