@@ -6,6 +6,7 @@
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
 #include "windows/pass_window.h"
+#include "windows/quests_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
@@ -34,6 +35,10 @@ ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit&
 
 ui::AbstractWindow* GameLobbyWindows::PassWindow() {
     return windows::PassWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::QuestsWindow() {
+    return windows::QuestsWindow::Of().Get();
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 // The lobby's windows that exist: the hunting offer, the energy purchase, the unit information, the mythic units
-// and the season pass; the others still log that they are not built.
+// the season pass and the quests; the others still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
     hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
@@ -13,6 +13,7 @@ public:
     ui::AbstractWindow* UnitInfoWindow(player::UserUnit& unit) override;
     ui::AbstractWindow* MythicUnitsWindow(const static_data::Unit& unit) override;
     ui::AbstractWindow* PassWindow() override;
+    ui::AbstractWindow* QuestsWindow() override;
 };
 
 } // namespace game

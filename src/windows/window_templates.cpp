@@ -20,6 +20,7 @@
 #include "windows/pass_buy_windows.h"
 #include "windows/pass_window.h"
 #include "windows/player_profile_window.h"
+#include "windows/quests_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
@@ -51,6 +52,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     PassWindow::RegisterTemplate(engine);
     BuyPassWindow::RegisterTemplate(engine);
     BuyNotificationWindow::RegisterTemplate(engine);
+    QuestsWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

@@ -46,6 +46,10 @@ public:
         windows::SetBankStore(&store);
     }
     ~MetaWindowsTest() override {
+        // The windows end before the player they show, as the game's reload closes them first.
+        for (ui::AbstractWindow* window : engine.FindObjectsOfType<ui::AbstractWindow>()) {
+            engine.Destroy(window->GetGameObject());
+        }
         windows::SetBankStore(nullptr);
         context.SetRoot(nullptr);
         context.SetQueryManager(nullptr);
