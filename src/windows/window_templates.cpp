@@ -17,6 +17,7 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offline_earnings_window.h"
 #include "windows/pass_buy_windows.h"
 #include "windows/pass_window.h"
 #include "windows/player_profile_window.h"
@@ -53,6 +54,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyPassWindow::RegisterTemplate(engine);
     BuyNotificationWindow::RegisterTemplate(engine);
     QuestsWindow::RegisterTemplate(engine);
+    OfflineEarningsWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
