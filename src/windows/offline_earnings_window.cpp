@@ -44,20 +44,6 @@ void DrawCopies(View* pattern, const std::string& copy_template, const std::vect
     pattern->GetGameObject().SetActive(false);
 }
 
-template <class View> std::vector<View*> Copies(const View* pattern) {
-    std::vector<View*> views;
-    const engine::GameObject* parent = pattern != nullptr ? pattern->GetGameObject().Parent() : nullptr;
-    for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
-        engine::GameObject* child = parent->Child(i);
-        if (child->IsAlive() && child != &pattern->GetGameObject()) {
-            if (auto* view = child->GetComponent<View>()) {
-                views.push_back(view);
-            }
-        }
-    }
-    return views;
-}
-
 void BuildContributionView(engine::GameObject& view) {
     frames::AddRect(view, {900.0f, 300.0f});
     ContributionView::Parts parts;
@@ -209,11 +195,11 @@ void OfflineEarningsWindow::DrawRewards(const std::vector<static_data::ItemCount
 }
 
 std::vector<ContributionView*> OfflineEarningsWindow::Contributions() const {
-    return Copies(m_contribution_view_prefab.Get());
+    return frames::CopiesBeside(m_contribution_view_prefab.Get());
 }
 
 std::vector<ui_views::ItemCountView*> OfflineEarningsWindow::Rewards() const {
-    return Copies(m_reward_view_prefab.Get());
+    return frames::CopiesBeside(m_reward_view_prefab.Get());
 }
 
 void OfflineEarningsWindow::CollectRewards(std::optional<int32_t> advert_id,

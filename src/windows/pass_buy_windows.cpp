@@ -14,7 +14,6 @@
 #include "static_data/static_data.h"
 #include "ui/basic_button.h"
 #include "ui/button_text.h"
-#include "ui/window_closer.h"
 #include "ui/windows_holder.h"
 #include "ui_views/views_hooks.h"
 #include "windows/bank_store.h"
@@ -29,13 +28,6 @@ const core::Settings* GameSettings() {
     const player::PlayerContext* context = ui_views::Hooks().player;
     const static_data::StaticData* data = context != nullptr ? context->Static() : nullptr;
     return data != nullptr ? data->Settings() : nullptr;
-}
-
-void AddCloseButton(engine::GameObject& content, engine::Vector2 position) {
-    engine::GameObject& close_object = frames::Box(content, "Close", {100.0f, 100.0f}, position);
-    auto& close_button = close_object.AddComponent<engine::Button>();
-    close_object.AddComponent<ui::BasicButton>().SetButton(&close_button);
-    close_object.AddComponent<ui::WindowCloser>();
 }
 
 } // namespace
@@ -99,7 +91,7 @@ void BuyPassWindow::RegisterTemplate(engine::Engine& engine) {
         frames::Label(content, "BuyHint", {800.0f, 80.0f}, {0.0f, -300.0f});
         frames::TextButton(content, "Buy", {0.0f, -420.0f});
         frames::TextButton(content, "Details", {0.0f, -530.0f});
-        AddCloseButton(content, {380.0f, 520.0f});
+        frames::CloseButton(content, {380.0f, 520.0f});
         root.AddComponent<BuyPassWindow>();
     });
 }
@@ -119,7 +111,7 @@ void BuyNotificationWindow::RegisterTemplate(engine::Engine& engine) {
         engine::GameObject& content = *frames::MakePopup(root, {900.0f, 1000.0f}).content;
         frames::Label(content, "Title", {800.0f, 100.0f}, {0.0f, 420.0f});
         frames::Label(content, "Policy", {800.0f, 700.0f}, {0.0f, -40.0f});
-        AddCloseButton(content, {380.0f, 420.0f});
+        frames::CloseButton(content, {380.0f, 420.0f});
         root.AddComponent<BuyNotificationWindow>();
     });
 }

@@ -25,7 +25,6 @@
 #include "static_data/static_bank_item.h"
 #include "ui/basic_button.h"
 #include "ui/tween_slider_float.h"
-#include "ui/window_closer.h"
 #include "ui_views/item_count_view.h"
 #include "ui_views/price_buttons.h"
 #include "ui_views/views_hooks.h"
@@ -51,24 +50,16 @@ player::UserPass* Pass() {
     return user != nullptr ? user->Pass() : nullptr;
 }
 
-// An image that lets taps through, named so under the parent.
-engine::GameObject& Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
-                         engine::Vector2 position = {}) {
-    engine::GameObject& mark = frames::Box(parent, name, size, position);
-    mark.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return mark;
-}
-
 PassRewardView& BuildRewardView(engine::GameObject& level, const std::string& name, engine::Vector2 position) {
     engine::GameObject& object = frames::Box(level, name, {260.0f, 180.0f}, position);
     PassRewardView::Parts parts;
-    engine::GameObject& item = Mark(object, "Item", {120.0f, 120.0f}, {0.0f, 20.0f});
+    engine::GameObject& item = frames::Mark(object, "Item", {120.0f, 120.0f}, {0.0f, 20.0f});
     engine::RichText& count = frames::Label(item, "Count", {160.0f, 40.0f}, {0.0f, -70.0f});
     parts.view = &item.AddComponent<ui_views::ItemCountView>();
     parts.view->SetParts(item.GetComponent<engine::Image>(), &count);
-    parts.locked.push_back(&Mark(object, "Lock", {60.0f, 60.0f}, {90.0f, 60.0f}));
-    parts.can_be_collected.push_back(&Mark(object, "Ready", {260.0f, 180.0f}));
-    parts.collected.push_back(&Mark(object, "Collected", {60.0f, 60.0f}, {90.0f, 60.0f}));
+    parts.locked.push_back(&frames::Mark(object, "Lock", {60.0f, 60.0f}, {90.0f, 60.0f}));
+    parts.can_be_collected.push_back(&frames::Mark(object, "Ready", {260.0f, 180.0f}));
+    parts.collected.push_back(&frames::Mark(object, "Collected", {60.0f, 60.0f}, {90.0f, 60.0f}));
     auto& engine_button = object.AddComponent<engine::Button>();
     parts.button = &object.AddComponent<ui::BasicButton>();
     parts.button->SetButton(&engine_button);
@@ -80,7 +71,7 @@ PassRewardView& BuildRewardView(engine::GameObject& level, const std::string& na
 void BuildLevelView(engine::GameObject& level) {
     frames::AddRect(level, {900.0f, 200.0f});
     PassLevelView::Parts parts;
-    parts.highlight.push_back(&Mark(level, "Highlight", {900.0f, 200.0f}));
+    parts.highlight.push_back(&frames::Mark(level, "Highlight", {900.0f, 200.0f}));
     parts.level = &frames::Label(level, "Level", {120.0f, 80.0f});
     parts.free_reward = &BuildRewardView(level, "Free", {-280.0f, 0.0f});
     parts.paid_reward = &BuildRewardView(level, "Paid", {280.0f, 0.0f});
@@ -372,7 +363,7 @@ void PassWindow::RegisterTemplate(engine::Engine& engine) {
         engine::GameObject& buy = frames::Box(content, "BuyPass", {420.0f, 140.0f}, {0.0f, -720.0f});
         engine::RichText& price = frames::Label(buy, "Price", {300.0f, 60.0f}, {30.0f, -20.0f});
         engine::RichText& caption = frames::Label(buy, "Caption", {400.0f, 50.0f}, {0.0f, 40.0f});
-        engine::GameObject& icon = Mark(buy, "Icon", {60.0f, 60.0f}, {-150.0f, -20.0f});
+        engine::GameObject& icon = frames::Mark(buy, "Icon", {60.0f, 60.0f}, {-150.0f, -20.0f});
         auto& engine_button = buy.AddComponent<engine::Button>();
         auto& button = buy.AddComponent<ui_views::ButtonTextIcon>();
         button.SetButton(&engine_button);
@@ -380,10 +371,7 @@ void PassWindow::RegisterTemplate(engine::Engine& engine) {
         button.SetIcon(icon.GetComponent<engine::Image>());
         parts.buy_pass_btn = &button;
 
-        engine::GameObject& close_object = frames::Box(content, "Close", {100.0f, 100.0f}, {420.0f, 780.0f});
-        auto& close_button = close_object.AddComponent<engine::Button>();
-        close_object.AddComponent<ui::BasicButton>().SetButton(&close_button);
-        close_object.AddComponent<ui::WindowCloser>();
+        frames::CloseButton(content, {420.0f, 780.0f});
         root.AddComponent<PassWindow>().SetParts(parts);
     });
 }

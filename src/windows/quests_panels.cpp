@@ -6,6 +6,7 @@
 #include "engine/tween_manager.h"
 #include "engine/tween_shortcuts.h"
 #include "foundation/text_formatting.h"
+#include "windows/window_frames.h"
 
 namespace windows {
 
@@ -210,33 +211,11 @@ void DailyQuestsPanel::ShowHint(DailyStepView& view) {
 }
 
 std::vector<ui_views::ItemCountView*> DailyQuestsPanel::HintRewards() const {
-    std::vector<ui_views::ItemCountView*> cells;
-    const ui_views::ItemCountView* prefab = m_reward_view_prefab.Get();
-    const engine::GameObject* parent = prefab != nullptr ? prefab->GetGameObject().Parent() : nullptr;
-    for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
-        engine::GameObject* child = parent->Child(i);
-        if (child->IsAlive() && child->ActiveSelf() && child != &prefab->GetGameObject()) {
-            if (auto* cell = child->GetComponent<ui_views::ItemCountView>()) {
-                cells.push_back(cell);
-            }
-        }
-    }
-    return cells;
+    return frames::CopiesBeside(m_reward_view_prefab.Get());
 }
 
 std::vector<DailyStepView*> DailyQuestsPanel::Steps() const {
-    std::vector<DailyStepView*> steps;
-    const DailyStepView* prefab = m_step_view_prefab.Get();
-    const engine::GameObject* parent = prefab != nullptr ? prefab->GetGameObject().Parent() : nullptr;
-    for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
-        engine::GameObject* child = parent->Child(i);
-        if (child->IsAlive() && child != &prefab->GetGameObject()) {
-            if (auto* step = child->GetComponent<DailyStepView>()) {
-                steps.push_back(step);
-            }
-        }
-    }
-    return steps;
+    return frames::CopiesBeside(m_step_view_prefab.Get());
 }
 
 void DailyQuestsPanel::PopulateQuests(const std::vector<std::unique_ptr<player::UserDaily>>& dailies) {

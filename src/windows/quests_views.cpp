@@ -18,13 +18,6 @@ void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
     }
 }
 
-engine::GameObject& Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
-                         engine::Vector2 position = {}) {
-    engine::GameObject& mark = frames::Box(parent, name, size, position);
-    mark.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    return mark;
-}
-
 ui::BasicButton& AddButton(engine::GameObject& object) {
     auto& engine_button = object.AddComponent<engine::Button>();
     auto& button = object.AddComponent<ui::BasicButton>();
@@ -171,18 +164,18 @@ void BuildQuestView(engine::GameObject& row) {
     parts.background_image = &row.AddComponent<engine::Image>();
     parts.background_image->SetRaycastTarget(false);
     parts.description_text = &frames::Label(row, "Description", {560.0f, 60.0f}, {-120.0f, 40.0f});
-    engine::GameObject& bar = Mark(row, "Bar", {560.0f, 30.0f}, {-120.0f, -30.0f});
+    engine::GameObject& bar = frames::Mark(row, "Bar", {560.0f, 30.0f}, {-120.0f, -30.0f});
     parts.progress_bar_image = bar.GetComponent<engine::Image>();
     parts.progress_counter_text = &frames::Label(bar, "Counter", {560.0f, 30.0f});
     engine::GameObject& button = frames::Box(row, "Collect", {240.0f, 160.0f}, {310.0f, 0.0f});
     parts.quest_button = &AddButton(button);
-    engine::GameObject& reward = Mark(button, "Reward", {120.0f, 120.0f}, {0.0f, 10.0f});
+    engine::GameObject& reward = frames::Mark(button, "Reward", {120.0f, 120.0f}, {0.0f, 10.0f});
     parts.reward_image = reward.GetComponent<engine::Image>();
     engine::RichText& count = frames::Label(reward, "Count", {160.0f, 40.0f}, {0.0f, -70.0f});
     parts.reward_item = &reward.AddComponent<ui_views::ItemCountView>();
     parts.reward_item->SetParts(parts.reward_image, &count);
-    parts.can_be_collected_overlay = &Mark(button, "Ready", {240.0f, 160.0f});
-    parts.completed_overlay = &Mark(row, "Done", {900.0f, 180.0f});
+    parts.can_be_collected_overlay = &frames::Mark(button, "Ready", {240.0f, 160.0f});
+    parts.completed_overlay = &frames::Mark(row, "Done", {900.0f, 180.0f});
     parts.colors.in_progress_back = {0.8f, 0.8f, 0.8f, 1.0f};
     parts.colors.in_progress_reward = {0.6f, 0.6f, 0.6f, 1.0f};
     parts.colors.can_be_collected_back = {1.0f, 0.95f, 0.7f, 1.0f};
@@ -197,10 +190,10 @@ void BuildDailyStepView(engine::GameObject& step) {
     DailyStepView::Parts parts;
     step.AddComponent<engine::Image>();
     parts.step_button = &AddButton(step);
-    parts.closed_icon = &Mark(step, "Closed", {120.0f, 120.0f});
-    parts.can_be_collected_icon = &Mark(step, "Ready", {120.0f, 120.0f});
-    parts.collected_icon = &Mark(step, "Collected", {120.0f, 120.0f});
-    parts.can_be_collected_overlay = &Mark(step, "Glow", {160.0f, 160.0f});
+    parts.closed_icon = &frames::Mark(step, "Closed", {120.0f, 120.0f});
+    parts.can_be_collected_icon = &frames::Mark(step, "Ready", {120.0f, 120.0f});
+    parts.collected_icon = &frames::Mark(step, "Collected", {120.0f, 120.0f});
+    parts.can_be_collected_overlay = &frames::Mark(step, "Glow", {160.0f, 160.0f});
     parts.counter_text = &frames::Label(step, "Counter", {120.0f, 40.0f}, {0.0f, -100.0f});
     step.AddComponent<DailyStepView>().SetParts(parts);
 }

@@ -9,7 +9,6 @@
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "ui/basic_button.h"
-#include "ui/window_closer.h"
 #include "ui_views/views_hooks.h"
 #include "windows/drop_copies.h"
 #include "windows/window_frames.h"
@@ -49,8 +48,7 @@ void BuildDailyPanel(engine::GameObject& content) {
     auto& row = steps.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(20.0f);
     row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    engine::GameObject& star = frames::Box(steps, "Stars", {140.0f, 140.0f});
-    star.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::GameObject& star = frames::Mark(steps, "Stars", {140.0f, 140.0f});
     engine::RichText& star_count = frames::Label(star, "Count", {140.0f, 50.0f}, {0.0f, -90.0f});
     parts.star_count_view = &star.AddComponent<ui_views::ItemCountView>();
     parts.star_count_view->SetParts(star.GetComponent<engine::Image>(), &star_count);
@@ -59,13 +57,11 @@ void BuildDailyPanel(engine::GameObject& content) {
     step_pattern.SetActive(false);
     parts.step_view_prefab = step_pattern.GetComponent<DailyStepView>();
     parts.step_template = QuestsWindow::STEP_TEMPLATE;
-    engine::GameObject& bar = frames::Box(area, "StepBar", {900.0f, 20.0f}, {0.0f, 360.0f});
-    bar.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::GameObject& bar = frames::Mark(area, "StepBar", {900.0f, 20.0f}, {0.0f, 360.0f});
     parts.progress_bar_image = bar.GetComponent<engine::Image>();
     parts.quests_panel = &BuildQuestList(area, {960.0f, 900.0f}, {0.0f, -120.0f});
 
-    engine::GameObject& hint_object = frames::Box(area, "Hint", {400.0f, 220.0f}, {0.0f, 300.0f});
-    hint_object.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::GameObject& hint_object = frames::Mark(area, "Hint", {400.0f, 220.0f}, {0.0f, 300.0f});
     engine::GameObject& cells = Area(hint_object, "Rewards", {380.0f, 200.0f}, {});
     cells.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(10.0f);
     engine::GameObject& cell = area.GetEngine().CreateObject("HintReward", &cells);
@@ -190,10 +186,7 @@ void QuestsWindow::RegisterTemplate(engine::Engine& engine) {
         BuildAchievementsPanel(content);
         parts.daily_quests_panel = content.Find("Daily")->GetComponent<DailyQuestsPanel>();
         parts.achievements_panel = content.Find("Achievements")->GetComponent<AchievementsPanel>();
-        engine::GameObject& close_object = frames::Box(content, "Close", {100.0f, 100.0f}, {420.0f, 780.0f});
-        auto& close_button = close_object.AddComponent<engine::Button>();
-        close_object.AddComponent<ui::BasicButton>().SetButton(&close_button);
-        close_object.AddComponent<ui::WindowCloser>();
+        frames::CloseButton(content, {420.0f, 780.0f});
         root.AddComponent<QuestsWindow>().SetParts(parts);
     });
 }
