@@ -28,8 +28,6 @@ namespace windows {
 namespace {
 
 constexpr const char* TAG = "[UnitUIView] ";
-constexpr const char* REWARD_FIGURE_TEMPLATE = "Windows/RecruitWindow/RewardUnit";
-constexpr const char* PROJECTILE_TEMPLATE = "Windows/RecruitWindow/Projectile";
 constexpr const char* UNIVERSAL_MELEE = "Prefabs/Units/UniversalUnitMelee";
 constexpr const char* UNIVERSAL_RANGED = "Prefabs/Units/UniversalUnitRanged";
 
@@ -427,16 +425,16 @@ void AddSceneAnimator(engine::GameObject& object, const std::string& controller_
 }
 
 void RegisterRecruitSceneTemplates(engine::Engine& engine) {
-    if (!engine.HasTemplate(REWARD_FIGURE_TEMPLATE)) {
-        engine.RegisterTemplate(REWARD_FIGURE_TEMPLATE, [](engine::GameObject& object) {
+    if (!engine.HasTemplate(UnitUIView::REWARD_FIGURE_TEMPLATE)) {
+        engine.RegisterTemplate(UnitUIView::REWARD_FIGURE_TEMPLATE, [](engine::GameObject& object) {
             AddSceneAnimator(object, "recruit reward figure",
                              {{UnitUIView::IDLE.Name(), 1.0f, true},
                               {UnitUIView::MOVE.Name(), 0.5f, true},
                               {UnitUIView::SPEED.Name(), 0.5f, true}});
         });
     }
-    if (!engine.HasTemplate(PROJECTILE_TEMPLATE)) {
-        engine.RegisterTemplate(PROJECTILE_TEMPLATE, [](engine::GameObject& object) {
+    if (!engine.HasTemplate(ObstacleView::PROJECTILE_TEMPLATE)) {
+        engine.RegisterTemplate(ObstacleView::PROJECTILE_TEMPLATE, [](engine::GameObject& object) {
             AddSceneAnimator(object, "recruit projectile", {{ObstacleView::PROJECTILE.Name(), 0.3f, false}});
         });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract_animation_controller.h"
 #include "core/animation_data.h"
 #include "engine/component.h"
 #include "engine/disposable.h"
@@ -14,10 +15,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace core {
-class AbstractAnimationController;
-}
 
 namespace static_data {
 class Unit;
@@ -36,6 +33,7 @@ public:
     static constexpr const char* KILLED_NAME = "kill method invoked";
     static constexpr const char* DESTROYED_NAME = "destroy method invoked";
     static constexpr float FIGURE_SCALE = 150.0f;
+    static constexpr const char* REWARD_FIGURE_TEMPLATE = "Windows/RecruitWindow/RewardUnit";
 
     // Template values: path speed in scene units per second, the boarding and the throw-away animations.
     float _speed = 800.0f;
@@ -97,6 +95,7 @@ public:
     static const core::AnimationData ATTACK;
     static const core::AnimationData PROJECTILE;
     static constexpr float PROJECTILE_LINGER = 0.5f;
+    static constexpr const char* PROJECTILE_TEMPLATE = "Windows/RecruitWindow/Projectile";
 
     std::vector<engine::Handle<PathPoint>> _attackPoints;
     // Optional: the projectile template, where it starts (else the first attack point), the attack sound key.

@@ -18,6 +18,7 @@
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/player_profile_window.h"
+#include "windows/recruit_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
@@ -46,6 +47,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
+    RecruitWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
