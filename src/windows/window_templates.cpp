@@ -22,6 +22,7 @@
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
+#include "windows/unit_recruit_window.h"
 
 namespace windows {
 
@@ -48,6 +49,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
     RecruitWindow::RegisterTemplate(engine);
+    UnitRecruitWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

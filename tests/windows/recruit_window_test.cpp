@@ -2,6 +2,7 @@
 // paid recruit that wins nothing; paid, free, free; ten at once), the progress text and the king's phrases, the
 // buttons the player has, and that closing flies every grant of the opening once.
 #include "bank_fixture.h"
+#include "recruit_answers.h"
 #include "engine/json.h"
 #include "engine/widgets/button.h"
 #include "windows/recruit_window.h"
@@ -14,27 +15,10 @@ namespace {
 
 using windows::RecruitState;
 using windows::RecruitWindow;
-
-constexpr int32_t CARD_UNIT_13 = 1013;
-
-// A spawn of the answer: a unit card or money, granted or not.
-std::string Spawn(int32_t item, bool give, int64_t count = 1) {
-    return fmt::format(R"({{"give": {}, "item": {{"id": {}, "cnt": {}}}}})", give ? "true" : "false", item, count);
-}
-std::string Recruit(const std::vector<std::string>& spawns, bool free = false) {
-    std::string joined;
-    for (const std::string& spawn : spawns) {
-        joined += (joined.empty() ? "" : ", ") + spawn;
-    }
-    return fmt::format(R"({{"spawn": [{}], "free": {}}})", joined, free ? "true" : "false");
-}
-std::string Answer(const std::vector<std::string>& recruits) {
-    std::string joined;
-    for (const std::string& recruit : recruits) {
-        joined += (joined.empty() ? "" : ", ") + recruit;
-    }
-    return fmt::format(R"({{"recruit": [{}]}})", joined);
-}
+using recruit_test::Answer;
+using recruit_test::CARD_UNIT_13;
+using recruit_test::Recruit;
+using recruit_test::Spawn;
 
 class RecruitWindowTest : public bank_test::BankViewsTest {
 public:
