@@ -267,7 +267,7 @@ void RecruitWindow::BuyRecruits(std::int32_t count) {
                     current->Updater().Update(*answer);
                 }
                 if (RecruitWindow* window = self.Get()) {
-                    window->TakeAnswer(*answer);
+                    window->ShowAnswer(*answer);
                 }
             },
             [](const engine::Error& error) {
@@ -275,7 +275,7 @@ void RecruitWindow::BuyRecruits(std::int32_t count) {
             });
 }
 
-void RecruitWindow::TakeAnswer(const network::UnitRecruitResponse& answer) {
+void RecruitWindow::ShowAnswer(const network::UnitRecruitResponse& answer) {
     const static_data::StaticData* data = Static();
     for (const Recruit& shown : answer.recruit ? *answer.recruit : std::vector<Recruit>{}) {
         Recruit recruit = shown;

@@ -97,6 +97,9 @@ public:
     void BuyRecruits(std::int32_t count);
     static bool CanUserBuyRecruits(std::int32_t amount);
     engine::Promise<void> ShowNextRecruit();
+    // Takes the server's answer to a recruit request as the request's continuation does: its grants are kept for
+    // the close, its recruits queued and shown.
+    void ShowAnswer(const network::UnitRecruitResponse& answer);
 
     RecruitState State() const { return m_state.Value(); }
     const engine::ReactiveProperty<RecruitState>& StateProperty() const { return m_state; }
@@ -124,7 +127,6 @@ private:
     using Recruit = network::UnitRecruitResponse::Recruit;
     using Spawn = network::UnitRecruitResponse::Spawn;
 
-    void TakeAnswer(const network::UnitRecruitResponse& answer);
     std::string NeededCountText() const;
     void SetUpBuyButton(ui_views::ButtonTextIcon* button, const static_data::ItemCount& cost, std::int32_t count);
     engine::Promise<void> ShowRecruit(const Recruit& recruit);
