@@ -6,6 +6,7 @@
 #include "windows/battle_start_windows.h"
 #include "windows/boss_reward_window.h"
 #include "windows/buy_energy_window.h"
+#include "windows/change_name_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -50,6 +51,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     UnitInfoWindow::RegisterTemplate(engine);
     RecruitWindow::RegisterTemplate(engine);
     UnitRecruitWindow::RegisterTemplate(engine);
+    ChangeNameWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
