@@ -7,20 +7,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "network/operations/unit_recruit_operation.h"
-#include "player/player_context.h"
-#include "player/user_data.h"
-#include "static_data/file_resources_loader.h"
+#include "sample_player.h"
 #include "static_data/items.h"
 #include "static_data/static_data.h"
-#include "static_data/static_data_file_name.h"
-#include "static_data/static_data_parser.h"
 #include "ui/windows_controller.h"
-#include "ui_views/views_hooks.h"
 #include "windows/recruit_window.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,28 +53,13 @@ network::UnitRecruitResponse TenRecruits(const static_data::StaticData& data) {
 }
 
 void BM_RecruitTenSceneFrame(benchmark::State& state) {
-    engine::Engine e;
-    e.Log().SetEcho(false);
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("recruit_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    e.SetFileRoot(root);
-    e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
-    static_data::StaticData data;
-    static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-    static_data::StaticDataParser parser(
-        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-        [] { return engine::Promise<void>::Resolved(); });
-    if (!data.GetStaticData(parser).IsResolved()) {
+    bench::SamplePlayer sample("recruit_bench");
+    if (!sample.Loaded()) {
         state.SkipWithError("the sample data did not load");
         return;
     }
-    player::PlayerContext players{e};
-    players.SetStaticData(&data);
-    data.SetPlayerState(&players.PlayerState());
-    player::UserData user{players, "1"};
-    players.SetCurrentUser(&user);
-    user.Init();
-    ui_views::Hooks().player = &players;
+    engine::Engine& e = sample.engine;
+    const static_data::StaticData& data = sample.data;
     // The figures take the battle units' looks, as after a first battle.
     battle::UnitTemplates::Default().Register(e, battle::BattlePrefabPaths{});
     windows::RecruitWindow::RegisterTemplate(e);
@@ -126,9 +104,6 @@ void BM_RecruitTenSceneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1));
-    ui_views::Hooks() = ui_views::ViewsHooks{};
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 BENCHMARK(BM_RecruitTenSceneFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 

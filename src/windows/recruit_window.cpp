@@ -29,6 +29,7 @@
 #include "ui_views/views_hooks.h"
 #include "windows/choice_window_parts.h"
 #include "windows/drop_copies.h"
+#include "windows/recruit_answer.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
 
@@ -276,20 +277,10 @@ void RecruitWindow::BuyRecruits(std::int32_t count) {
 }
 
 void RecruitWindow::ShowAnswer(const network::UnitRecruitResponse& answer) {
-    const static_data::StaticData* data = Static();
-    for (const Recruit& shown : answer.recruit ? *answer.recruit : std::vector<Recruit>{}) {
-        Recruit recruit = shown;
-        if (recruit.spawn) {
-            for (Spawn& spawn : *recruit.spawn) {
-                // The answer's counts come unbound to the game data.
-                if (spawn.item && data != nullptr) {
-                    spawn.item->Bind(*data);
-                }
-                if (spawn.give && spawn.item) {
-                    m_claimed_items.push_back(*spawn.item);
-                }
-            }
-        }
+    std::vector<Recruit> recruits = BoundRecruits(answer, Static());
+    const std::vector<static_data::ItemCount> granted = GrantedItems(recruits);
+    m_claimed_items.insert(m_claimed_items.end(), granted.begin(), granted.end());
+    for (Recruit& recruit : recruits) {
         m_recruits_queue.push_back(std::move(recruit));
     }
     ShowNextRecruit().Done();

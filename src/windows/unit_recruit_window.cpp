@@ -17,6 +17,7 @@
 #include "ui_views/views_hooks.h"
 #include "windows/choice_window_parts.h"
 #include "windows/drop_copies.h"
+#include "windows/recruit_answer.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
 
@@ -128,21 +129,8 @@ void UnitRecruitWindow::Recruit() {
 
 void UnitRecruitWindow::ShowGranted(const network::UnitRecruitResponse& answer) {
     player::PlayerContext* context = Player();
-    const static_data::StaticData* data = context != nullptr ? context->Static() : nullptr;
-    std::vector<static_data::ItemCount> granted;
-    for (const auto& recruit : answer.recruit ? *answer.recruit : std::vector<network::UnitRecruitResponse::Recruit>{}) {
-        if (!recruit.spawn) {
-            continue;
-        }
-        for (const auto& spawn : *recruit.spawn) {
-            if (spawn.give && spawn.item) {
-                granted.push_back(*spawn.item);
-                if (data != nullptr) {
-                    granted.back().Bind(*data);
-                }
-            }
-        }
-    }
+    const std::vector<static_data::ItemCount> granted =
+        GrantedItems(BoundRecruits(answer, context != nullptr ? context->Static() : nullptr));
     engine::GameObject* content = m_content.Get();
     if (content == nullptr) {
         return;
