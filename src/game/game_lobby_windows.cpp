@@ -5,9 +5,14 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/recruit_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
+
+ui::AbstractWindow* GameLobbyWindows::RecruitWindow() {
+    return windows::RecruitWindow::Of().Get();
+}
 
 hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monster& monster) {
     const core::Settings* settings = Game::Settings();
