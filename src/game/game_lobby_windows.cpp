@@ -7,9 +7,14 @@
 #include "windows/buy_energy_window.h"
 #include "windows/pass_window.h"
 #include "windows/quests_window.h"
+#include "windows/recruit_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
+
+ui::AbstractWindow* GameLobbyWindows::RecruitWindow() {
+    return windows::RecruitWindow::Of().Get();
+}
 
 hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monster& monster) {
     const core::Settings* settings = Game::Settings();

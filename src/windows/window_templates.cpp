@@ -6,6 +6,7 @@
 #include "windows/battle_start_windows.h"
 #include "windows/boss_reward_window.h"
 #include "windows/buy_energy_window.h"
+#include "windows/change_name_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -22,9 +23,11 @@
 #include "windows/pass_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/quests_window.h"
+#include "windows/recruit_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
+#include "windows/unit_recruit_window.h"
 
 namespace windows {
 
@@ -55,6 +58,9 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyNotificationWindow::RegisterTemplate(engine);
     QuestsWindow::RegisterTemplate(engine);
     OfflineEarningsWindow::RegisterTemplate(engine);
+    RecruitWindow::RegisterTemplate(engine);
+    UnitRecruitWindow::RegisterTemplate(engine);
+    ChangeNameWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
