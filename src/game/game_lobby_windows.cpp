@@ -5,6 +5,8 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/pass_window.h"
+#include "windows/quests_window.h"
 #include "windows/recruit_window.h"
 #include "windows/unit_info_window.h"
 
@@ -34,6 +36,14 @@ ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
 
 ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
     return OpenMythicUnitsWindow(&unit);
+}
+
+ui::AbstractWindow* GameLobbyWindows::PassWindow() {
+    return windows::PassWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::QuestsWindow() {
+    return windows::QuestsWindow::Of().Get();
 }
 
 } // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The lobby's windows that exist: the recruit scene, the hunting offer, the energy purchase, the unit information
-// and the mythic units; the others still log that they are not built.
+// The lobby's windows that exist: the recruit scene, the hunting offer, the energy purchase, the unit information,
+// the mythic units, the season pass and the quests; the others still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
     ui::AbstractWindow* RecruitWindow() override;
@@ -13,6 +13,8 @@ public:
     ui::AbstractWindow* BuyEnergyWindow() override;
     ui::AbstractWindow* UnitInfoWindow(player::UserUnit& unit) override;
     ui::AbstractWindow* MythicUnitsWindow(const static_data::Unit& unit) override;
+    ui::AbstractWindow* PassWindow() override;
+    ui::AbstractWindow* QuestsWindow() override;
 };
 
 } // namespace game
