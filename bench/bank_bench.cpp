@@ -1,6 +1,7 @@
 // The shop rebuilds every group on each bank update: one ordinary group view of 100 packs (common, unit-card and
 // artifact-card item views) built from its template and destroyed, per pack view, with its allocations.
 #include "alloc_counter.h"
+#include "sample_player.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "hud/lobby/shop_screen.h"
@@ -28,28 +29,14 @@ namespace {
 constexpr int PACKS = 100;
 
 void BM_BankGroupOfHundredPacksBuiltAndDestroyed(benchmark::State& state) {
-    engine::Engine e;
-    e.Log().SetEcho(false);
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("bank_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    e.SetFileRoot(root);
-    e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
-    static_data::StaticData data;
-    static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-    static_data::StaticDataParser parser(
-        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-        [] { return engine::Promise<void>::Resolved(); });
-    if (!data.GetStaticData(parser).IsResolved()) {
+    bench::SamplePlayer sample("bank_bench");
+    if (!sample.Loaded()) {
         state.SkipWithError("the sample data did not load");
         return;
     }
-    player::PlayerContext players{e};
-    players.SetStaticData(&data);
-    data.SetPlayerState(&players.PlayerState());
-    player::UserData user{players, "1"};
-    players.SetCurrentUser(&user);
-    user.Init();
-    ui_views::Hooks().player = &players;
+    engine::Engine& e = sample.engine;
+    static_data::StaticData& data = sample.data;
+    player::UserData& user = *sample.user;
 
     // A third each of plain items, unit cards and artifact cards, priced in the first currency.
     std::vector<int32_t> main_items;
@@ -99,15 +86,12 @@ void BM_BankGroupOfHundredPacksBuiltAndDestroyed(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++rounds;
     }
-    ui_views::Hooks() = ui_views::ViewsHooks{};
     state.SetItemsProcessed(state.iterations() * PACKS);
     state.counters["per_pack_view"] =
         benchmark::Counter(static_cast<double>(state.iterations() * PACKS), benchmark::Counter::kIsRate |
                                                                                benchmark::Counter::kInvert);
     state.counters["allocations_per_pack_view"] =
         rounds > 0 ? static_cast<double>(allocations) / static_cast<double>(rounds * PACKS) : 0.0;
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 BENCHMARK(BM_BankGroupOfHundredPacksBuiltAndDestroyed)->Unit(benchmark::kMillisecond);

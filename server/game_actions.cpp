@@ -59,6 +59,10 @@ constexpr size_t MAX_SETTINGS = 64;
 constexpr size_t MAX_SETTING_TEXT = 256;
 constexpr size_t MAX_NAME = 32;
 constexpr int MAX_RECRUITS = 10;
+// Each recruit shows, beside the card it grants, this many cards it throws away; every tenth recruit of a request
+// earns a free one after the paid ones.
+constexpr int LOST_SPAWNS = 2;
+constexpr int RECRUITS_PER_FREE = 10;
 constexpr int ACHIEVEMENT_LEVELS = 5;
 
 } // namespace
@@ -118,7 +122,9 @@ ActionResult GameActions::Run(const std::string& action, const Json& request, Pl
     if (!result.error.empty()) {
         result.parts = UserPart::None;
         result.extra = Json::object();
-    } else {
+    } else if (action != "fllogs" && action != "fllogs2" && action != "uname") {
+        // Log uploads and the name the client sends while it loads, before "info", are no play: the time away
+        // that "info" measures runs on across them.
         player.last_online = now;
     }
     return result;
@@ -322,18 +328,37 @@ void GameActions::UnitRecruit(Call& call) const {
         return;
     }
     player.Pay(price);
+    const auto& units = m_catalogue.UnitIds();
+    auto unit_card = [&](int unit) {
+        const int card = m_catalogue.UnitCard(unit);
+        return card > 0 ? ItemAmount{card, 3} : ItemAmount{m_catalogue.ItemId(MONEY1), 100};
+    };
     Json recruits = Json::array();
     ItemList granted;
-    for (int64_t i = 0; i < count; ++i) {
-        const auto& units = m_catalogue.UnitIds();
+    auto recruit = [&](bool free) {
         const int unit = units[call.store.NextRandom() % units.size()];
-        const int card = m_catalogue.UnitCard(unit);
-        const ItemAmount item = card > 0 ? ItemAmount{card, 3} : ItemAmount{m_catalogue.ItemId(MONEY1), 100};
+        const ItemAmount item = unit_card(unit);
         granted.push_back(item);
         if (player.units.count(unit) == 0) {
             player.units[unit] = 1;
         }
-        recruits.push_back({{"spawn", Json::array({{{"give", true}, {"item", ToJson(item)}}})}, {"free", false}});
+        Json spawns = Json::array();
+        const size_t given_at = call.store.NextRandom() % (LOST_SPAWNS + 1);
+        for (size_t i = 0; i <= static_cast<size_t>(LOST_SPAWNS); ++i) {
+            if (i == given_at) {
+                spawns.push_back({{"give", true}, {"item", ToJson(item)}});
+            } else {
+                const ItemAmount lost = unit_card(units[call.store.NextRandom() % units.size()]);
+                spawns.push_back({{"give", false}, {"item", ToJson(lost)}});
+            }
+        }
+        recruits.push_back({{"spawn", std::move(spawns)}, {"free", free}});
+    };
+    for (int64_t i = 0; i < count; ++i) {
+        recruit(false);
+    }
+    for (int64_t i = 0; i < count / RECRUITS_PER_FREE; ++i) {
+        recruit(true);
     }
     Grant(call, "unit_recruit", granted);
     call.result.extra["recruit"] = std::move(recruits);

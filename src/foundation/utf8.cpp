@@ -83,4 +83,12 @@ std::u32string Utf8::Decode(std::string_view text) {
     return out;
 }
 
+std::size_t Utf8::Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (char32_t code_point : Decode(text)) {
+        units += code_point > 0xFFFF ? 2 : 1;
+    }
+    return units;
+}
+
 } // namespace foundation

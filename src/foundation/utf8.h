@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ public:
     static void Append(std::string& out, char32_t code_point);
     // Malformed or truncated sequences each read as one U+FFFD.
     static std::u32string Decode(std::string_view text);
+    // The length of the text in UTF-16 code units, as a phone's text field counts it: a code point above U+FFFF
+    // counts 2, a malformed sequence 1 (its replacement).
+    static std::size_t Utf16Length(std::string_view text);
 };
 
 } // namespace foundation

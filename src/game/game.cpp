@@ -94,6 +94,7 @@
 #include "windows/languages_panel.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
+#include "windows/change_name_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
@@ -176,6 +177,12 @@ public:
 class ProfileWindowOpener : public ui_views::IProfileOpener {
 public:
     ui::AbstractWindow* Of() override { return windows::PlayerProfileWindow::Of().Get(); }
+};
+
+// The change-name button opens the window where the player changes the nick.
+class ChangeNameWindowOpener : public ui_views::IChangeNameOpener {
+public:
+    ui::AbstractWindow* Of() override { return windows::ChangeNameWindow::Of().Get(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -310,6 +317,7 @@ Game::Game(GameOptions options, GameServices services)
     m_player_windows = std::make_unique<GamePlayerWindows>(*m_services.lobby_windows);
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_profile_opener = std::make_unique<ProfileWindowOpener>();
+    m_change_name_opener = std::make_unique<ChangeNameWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_bank_store = std::make_unique<GameBankStore>();
     m_locale_host = std::make_unique<GameLocaleHost>();
@@ -735,6 +743,7 @@ void Game::InstallHooks() {
     views.unit_info = m_unit_info_opener.get();
     views.artifact_info = m_artifact_info_opener.get();
     views.profile = m_profile_opener.get();
+    views.change_name = m_change_name_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

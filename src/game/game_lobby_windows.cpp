@@ -5,10 +5,17 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/pass_window.h"
+#include "windows/quests_window.h"
+#include "windows/recruit_window.h"
 #include "windows/settings_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
+
+ui::AbstractWindow* GameLobbyWindows::RecruitWindow() {
+    return windows::RecruitWindow::Of().Get();
+}
 
 hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monster& monster) {
     const core::Settings* settings = Game::Settings();
@@ -34,6 +41,14 @@ ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
 
 ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
     return OpenMythicUnitsWindow(&unit);
+}
+
+ui::AbstractWindow* GameLobbyWindows::PassWindow() {
+    return windows::PassWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::QuestsWindow() {
+    return windows::QuestsWindow::Of().Get();
 }
 
 } // namespace game

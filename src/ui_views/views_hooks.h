@@ -35,6 +35,13 @@ public:
     virtual ui::AbstractWindow* Of() = 0;
 };
 
+// Opens the window where the player changes the nick: the window, or null when the window service refused it.
+class IChangeNameOpener {
+public:
+    virtual ~IChangeNameOpener() = default;
+    virtual ui::AbstractWindow* Of() = 0;
+};
+
 // What the views reach above themselves: the player's state and the windows they open. The root object installs
 // them; each may be null (then the views show no player amounts and open nothing, with a log line).
 struct ViewsHooks {
@@ -43,6 +50,7 @@ struct ViewsHooks {
     IArtifactInfoOpener* artifact_info = nullptr;
     IUnitInfoOpener* unit_info = nullptr;
     IProfileOpener* profile = nullptr;
+    IChangeNameOpener* change_name = nullptr;
 };
 
 ViewsHooks& Hooks();

@@ -6,6 +6,7 @@
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "ui/window_closer.h"
+#include "ui_views/change_name_button.h"
 #include "ui_views/views_hooks.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
@@ -84,6 +85,9 @@ void PlayerProfileWindow::RegisterTemplate(engine::Engine& engine) {
         ui_views::PlayerInfoPanel& portrait = frames::PlayerPanel(content, "Player", {0.0f, 330.0f});
         engine::RichText& exp = frames::Label(portrait.GetGameObject(), "Exp", {240.0f, 50.0f}, {80.0f, -60.0f});
         portrait.SetInfoParts({frames::LabelAt(portrait.GetGameObject(), "Nick"), &exp, nullptr});
+        engine::GameObject& change_name = frames::Box(portrait.GetGameObject(), "ChangeName", {70.0f, 70.0f}, {300.0f, 0.0f});
+        auto& change_name_press = change_name.AddComponent<engine::Button>();
+        change_name.AddComponent<ui_views::ChangeNameButton>().SetButton(&change_name_press);
         parts.player_portrait = &portrait;
         parts.record_title = &frames::Label(content, "RecordTitle", {820.0f, 80.0f}, {0.0f, 160.0f});
         struct Mode {

@@ -6,6 +6,7 @@
 #include "windows/battle_start_windows.h"
 #include "windows/boss_reward_window.h"
 #include "windows/buy_energy_window.h"
+#include "windows/change_name_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -18,12 +19,18 @@
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
 #include "windows/offer_first_pay_window.h"
+#include "windows/offline_earnings_window.h"
+#include "windows/pass_buy_windows.h"
+#include "windows/pass_window.h"
 #include "windows/pause_window.h"
 #include "windows/player_profile_window.h"
+#include "windows/quests_window.h"
+#include "windows/recruit_window.h"
 #include "windows/ribbon_windows.h"
 #include "windows/settings_window.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
+#include "windows/unit_recruit_window.h"
 
 namespace windows {
 
@@ -49,6 +56,14 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
+    PassWindow::RegisterTemplate(engine);
+    BuyPassWindow::RegisterTemplate(engine);
+    BuyNotificationWindow::RegisterTemplate(engine);
+    QuestsWindow::RegisterTemplate(engine);
+    OfflineEarningsWindow::RegisterTemplate(engine);
+    RecruitWindow::RegisterTemplate(engine);
+    UnitRecruitWindow::RegisterTemplate(engine);
+    ChangeNameWindow::RegisterTemplate(engine);
     OfferFirstPayWindow::RegisterTemplate(engine);
     SettingsWindow::RegisterTemplate(engine);
     PauseWindow::RegisterTemplate(engine);

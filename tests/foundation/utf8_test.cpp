@@ -38,4 +38,17 @@ TEST(Utf8Test, MalformedInputReadsAsReplacementCharacters) {
     EXPECT_EQ(out, "\uFFFD\uFFFD");
 }
 
+TEST(Utf8Test, TheUtf16LengthCountsAPairAboveTheBasicPlane) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 0},
+        {"Ab", 2},
+        {"\u0416\u20AC", 2},          // two and three bytes: one unit each
+        {"a\U0001F600", 3},          // above U+FFFF: a surrogate pair
+        {"\xE2\x82", 1},              // a truncated sequence reads as one replacement
+    };
+    for (const auto& [text, units] : cases) {
+        EXPECT_EQ(Utf8::Utf16Length(text), units) << text;
+    }
+}
+
 } // namespace

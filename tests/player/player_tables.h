@@ -41,6 +41,7 @@ inline std::unique_ptr<static_data::StaticData> LoadTables(const std::map<std::s
     read("monsters", files.Monsters);
     read("waves", files.Waves);
     read("hunt_pass", files.PassLevels);
+    read("recruit", files.Recruits);
     auto data = std::make_unique<StaticData>();
     data->Load(std::move(response));
     return data;
