@@ -171,6 +171,8 @@ public:
         Game* game = Game::Instance();
         return game != nullptr ? &game->ConsentDialog() : nullptr;
     }
+    bool ShowConsent() override { return Game::ShowConsent(); }
+    engine::sdk::IAdConsent* AdConsent() override { return Game::ConsentController(); }
 };
 
 // The lobby's profile button opens the player's profile window.

@@ -1,7 +1,9 @@
 #include "windows/settings_window.h"
 
 #include "engine/engine.h"
+#include "core/game_logger.h"
 #include "engine/game_object.h"
+#include "engine/sdk/ad_consent.h"
 #include "foundation/game_hooks.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
@@ -12,6 +14,7 @@
 #include "windows/languages_panel.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
+#include "windows/windows_root.h"
 
 #include <functional>
 #include <string>
@@ -23,11 +26,24 @@ namespace {
 constexpr const char* MUSIC_PATH = "Content/ToggleMusic";
 constexpr const char* SOUND_PATH = "Content/ToggleSound";
 constexpr const char* VIBRO_PATH = "Content/ToggleVibro";
+constexpr const char* CONSENT_PATH = "Content/BtnConsentSettings";
 
 player::UserSettings* CurrentSettings() {
     player::PlayerContext* context = ui_views::Hooks().player;
     player::UserData* user = context != nullptr ? context->CurrentUser() : nullptr;
     return user != nullptr ? user->Settings() : nullptr;
+}
+
+void OpenPrivacyOptions() {
+    IWindowsRoot* root = Root();
+    engine::sdk::IAdConsent* consent = root != nullptr ? root->AdConsent() : nullptr;
+    if (consent == nullptr) {
+        core::GameLogger::warning("[SettingsWindow] no consent service: the privacy options cannot open");
+        return;
+    }
+    consent->ShowPrivacyOptionsForm().Done([] {}, [](const engine::Error& error) {
+        core::GameLogger::warning("[SettingsWindow] the privacy options failed: " + error.ToString());
+    });
 }
 
 } // namespace
@@ -46,6 +62,15 @@ void SettingsWindow::Init() {
     if (ui::ButtonText* terms = frames::ButtonAt(root, "Content/BtnTermsOfUse")) {
         terms->SetText(foundation::Localize(TERMS));
         terms->SetOnClick([] { GDPRWindow::OpenTermsOfService(); });
+    }
+    if (ui::ButtonText* consent = ConsentButton()) {
+        IWindowsRoot* host = Root();
+        if (host != nullptr && host->ShowConsent()) {
+            consent->SetText(foundation::Localize(CONSENT));
+            consent->SetOnClick([] { OpenPrivacyOptions(); });
+        } else {
+            consent->GetGameObject().SetActive(false);
+        }
     }
     player::PlayerContext* context = ui_views::Hooks().player;
     player::UserData* user = context != nullptr ? context->CurrentUser() : nullptr;
@@ -103,6 +128,10 @@ ui::ButtonText* SettingsWindow::ToggleVibro() const {
     return frames::ButtonAt(GetGameObject(), VIBRO_PATH);
 }
 
+ui::ButtonText* SettingsWindow::ConsentButton() const {
+    return frames::ButtonAt(GetGameObject(), CONSENT_PATH);
+}
+
 LanguagesPanel* SettingsWindow::Languages() const {
     engine::GameObject* found = GetGameObject().Find("Content/LanguagesPanel");
     return found != nullptr ? found->GetComponent<LanguagesPanel>() : nullptr;
@@ -115,6 +144,7 @@ void SettingsWindow::BuildSettingsContent(engine::GameObject& content) {
     frames::TextButton(content, "ToggleVibro", {280.0f, 420.0f});
     frames::TextButton(content, "BtnTermsOfUse", {-200.0f, -480.0f});
     frames::TextButton(content, "BtnPolicy", {200.0f, -480.0f});
+    frames::TextButton(content, "BtnConsentSettings", {0.0f, -380.0f});
     frames::Label(content, "Uid", {400.0f, 50.0f}, {-200.0f, -580.0f});
     frames::Label(content, "Version", {400.0f, 50.0f}, {200.0f, -580.0f});
     LanguagesPanel::RegisterTemplate(content.GetEngine());

@@ -13,7 +13,7 @@ namespace windows {
 class LanguagesPanel;
 
 // The player's switches (music, sounds, vibration), the user id and the app version, and the links to the terms of
-// use and the privacy policy. It closes every other window and leaves the HUD visible under it.
+// use, the privacy policy and the advert-consent options. It closes every other window and leaves the HUD visible under it.
 class SettingsWindow : public ui::AbstractWindow {
 public:
     static constexpr const char* TITLE = "settings";
@@ -22,6 +22,7 @@ public:
     static constexpr const char* VIBRO = "vibro";
     static constexpr const char* POLICY = "gdpr_term2";
     static constexpr const char* TERMS = "gdpr_term1";
+    static constexpr const char* CONSENT = "consent_button";
     static constexpr const char* UID_PREFIX = "uid: ";
 
     SettingsWindow() { SetHideHudAll(false); }
@@ -37,6 +38,8 @@ public:
     ui::ButtonText* ToggleMusic() const;
     ui::ButtonText* ToggleSound() const;
     ui::ButtonText* ToggleVibro() const;
+    // The button that reopens the advert-consent options; hidden while the server does not offer them.
+    ui::ButtonText* ConsentButton() const;
     // The languages panel of the template (hidden until shown), or null.
     LanguagesPanel* Languages() const;
 

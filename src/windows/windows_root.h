@@ -6,6 +6,7 @@ class Settings;
 } // namespace core
 
 namespace engine::sdk {
+class IAdConsent;
 class IApplication;
 class IConsentDialog;
 } // namespace engine::sdk
@@ -40,6 +41,10 @@ public:
     virtual engine::sdk::IApplication* Application() = 0;
     // The data-protection consent dialog; null when there is none.
     virtual engine::sdk::IConsentDialog* ConsentDialog() = 0;
+    // Whether the server lets the player reopen the advert-consent options (the settings' consent button).
+    virtual bool ShowConsent() = 0;
+    // The ad network's consent service, whose privacy-options form the settings open; null when there is none.
+    virtual engine::sdk::IAdConsent* AdConsent() = 0;
 };
 
 // The installed root, or null.

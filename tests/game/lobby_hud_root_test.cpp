@@ -1,6 +1,7 @@
 // The home page under the running game against the stand-in: the wave road's claim, Play short of its price sending
 // the player to the shop, the first-payment offer's icon and window, and the settings and pause windows.
 #include "engine/clock.h"
+#include "engine/sdk/fake_ad_consent.h"
 #include "game/game.h"
 #include "game/hud_adapter.h"
 #include "game_fixture.h"
@@ -210,6 +211,21 @@ TEST_F(LobbyHudRootTest, TheSettingsButtonOpensTheSettingsAndThePauseLeavesTheBa
     ASSERT_TRUE(driver.Settle());
     auto* settings = Game::Windows()->GetOpenWindow<windows::SettingsWindow>();
     ASSERT_NE(settings, nullptr) << "the root's lobby windows open the real settings";
+    ASSERT_FALSE(Game::ShowConsent()) << "the stand-in offers no consent options";
+    EXPECT_FALSE(settings->ConsentButton()->GetGameObject().ActiveInHierarchy());
+    settings->Close();
+    ASSERT_TRUE(driver.Settle());
+    Game::SetShowConsent(true);
+    ASSERT_TRUE(driver.Click(Lobby()->HomeScreen()->SettingsButton()->GetGameObject()));
+    ASSERT_TRUE(driver.Settle());
+    settings = Game::Windows()->GetOpenWindow<windows::SettingsWindow>();
+    ASSERT_NE(settings, nullptr);
+    auto* consent = dynamic_cast<engine::sdk::FakeAdConsent*>(Game::ConsentController());
+    ASSERT_NE(consent, nullptr);
+    const std::size_t consent_calls = consent->Calls().size();
+    ASSERT_TRUE(driver.Click(settings->ConsentButton()->GetGameObject()));
+    ASSERT_EQ(consent->Calls().size(), consent_calls + 1);
+    EXPECT_EQ(consent->Calls().back(), "privacy options") << "the root's consent service shows its options";
     settings->Close();
     ASSERT_TRUE(driver.Settle());
 

@@ -50,6 +50,8 @@ public:
     const core::Settings* Settings() override { return nullptr; }
     engine::sdk::IApplication* Application() override { return nullptr; }
     engine::sdk::IConsentDialog* ConsentDialog() override { return nullptr; }
+    bool ShowConsent() override { return false; }
+    engine::sdk::IAdConsent* AdConsent() override { return nullptr; }
 
 private:
     std::function<ui::WindowsController*()> m_service;

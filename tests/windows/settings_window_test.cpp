@@ -7,6 +7,7 @@
 #include "ui/button_text.h"
 #include "ui_views/views_hooks.h"
 #include "static_data/game_localization.h"
+#include "windows/coming_soon_window.h"
 #include "windows/info_window.h"
 #include "windows/languages_panel.h"
 #include "windows/pause_window.h"
@@ -73,6 +74,43 @@ TEST_F(SettingsWindowTest, ASwitchThatIsOffLooksLockedAndStillToggles) {
     engine::RichText* uid = windows::frames::LabelAt(window->GetGameObject(), "Content/Uid");
     ASSERT_NE(uid, nullptr);
     EXPECT_EQ(uid->Text(), "uid: " + user->Uid());
+}
+
+TEST_F(SettingsWindowTest, TheConsentButtonOpensThePrivacyOptionsOnlyWhileTheServerOffersThem) {
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "offered" : "not offered");
+        root.show_consent = offered;
+        engine::Handle<SettingsWindow> window = SettingsWindow::Of();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(driver.Settle());
+        ui::ButtonText* consent = window->ConsentButton();
+        ASSERT_NE(consent, nullptr);
+        EXPECT_EQ(consent->GetGameObject().ActiveInHierarchy(), offered);
+        const std::size_t calls = root.ad_consent.Calls().size();
+        if (offered) {
+            ASSERT_TRUE(driver.Click(consent->GetGameObject()));
+            ASSERT_EQ(root.ad_consent.Calls().size(), calls + 1);
+            EXPECT_EQ(root.ad_consent.Calls().back(), "privacy options");
+        } else {
+            EXPECT_FALSE(driver.IsReachable(consent->GetGameObject())) << "a hidden button takes no tap";
+            EXPECT_EQ(root.ad_consent.Calls().size(), calls);
+        }
+        window->Close();
+        ASSERT_TRUE(driver.Settle());
+    }
+}
+
+TEST_F(SettingsWindowTest, TheSettingsDoNotOpenOverAWindowThatMayNotClose) {
+    engine::Handle<windows::ComingSoonWindow> blocking = windows::ComingSoonWindow::Of();
+    ASSERT_TRUE(blocking);
+    ASSERT_TRUE(driver.Settle());
+    blocking->CanClose().SetValue(false);
+    EXPECT_FALSE(SettingsWindow::Of()) << "the settings close every other window first";
+    ASSERT_TRUE(driver.Settle());
+    EXPECT_TRUE(blocking) << "the window that may not close stays";
+    EXPECT_EQ(controller->GetOpenWindow<SettingsWindow>(), nullptr);
+    blocking->CanClose().SetValue(true);
+    EXPECT_TRUE(SettingsWindow::Of());
 }
 
 TEST_F(SettingsWindowTest, ThePauseHoldsTheBattleUntilItClosesAndListsUnitsByRarityThenId) {

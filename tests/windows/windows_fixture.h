@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/sdk/fake_ad_consent.h"
 #include "engine/sdk/fake_application.h"
 #include "engine/sdk/fake_consent_dialog.h"
 #include "engine/ui/event_system.h"
@@ -46,6 +47,8 @@ public:
     const core::Settings* Settings() override { return &settings; }
     engine::sdk::IApplication* Application() override { return &application; }
     engine::sdk::IConsentDialog* ConsentDialog() override { return &consent_dialog; }
+    bool ShowConsent() override { return show_consent; }
+    engine::sdk::IAdConsent* AdConsent() override { return &ad_consent; }
 
     ui::WindowsController* controller = nullptr;
     core::ButtonsDictionary buttons;
@@ -56,6 +59,8 @@ public:
     core::Settings settings;
     engine::sdk::FakeApplication application;
     engine::sdk::FakeConsentDialog consent_dialog;
+    bool show_consent = true;
+    engine::sdk::FakeAdConsent ad_consent;
 };
 
 // A 1080 x 1920 screen with an event system, a HUD canvas with a "Play" button, the window service (its layer at
