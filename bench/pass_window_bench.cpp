@@ -1,5 +1,6 @@
 // The pass window builds one level view per pass level each time it opens: a window of 100 levels opened (its list
-// populated), one frame run, and closed until gone, per level view, with its allocations.
+// populated), one frame run, and closed until gone, per level view, with its allocations; and the opening alone (the
+// close untimed), whose goal is 2 ms.
 #include "alloc_counter.h"
 #include "core/locker.h"
 #include "engine/engine.h"
@@ -66,7 +67,8 @@ std::unique_ptr<static_data::StaticData> PassData() {
     return data;
 }
 
-void BM_PassWindowOfHundredLevelsOpenedAndClosed(benchmark::State& state) {
+// opening_only: only the opening and its first frame are timed; the close and its animation run untimed.
+void RunPassWindow(benchmark::State& state, bool opening_only) {
     engine::Engine e;
     e.Log().SetEcho(false);
     e.Device().screen_width = 1080;
@@ -102,6 +104,9 @@ void BM_PassWindowOfHundredLevelsOpenedAndClosed(benchmark::State& state) {
             break;
         }
         e.Tick(1.0 / 60.0);
+        if (opening_only) {
+            state.PauseTiming();
+        }
         window->Close();
         for (int frame = 0; frame < 120 && service.GetOpenWindow<windows::PassWindow>() != nullptr; ++frame) {
             e.Tick(1.0 / 60.0);
@@ -109,6 +114,9 @@ void BM_PassWindowOfHundredLevelsOpenedAndClosed(benchmark::State& state) {
         e.Tick(1.0 / 60.0);
         allocations += bench::AllocationCount() - before;
         ++rounds;
+        if (opening_only) {
+            state.ResumeTiming();
+        }
     }
     windows::SetRoot(nullptr);
     ui_views::Hooks() = ui_views::ViewsHooks{};
@@ -120,6 +128,16 @@ void BM_PassWindowOfHundredLevelsOpenedAndClosed(benchmark::State& state) {
         rounds > 0 ? static_cast<double>(allocations) / static_cast<double>(rounds * LEVELS) : 0.0;
 }
 
+void BM_PassWindowOfHundredLevelsOpenedAndClosed(benchmark::State& state) {
+    RunPassWindow(state, false);
+}
+
+// The opening alone: the window made, its hundred level views populated and its first frame drawn.
+void BM_PassWindowOfHundredLevelsOpening(benchmark::State& state) {
+    RunPassWindow(state, true);
+}
+
 BENCHMARK(BM_PassWindowOfHundredLevelsOpenedAndClosed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassWindowOfHundredLevelsOpening)->Unit(benchmark::kMillisecond);
 
 } // namespace
