@@ -8,6 +8,7 @@
 #include "windows/pass_window.h"
 #include "windows/quests_window.h"
 #include "windows/recruit_window.h"
+#include "windows/settings_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
@@ -24,6 +25,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
         return {nullptr, engine::Promise<void>()};
     }
     return {window.Get(), window->OnStartHunt()};
+}
+
+ui::AbstractWindow* GameLobbyWindows::SettingsWindow() {
+    return windows::SettingsWindow::Of().Get();
 }
 
 ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {

@@ -4,10 +4,11 @@
 
 namespace game {
 
-// The lobby's windows that exist: the recruit scene, the hunting offer, the energy purchase, the unit information,
-// the mythic units, the season pass and the quests; the others still log that they are not built.
+// The lobby's windows that exist: the settings, the recruit scene, the hunting offer, the energy purchase, the unit
+// information, the mythic units, the season pass and the quests; the others still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
+    ui::AbstractWindow* SettingsWindow() override;
     ui::AbstractWindow* RecruitWindow() override;
     hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
     ui::AbstractWindow* BuyEnergyWindow() override;

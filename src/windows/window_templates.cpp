@@ -19,13 +19,16 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offer_first_pay_window.h"
 #include "windows/offline_earnings_window.h"
 #include "windows/pass_buy_windows.h"
 #include "windows/pass_window.h"
+#include "windows/pause_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/quests_window.h"
 #include "windows/recruit_window.h"
 #include "windows/ribbon_windows.h"
+#include "windows/settings_window.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
 #include "windows/unit_recruit_window.h"
@@ -63,6 +66,9 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     UnitRecruitWindow::RegisterTemplate(engine);
     ChangeNameWindow::RegisterTemplate(engine);
     ChangePortraitWindow::RegisterTemplate(engine);
+    OfferFirstPayWindow::RegisterTemplate(engine);
+    SettingsWindow::RegisterTemplate(engine);
+    PauseWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows
