@@ -95,6 +95,7 @@
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
 #include "windows/change_name_window.h"
+#include "windows/change_portrait_window.h"
 #include "windows/player_profile_window.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
@@ -185,6 +186,12 @@ public:
 class ChangeNameWindowOpener : public ui_views::IChangeNameOpener {
 public:
     ui::AbstractWindow* Of() override { return windows::ChangeNameWindow::Of().Get(); }
+};
+
+// The change-portrait button opens the window where the player picks the avatar and the frame.
+class ChangePortraitWindowOpener : public ui_views::IChangePortraitOpener {
+public:
+    ui::AbstractWindow* Of() override { return windows::ChangePortraitWindow::Of().Get(); }
 };
 
 // "max_local_logs" of the settings, read into the logger's count of kept files.
@@ -320,6 +327,7 @@ Game::Game(GameOptions options, GameServices services)
     m_unit_info_opener = std::make_unique<LobbyUnitInfoOpener>(*m_services.lobby_windows);
     m_profile_opener = std::make_unique<ProfileWindowOpener>();
     m_change_name_opener = std::make_unique<ChangeNameWindowOpener>();
+    m_change_portrait_opener = std::make_unique<ChangePortraitWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_bank_store = std::make_unique<GameBankStore>();
     m_locale_host = std::make_unique<GameLocaleHost>();
@@ -746,6 +754,7 @@ void Game::InstallHooks() {
     views.artifact_info = m_artifact_info_opener.get();
     views.profile = m_profile_opener.get();
     views.change_name = m_change_name_opener.get();
+    views.change_portrait = m_change_portrait_opener.get();
     views.claimed = m_claimed_windows.get();
     hud::LobbyHooks& lobby = hud::Lobby();
     lobby.playfield = &m_playfield;

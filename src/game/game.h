@@ -105,6 +105,7 @@ class WindowsController;
 namespace ui_views {
 class IArtifactInfoOpener;
 class IChangeNameOpener;
+class IChangePortraitOpener;
 class IProfileOpener;
 class RateUsController;
 } // namespace ui_views
@@ -448,6 +449,7 @@ private:
     std::unique_ptr<LobbyUnitInfoOpener> m_unit_info_opener;
     std::unique_ptr<ui_views::IProfileOpener> m_profile_opener;
     std::unique_ptr<ui_views::IChangeNameOpener> m_change_name_opener;
+    std::unique_ptr<ui_views::IChangePortraitOpener> m_change_portrait_opener;
     std::unique_ptr<windows::ClaimedWindows> m_claimed_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;

@@ -42,6 +42,14 @@ public:
     virtual ui::AbstractWindow* Of() = 0;
 };
 
+// Opens the window where the player picks the avatar and the frame: the window, or null when the window service
+// refused it.
+class IChangePortraitOpener {
+public:
+    virtual ~IChangePortraitOpener() = default;
+    virtual ui::AbstractWindow* Of() = 0;
+};
+
 // What the views reach above themselves: the player's state and the windows they open. The root object installs
 // them; each may be null (then the views show no player amounts and open nothing, with a log line).
 struct ViewsHooks {
@@ -51,6 +59,7 @@ struct ViewsHooks {
     IUnitInfoOpener* unit_info = nullptr;
     IProfileOpener* profile = nullptr;
     IChangeNameOpener* change_name = nullptr;
+    IChangePortraitOpener* change_portrait = nullptr;
 };
 
 ViewsHooks& Hooks();

@@ -7,6 +7,7 @@
 #include "player/user_data.h"
 #include "ui/window_closer.h"
 #include "ui_views/change_name_button.h"
+#include "ui_views/change_portrait_button.h"
 #include "ui_views/views_hooks.h"
 #include "windows/window_frames.h"
 #include "windows/window_kit.h"
@@ -88,6 +89,11 @@ void PlayerProfileWindow::RegisterTemplate(engine::Engine& engine) {
         engine::GameObject& change_name = frames::Box(portrait.GetGameObject(), "ChangeName", {70.0f, 70.0f}, {300.0f, 0.0f});
         auto& change_name_press = change_name.AddComponent<engine::Button>();
         change_name.AddComponent<ui_views::ChangeNameButton>().SetButton(&change_name_press);
+        // A tap on the portrait opens the portrait change.
+        engine::GameObject& change_portrait =
+            frames::Box(portrait.GetGameObject(), "ChangePortrait", {140.0f, 140.0f}, {-120.0f, 0.0f});
+        auto& change_portrait_press = change_portrait.AddComponent<engine::Button>();
+        change_portrait.AddComponent<ui_views::ChangePortraitButton>().SetButton(&change_portrait_press);
         parts.player_portrait = &portrait;
         parts.record_title = &frames::Label(content, "RecordTitle", {820.0f, 80.0f}, {0.0f, 160.0f});
         struct Mode {

@@ -7,6 +7,7 @@
 #include "windows/boss_reward_window.h"
 #include "windows/buy_energy_window.h"
 #include "windows/change_name_window.h"
+#include "windows/change_portrait_window.h"
 #include "windows/claimed_windows.h"
 #include "windows/coming_soon_window.h"
 #include "windows/forced_update_window.h"
@@ -64,6 +65,7 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     RecruitWindow::RegisterTemplate(engine);
     UnitRecruitWindow::RegisterTemplate(engine);
     ChangeNameWindow::RegisterTemplate(engine);
+    ChangePortraitWindow::RegisterTemplate(engine);
     OfferFirstPayWindow::RegisterTemplate(engine);
     SettingsWindow::RegisterTemplate(engine);
     PauseWindow::RegisterTemplate(engine);
