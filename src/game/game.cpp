@@ -1423,7 +1423,10 @@ void Game::AddPlatformMobile() {
         mobile::AdvertisingIdSources{GetEngine().Device().platform, &GetEngine().Native(), GetEngine().PlayerPrefs(),
                                      m_tracking.get()};
     analytics.local_notifications = m_local_notifications.get();
+    analytics.push_messaging = m_push_messaging.get();
     analytics.notifications = MakeNotificationServices();
+    analytics.notifications.firebase_init = analytics.analytics.firebase_init;
+    analytics.notifications.register_data = analytics.analytics.register_data;
     analytics.share_sheet = m_share_sheet.get();
     analytics.share.subscribe_focus = analytics.notifications.subscribe_focus;
     analytics.share.subscribe_unfocus = analytics.notifications.subscribe_unfocus;

@@ -12,6 +12,7 @@
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
 #include "engine/sdk/fake_analytics_sdk.h"
+#include "engine/sdk/fake_push_messaging.h"
 #include "engine/sdk/local_notifications.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/sdk/share_sheet.h"
@@ -317,6 +318,7 @@ public:
     engine::sdk::FakeProductAnalyticsSdk& ProductAnalyticsSdk() { return *m_product_analytics_sdk; }
     engine::sdk::FakeTrackingAuthorization& TrackingAuthorization() { return *m_tracking; }
     engine::sdk::FakeLocalNotifications& LocalNotifications() { return *m_local_notifications; }
+    engine::sdk::FakePushMessaging& PushMessaging() { return *m_push_messaging; }
     engine::sdk::FakeShareSheet& ShareSheet() { return *m_share_sheet; }
     // The platform's analytics; null while the platform component is missing (a test gave its own platform).
     static mobile::MobileAnalytics* Analytics();
@@ -501,6 +503,8 @@ private:
     // The phone's local-notification service of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeLocalNotifications> m_local_notifications =
         std::make_unique<engine::sdk::FakeLocalNotifications>();
+    // The push messaging (token and permission) of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakePushMessaging> m_push_messaging = std::make_unique<engine::sdk::FakePushMessaging>();
     // The phone's share sheet of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeShareSheet> m_share_sheet = std::make_unique<engine::sdk::FakeShareSheet>();
     engine::Handle<ui_views::RateUsController> m_rate_us;

@@ -34,10 +34,14 @@ void PlatformMobile::AnalyticsInit() {
 
 void PlatformMobile::Init() {
     if (m_inited) {
+        if (m_notifications) {
+            m_notifications->ResendFirebaseToken();
+        }
         return;
     }
     if (m_services.local_notifications != nullptr) {
-        m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications);
+        m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications,
+                                                                m_services.push_messaging);
         m_notifications->Init();
     }
     m_share->AddListeners();
