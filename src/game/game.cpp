@@ -74,6 +74,7 @@
 #include "engine/sdk/main_thread.h"
 #include "mobile/game_firebase.h"
 #include "mobile/platform_mobile.h"
+#include "game/game_social_connector.h"
 #include "game/window_log_clip.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
@@ -299,6 +300,7 @@ Game::Game(GameOptions options, GameServices services)
         return GetComponent<mobile::PlatformMobile>();
     });
     m_player_context->SetMobile(m_mobile_hooks.get());
+    m_social_connector = std::make_unique<GameSocialConnector>(*m_player_context);
     if (!m_services.consent) {
         m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
@@ -1487,6 +1489,11 @@ mobile::NotificationServices Game::MakeNotificationServices() {
         return ApplicationQuit().Subscribe([handler](const engine::Unit&) { handler(); });
     };
     return services;
+}
+
+mobile::MobileSocialConnector* Game::SocialConnector() {
+    Game* game = Instance();
+    return game != nullptr && game->m_social_connector ? &game->m_social_connector->Connector() : nullptr;
 }
 
 mobile::MobileAnalytics* Game::Analytics() {

@@ -75,6 +75,7 @@ class GameTime;
 
 namespace mobile {
 class MobileAnalytics;
+class MobileSocialConnector;
 struct NotificationServices;
 } // namespace mobile
 
@@ -117,6 +118,8 @@ class IWindowsRoot;
 } // namespace windows
 
 namespace game {
+
+class GameSocialConnector;
 
 using social::ISocialNetwork;
 
@@ -322,6 +325,8 @@ public:
     engine::sdk::FakeShareSheet& ShareSheet() { return *m_share_sheet; }
     // The platform's analytics; null while the platform component is missing (a test gave its own platform).
     static mobile::MobileAnalytics* Analytics();
+    // The account's link to a social network; null before the root is set up.
+    static mobile::MobileSocialConnector* SocialConnector();
     // Adds the mobile platform component once per process (not when a test gave its own platform).
     void AddPlatformMobile();
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
@@ -491,6 +496,7 @@ private:
     std::unique_ptr<engine::sdk::FakeAdQualitySdk> m_ad_quality_sdk = std::make_unique<engine::sdk::FakeAdQualitySdk>();
     // The server answers' hooks into the phone services.
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
+    std::unique_ptr<GameSocialConnector> m_social_connector;
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.

@@ -1,6 +1,7 @@
 #include "mobile/platform_mobile.h"
 
 #include "core/game_logger.h"
+#include "mobile/social/mobile_social_connector.h"
 
 #include <utility>
 
@@ -73,7 +74,7 @@ void PlatformMobile::RequestPermission(const std::string& permission) {
 }
 
 engine::Promise<void> PlatformMobile::CheckAdvertProfile() {
-    return engine::Promise<void>::Resolved();
+    return MobileSocialConnector::CheckAdvertProfile();
 }
 
 } // namespace mobile
