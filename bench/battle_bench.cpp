@@ -2,6 +2,7 @@
 // first without units, then with plain melee and ranged units attacking them, and the heap allocations such a frame
 // makes (the target is none).
 #include "alloc_counter.h"
+#include "sample_data.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
 #include "battle/monster_view.h"
@@ -16,10 +17,7 @@
 #include "engine/random.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
-#include "static_data/file_resources_loader.h"
 #include "static_data/static_data.h"
-#include "static_data/static_data_file_name.h"
-#include "static_data/static_data_parser.h"
 #include "static_data/unit.h"
 
 #include <benchmark/benchmark.h>
@@ -47,11 +45,7 @@ public:
         if (monsters != nullptr) {
             e.GetResources().RegisterText("Static/grp_0/monsters", monsters);
         }
-        static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-        static_data::StaticDataParser parser(
-            static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-            [] { return engine::Promise<void>::Resolved(); });
-        m_loaded = data.GetStaticData(parser).IsResolved();
+        m_loaded = bench::LoadStaticData(e, data);
         if (!m_loaded) {
             return;
         }

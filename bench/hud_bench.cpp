@@ -2,6 +2,7 @@
 // without the HUD bound to the battle. The difference is the HUD's share of a frame (the goal is 50 us); the
 // allocations per frame are reported for both (the HUD's target is none).
 #include "alloc_counter.h"
+#include "sample_data.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
 #include "battle/player_component.h"
@@ -15,11 +16,8 @@
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "player/user_items.h"
-#include "static_data/file_resources_loader.h"
 #include "static_data/items.h"
 #include "static_data/static_data.h"
-#include "static_data/static_data_file_name.h"
-#include "static_data/static_data_parser.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -43,11 +41,7 @@ public:
         e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
                                                                 std::to_string(LIVING / 2) +
                                                                 R"(,"int":0,"delay":1000000,"stpnts":1}})");
-        static_data::FileResourcesLoader loader(*e.Files(), e.GetResources());
-        static_data::StaticDataParser parser(
-            static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },
-            [] { return engine::Promise<void>::Resolved(); });
-        m_loaded = data.GetStaticData(parser).IsResolved();
+        m_loaded = bench::LoadStaticData(e, data);
         if (!m_loaded) {
             return;
         }

@@ -122,7 +122,9 @@ ActionResult GameActions::Run(const std::string& action, const Json& request, Pl
     if (!result.error.empty()) {
         result.parts = UserPart::None;
         result.extra = Json::object();
-    } else {
+    } else if (action != "fllogs" && action != "fllogs2" && action != "uname") {
+        // Log uploads and the name the client sends while it loads, before "info", are no play: the time away
+        // that "info" measures runs on across them.
         player.last_online = now;
     }
     return result;

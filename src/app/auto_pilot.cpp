@@ -18,6 +18,7 @@
 #include "windows/level_up_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offline_earnings_window.h"
 #include "windows/window_keys.h"
 
 #include <fmt/format.h>
@@ -175,6 +176,17 @@ std::optional<AutoPilot::Answer> AutoPilot::Choose(ui::AbstractWindow& window) {
         ui::ButtonText* summon = mythic->ButtonSummon();
         return summon != nullptr && Pressable(&summon->GetGameObject()) != nullptr
                    ? std::optional<Answer>(Answer{&summon->GetGameObject(), "summon", std::nullopt, false})
+                   : std::nullopt;
+    }
+    if (auto* offline = dynamic_cast<windows::OfflineEarningsWindow*>(&window)) {
+        ui::ButtonText* ad = offline->AdButton();
+        if (ad != nullptr && Pressable(&ad->GetGameObject()) != nullptr &&
+            ui_views::GetAdButtonState(*ad) == ui_views::AdButtonState::Active) {
+            return Answer{&ad->GetGameObject(), "advert collect", std::nullopt, false};
+        }
+        ui::ButtonText* collect = offline->CollectButton();
+        return collect != nullptr && Pressable(&collect->GetGameObject()) != nullptr
+                   ? std::optional<Answer>(Answer{&collect->GetGameObject(), "collect", std::nullopt, false})
                    : std::nullopt;
     }
     if (IsClaimWindow(window)) {

@@ -26,7 +26,8 @@ namespace app {
 // test advert: the claim button once it unlocks; no-connection: retry up to three times, then stop; error window:
 // its button, then stop; forced update: stop; boss reward: the first card, then choose, and in the second offer the
 // first card, then the advert when it is offered, else close; artifact wheel: spin, then the advert spin when it is
-// offered, else close; mythic units: summon. Windows without a rule
+// offered, else close; mythic units: summon; offline earnings: the advert collect when its advert is offered, else
+// the plain collect. Windows without a rule
 // (ribbons, the partner search, the introduction) close themselves; one that stays current for a minute of game
 // time stops the run. Its choices depend on nothing but what is shown.
 class AutoPilot {

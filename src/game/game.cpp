@@ -57,6 +57,7 @@
 #include "game/game_lobby_windows.h"
 #include "game/hud.h"
 #include "game/hud_adapter.h"
+#include "game/game_locale_host.h"
 #include "game/lobby_wiring.h"
 #include "game/defaults/logged_battle_windows.h"
 #include "game/defaults/unbuilt_lobby_windows.h"
@@ -91,6 +92,7 @@
 #include "ui/floating_text.h"
 #include "ui/windows_controller.h"
 #include "windows/artifact_info_window.h"
+#include "windows/languages_panel.h"
 #include "windows/claimed_windows.h"
 #include "windows/info_window.h"
 #include "windows/change_name_window.h"
@@ -320,6 +322,7 @@ Game::Game(GameOptions options, GameServices services)
     m_change_name_opener = std::make_unique<ChangeNameWindowOpener>();
     m_claimed_windows = std::make_unique<windows::ClaimedWindows>();
     m_bank_store = std::make_unique<GameBankStore>();
+    m_locale_host = std::make_unique<GameLocaleHost>();
     m_artifact_info_opener = std::make_unique<windows::ArtifactInfoOpener>();
     m_player_context->SetWindows(m_player_windows.get());
     if (!m_services.push) {
@@ -751,6 +754,7 @@ void Game::InstallHooks() {
     lobby.window_service = [] { return Game::Windows(); };
     windows::SetRoot(m_windows_root.get());
     windows::SetBankStore(m_bank_store.get());
+    windows::SetLocaleHost(m_locale_host.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
     mobile::GameFirebase::Instance().Configure(m_push_sdk.get(), [this]() -> engine::Promise<void>& {
         return LoadNativeLibrariesPromise();
@@ -766,6 +770,7 @@ void Game::UninstallHooks() {
     hud::Lobby() = hud::LobbyHooks{};
     windows::SetRoot(nullptr);
     windows::SetBankStore(nullptr);
+    windows::SetLocaleHost(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);
     mobile::GameFirebase::Instance().Configure(nullptr, nullptr);
 }

@@ -127,6 +127,7 @@ class AnswerApplication;
 class DataLoader;
 class DebugConsole;
 class GameBackendSettings;
+class GameLocaleHost;
 class GamePlayerWindows;
 class LobbyUnitInfoOpener;
 class LobbyBattle;
@@ -440,6 +441,7 @@ private:
     std::unique_ptr<static_data::StaticData> m_static;
     std::unique_ptr<static_data::BankServices> m_bank_services;
     std::unique_ptr<windows::IBankStore> m_bank_store;
+    std::unique_ptr<GameLocaleHost> m_locale_host;
     std::unique_ptr<ui_views::IArtifactInfoOpener> m_artifact_info_opener;
     // Before the player: the player's connections are handed back to the service, and report to the log, as the
     // player goes.

@@ -5,6 +5,7 @@
 #include "player/user_unit.h"
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
+#include "windows/pause_window.h"
 
 #include <string>
 
@@ -32,6 +33,16 @@ ui::AbstractWindow* OpenMythicUnitsWindow(const static_data::Unit* unit) {
 ui::AbstractWindow* GameBattleHudWindows::MissionsWindow() {
     battle::PlayfieldView* playfield = CurrentBattle("MissionsWindow");
     return playfield != nullptr ? windows::MissionsWindow::Of(playfield).Get() : nullptr;
+}
+
+ui::AbstractWindow* GameBattleHudWindows::PauseWindow() {
+    // Leaving from the pause ends the battle at once, without a level end.
+    return windows::PauseWindow::Of(CurrentBattle("PauseWindow"), [] {
+               if (Game* root = Game::Instance()) {
+                   root->EndGame();
+               }
+           })
+        .Get();
 }
 
 ui::AbstractWindow* GameBattleHudWindows::MythicUnitsWindow(player::UserUnit* unit) {

@@ -12,11 +12,11 @@ namespace game {
 // player panel and the battle HUD's mythic button both open it here. Null without a battle or when refused.
 ui::AbstractWindow* OpenMythicUnitsWindow(const static_data::Unit* unit);
 
-// The battle HUD's windows that exist: the missions and the mythic units; the pause window still logs that it is
-// not built.
+// The battle HUD's windows: the missions, the pause and the mythic units.
 class GameBattleHudWindows : public LoggedBattleWindows {
 public:
     ui::AbstractWindow* MissionsWindow() override;
+    ui::AbstractWindow* PauseWindow() override;
     ui::AbstractWindow* MythicUnitsWindow(player::UserUnit* unit) override;
 };
 

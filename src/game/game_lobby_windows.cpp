@@ -5,7 +5,10 @@
 #include "game/game_battle_hud_windows.h"
 #include "windows/battle_start_windows.h"
 #include "windows/buy_energy_window.h"
+#include "windows/pass_window.h"
+#include "windows/quests_window.h"
 #include "windows/recruit_window.h"
+#include "windows/settings_window.h"
 #include "windows/unit_info_window.h"
 
 namespace game {
@@ -24,6 +27,10 @@ hud::HuntingWindowOpen GameLobbyWindows::HuntingWindow(const static_data::Monste
     return {window.Get(), window->OnStartHunt()};
 }
 
+ui::AbstractWindow* GameLobbyWindows::SettingsWindow() {
+    return windows::SettingsWindow::Of().Get();
+}
+
 ui::AbstractWindow* GameLobbyWindows::BuyEnergyWindow() {
     return windows::BuyEnergyWindow::Of().Get();
 }
@@ -34,6 +41,14 @@ ui::AbstractWindow* GameLobbyWindows::UnitInfoWindow(player::UserUnit& unit) {
 
 ui::AbstractWindow* GameLobbyWindows::MythicUnitsWindow(const static_data::Unit& unit) {
     return OpenMythicUnitsWindow(&unit);
+}
+
+ui::AbstractWindow* GameLobbyWindows::PassWindow() {
+    return windows::PassWindow::Of().Get();
+}
+
+ui::AbstractWindow* GameLobbyWindows::QuestsWindow() {
+    return windows::QuestsWindow::Of().Get();
 }
 
 } // namespace game

@@ -4,15 +4,18 @@
 
 namespace game {
 
-// The lobby's windows that exist: the recruit scene, the hunting offer, the energy purchase, the unit information
-// and the mythic units; the others still log that they are not built.
+// The lobby's windows that exist: the settings, the recruit scene, the hunting offer, the energy purchase, the unit
+// information, the mythic units, the season pass and the quests; the others still log that they are not built.
 class GameLobbyWindows : public UnbuiltLobbyWindows {
 public:
+    ui::AbstractWindow* SettingsWindow() override;
     ui::AbstractWindow* RecruitWindow() override;
     hud::HuntingWindowOpen HuntingWindow(const static_data::Monster& monster) override;
     ui::AbstractWindow* BuyEnergyWindow() override;
     ui::AbstractWindow* UnitInfoWindow(player::UserUnit& unit) override;
     ui::AbstractWindow* MythicUnitsWindow(const static_data::Unit& unit) override;
+    ui::AbstractWindow* PassWindow() override;
+    ui::AbstractWindow* QuestsWindow() override;
 };
 
 } // namespace game

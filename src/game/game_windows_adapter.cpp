@@ -6,6 +6,7 @@
 #include "windows/info_screen_extensions.h"
 #include "windows/info_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offline_earnings_window.h"
 #include "windows/windows_root.h"
 
 namespace game {
@@ -25,8 +26,11 @@ std::optional<engine::Promise<void>> GameWindowsAdapter::ShowInfo(const std::str
 }
 
 engine::Promise<void> GameWindowsAdapter::ShowOfflineEarnings(const battle::OfflineGames& games) {
-    (void)games;
-    return engine::Promise<void>::Resolved();
+    engine::Handle<windows::OfflineEarningsWindow> window = windows::OfflineEarningsWindow::Of(games);
+    if (!window) {
+        return engine::Promise<void>::Resolved();
+    }
+    return window->ClosePromise();
 }
 
 void GameWindowsAdapter::ShowNoFreeSpace() {

@@ -10,7 +10,8 @@ namespace game {
 
 // The game's windows as the root object and the request service open them: the forced update, the information
 // window with one green button, the no-free-space notice, and the request service's error and no-connection
-// windows, and the data-protection consent step. The offline-earnings window is not built yet: nothing is shown.
+// windows, the data-protection consent step, and the offline earnings (resolved once their window has closed, at
+// once when the window service refused it).
 class GameWindowsAdapter : public IGameWindows, public network::IErrorWindows {
 public:
     void ShowForcedUpdate() override;

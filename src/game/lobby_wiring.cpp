@@ -7,6 +7,7 @@
 #include "ui/windows_controller.h"
 #include "windows/info_window.h"
 #include "windows/level_up_window.h"
+#include "windows/offer_first_pay_window.h"
 
 #include <string>
 
@@ -59,8 +60,10 @@ void GamePlayerWindows::SelectShopTab() {
     }
 }
 
-void GamePlayerWindows::OpenOfferFirstPay(player::UserOfferFirstPay&) {
-    GameLogger::info(std::string(TAG) + "first-payment offer window not built yet");
+void GamePlayerWindows::OpenOfferFirstPay(player::UserOfferFirstPay& offer) {
+    if (!windows::OfferFirstPayWindow::Of(offer)) {
+        GameLogger::error(std::string(TAG) + "Failed to open OfferFirstPayWindow");
+    }
 }
 
 } // namespace game

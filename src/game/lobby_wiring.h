@@ -20,7 +20,8 @@ private:
 };
 
 // The windows the player state opens, on the root's services: the shop tab of the lobby, the energy purchase of the
-// lobby's opener, the window service's close of every screen, the information and level-up windows.
+// lobby's opener, the window service's close of every screen, the information, level-up and first-payment offer
+// windows.
 class GamePlayerWindows : public player::IPlayerWindows {
 public:
     explicit GamePlayerWindows(hud::ILobbyWindows& lobby) : m_lobby(lobby) {}

@@ -1,11 +1,14 @@
 #include "windows/window_frames.h"
 
 #include "engine/game_object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
+#include "ui/basic_button.h"
 #include "ui/button_text.h"
+#include "ui/window_closer.h"
 #include "ui_views/player_panels.h"
 #include "windows/standard_buttons.h"
 
@@ -37,6 +40,20 @@ engine::GameObject& Box(engine::GameObject& parent, const std::string& name, eng
     AddRect(object, size, position);
     object.AddComponent<engine::Image>();
     return object;
+}
+
+engine::GameObject& Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                         engine::Vector2 position) {
+    engine::GameObject& mark = Box(parent, name, size, position);
+    mark.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    return mark;
+}
+
+void CloseButton(engine::GameObject& parent, engine::Vector2 position) {
+    engine::GameObject& close = Box(parent, "Close", {100.0f, 100.0f}, position);
+    auto& button = close.AddComponent<engine::Button>();
+    close.AddComponent<ui::BasicButton>().SetButton(&button);
+    close.AddComponent<ui::WindowCloser>();
 }
 
 engine::RichText& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 size,

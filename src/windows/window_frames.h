@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/math_types.h"
 #include "ui/windows_holder.h"
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -34,6 +36,11 @@ void Fill(engine::RectTransform& rect);
 // A child with a rect and an image.
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                         engine::Vector2 position = {});
+// A child image that lets taps through (a mark or an overlay).
+engine::GameObject& Mark(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                         engine::Vector2 position = {});
+// A child button "Close" that closes its window.
+void CloseButton(engine::GameObject& parent, engine::Vector2 position);
 // A child label that lets taps through.
 engine::RichText& Label(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                         engine::Vector2 position = {});
@@ -55,6 +62,21 @@ struct Popup {
     engine::GameObject* content = nullptr;
 };
 Popup MakePopup(engine::GameObject& root, engine::Vector2 content_size);
+
+// The views of type View on the live siblings of a list's pattern (the copies made beside it), in order.
+template <class View> std::vector<View*> CopiesBeside(const View* pattern) {
+    std::vector<View*> views;
+    const engine::GameObject* parent = pattern != nullptr ? pattern->GetGameObject().Parent() : nullptr;
+    for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
+        engine::GameObject* child = parent->Child(i);
+        if (child->IsAlive() && child != &pattern->GetGameObject()) {
+            if (auto* view = child->template GetComponent<View>()) {
+                views.push_back(view);
+            }
+        }
+    }
+    return views;
+}
 
 // Registers the builder at the window class's path, unless the class has no path or the engine has a template
 // there already.

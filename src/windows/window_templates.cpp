@@ -18,9 +18,16 @@
 #include "windows/missions_window.h"
 #include "windows/mythic_units_window.h"
 #include "windows/no_connection_window.h"
+#include "windows/offer_first_pay_window.h"
+#include "windows/offline_earnings_window.h"
+#include "windows/pass_buy_windows.h"
+#include "windows/pass_window.h"
+#include "windows/pause_window.h"
 #include "windows/player_profile_window.h"
+#include "windows/quests_window.h"
 #include "windows/recruit_window.h"
 #include "windows/ribbon_windows.h"
+#include "windows/settings_window.h"
 #include "windows/standard_buttons.h"
 #include "windows/unit_info_window.h"
 #include "windows/unit_recruit_window.h"
@@ -49,9 +56,17 @@ void RegisterWindowTemplates(engine::Engine& engine, const core::ButtonsDictiona
     BuyEnergyWindow::RegisterTemplate(engine);
     ArtifactInfoWindow::RegisterTemplate(engine);
     UnitInfoWindow::RegisterTemplate(engine);
+    PassWindow::RegisterTemplate(engine);
+    BuyPassWindow::RegisterTemplate(engine);
+    BuyNotificationWindow::RegisterTemplate(engine);
+    QuestsWindow::RegisterTemplate(engine);
+    OfflineEarningsWindow::RegisterTemplate(engine);
     RecruitWindow::RegisterTemplate(engine);
     UnitRecruitWindow::RegisterTemplate(engine);
     ChangeNameWindow::RegisterTemplate(engine);
+    OfferFirstPayWindow::RegisterTemplate(engine);
+    SettingsWindow::RegisterTemplate(engine);
+    PauseWindow::RegisterTemplate(engine);
 }
 
 } // namespace windows

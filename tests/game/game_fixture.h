@@ -85,6 +85,20 @@ protected:
         fs::remove_all(m_root, ec);
     }
 
+    // Replaces a text of the settings table in the data copy (before the game starts), for values SetSetting cannot
+    // reach (objects).
+    void ReplaceInSettings(const std::string& from, const std::string& to) {
+        const fs::path path = data_dir / "grp_0" / "sett.json";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        std::string json = text.str();
+        const size_t at = json.find(from);
+        ASSERT_NE(at, std::string::npos) << "no " << from << " in sett.json";
+        json.replace(at, from.size(), to);
+        std::ofstream(path) << json;
+    }
     // Changes one key of the settings table in the data copy (before the game starts).
     void SetSetting(const std::string& key, const std::string& value) {
         const fs::path path = data_dir / "grp_0" / "sett.json";

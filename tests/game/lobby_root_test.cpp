@@ -39,17 +39,8 @@ protected:
 
     // The energy a battle costs, in the data copy.
     void SetBattleEnergy(int count) {
-        const game_test::fs::path path = data_dir / "grp_0" / "sett.json";
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::string json = text.str();
-        const std::string from = R"("energy_level_start":{"id":3,"cnt":5})";
-        const size_t at = json.find(from);
-        ASSERT_NE(at, std::string::npos);
-        json.replace(at, from.size(), R"("energy_level_start":{"id":3,"cnt":)" + std::to_string(count) + "}");
-        std::ofstream(path) << json;
+        ReplaceInSettings(R"("energy_level_start":{"id":3,"cnt":5})",
+                          R"("energy_level_start":{"id":3,"cnt":)" + std::to_string(count) + "}");
     }
 
     // Start-up to the first screen against the stand-in, with the stub windows behind the lobby.

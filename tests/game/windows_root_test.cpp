@@ -61,8 +61,18 @@ protected:
         }
         return texts;
     }
+    // The current window's button first: the HUD under it may carry the same label.
     bool Press(const std::string& label) {
-        engine::GameObject* text = driver.FindText(label);
+        engine::GameObject* text = nullptr;
+        if (ui::AbstractWindow* window = Current()) {
+            for (engine::RichText* candidate : window->GetGameObject().GetComponentsInChildren<engine::RichText>()) {
+                if (candidate->Text() == label) {
+                    text = &candidate->GetGameObject();
+                    break;
+                }
+            }
+        }
+        text = text != nullptr ? text : driver.FindText(label);
         if (text == nullptr) {
             ADD_FAILURE() << "no button \"" << label << "\" on\n" << driver.ScreenDump();
             return false;

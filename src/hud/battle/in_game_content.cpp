@@ -96,6 +96,15 @@ InGameContent& InGameContent::Build(engine::GameObject& object) {
         engine::Handle<ui::BasicButton>(&widgets::PlainButton(object, "BtnMissions", {120, 120}, {-470, 560}));
     content.m_btn_settings =
         engine::Handle<ui::BasicButton>(&widgets::PlainButton(object, "BtnSettings", {120, 120}, {470, 560}));
+    content.m_player_panel = engine::Handle<PlayerPanelInHudView>(
+        &PlayerPanelInHudView::Build(widgets::Child(object, "PlayerPanel", {300, 100}, {-250, 560}), true));
+    content.m_partner_panel = engine::Handle<PlayerPanelInHudView>(
+        &PlayerPanelInHudView::Build(widgets::Child(object, "PartnerPanel", {300, 100}, {250, 560}), false));
+    auto& hunting = widgets::TextButton<HuntingButton>(object, "HuntingButton", {160, 160}, {430, 200});
+    engine::Image& hunt_icon = widgets::Picture(hunting.GetGameObject(), "Icon", {100, 100}, {0, 20});
+    hunt_icon.SetRaycastTarget(false);
+    hunting.SetIcon(&hunt_icon);
+    content.m_hunting_button = engine::Handle<HuntingButton>(&hunting);
     content.m_speed_up_button = engine::Handle<SpeedUpButton>(
         &SpeedUpButton::Build(widgets::Child(object, "SpeedUpButton", {200, 160}, {430, 380})));
     content.m_units_count = engine::Handle<UnitsCountView>(

@@ -8,10 +8,12 @@
 #include "engine/widgets/sprite.h"
 #include "hud/battle/battle_hud_services.h"
 #include "hud/battle/battle_panels.h"
+#include "hud/battle/player_panel_in_hud_view.h"
 #include "hud/battle/speed_up_button.h"
 #include "hud/battle/summon_panel_view.h"
 #include "hud/battle/unit_info_panel.h"
 #include "hud/battle/units_upgrades_view.h"
+#include "hud/lobby/lobby_buttons.h"
 #include "ui/button_text.h"
 #include "ui_views/item_count_view.h"
 
@@ -53,6 +55,9 @@ public:
     SummonPanelView* SummonPanel() const { return m_summons_view.Get(); }
     ui::BasicButton* BtnMissions() const { return m_btn_missions.Get(); }
     ui::BasicButton* BtnSettings() const { return m_btn_settings.Get(); }
+    hud::HuntingButton* GetHuntingButton() const { return m_hunting_button.Get(); }
+    PlayerPanelInHudView* PlayerPanel() const { return m_player_panel.Get(); }
+    PlayerPanelInHudView* PartnerPanel() const { return m_partner_panel.Get(); }
 
     UnitsUpgradesView* UpgradesView() const { return m_upgrades_view.Get(); }
     UnitInfoPanel* GetUnitInfoPanel() const { return m_unit_info_panel.Get(); }
@@ -105,6 +110,9 @@ private:
     engine::Handle<SummonPanelView> m_summons_view;
     engine::Handle<ui::BasicButton> m_btn_missions;
     engine::Handle<ui::BasicButton> m_btn_settings;
+    engine::Handle<hud::HuntingButton> m_hunting_button;
+    engine::Handle<PlayerPanelInHudView> m_player_panel;
+    engine::Handle<PlayerPanelInHudView> m_partner_panel;
     engine::Handle<UnitsCountView> m_units_count;
     engine::Handle<ResourcePanelInGame> m_wave_coins;
     engine::Handle<ResourcePanelInGame> m_wave_special_coins;

@@ -7,6 +7,17 @@
 #include "foundation/game_hooks.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
+#include "hud/lobby/main_screen.h"
+#include "hud/lobby/shop_screen.h"
+#include "battle/playfield_holder.h"
+#include "battle/playfield_view.h"
+#include "battle/player_component.h"
+#include "match/hunting_component.h"
+#include "player/user_bank_pack_item.h"
+#include "player/user_bank_packs.h"
+#include "player/user_offers.h"
+#include "static_data/monster.h"
+#include "ui_views/icon_placer.h"
 #include "player/player_context.h"
 #include "player/user_achievements.h"
 #include "player/user_daily_quests.h"
@@ -225,6 +236,205 @@ void RecruitButton::OnAwake() {
 
 void RecruitButton::OnButtonDestroyed() {
     m_subscriptions.Dispose();
+    ui::ButtonText::OnButtonDestroyed();
+}
+
+// --- StarterPackIcon ---
+
+void StarterPackIcon::OnAwake() {
+    player::UserData* user = LobbyUser();
+    if (user == nullptr || user->BankPacks() == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    engine::Handle<StarterPackIcon> self(this);
+    m_subscriptions.Add(user->BankPacks()->OnUpdateReactiveEvent().Subscribe([self] {
+        if (StarterPackIcon* icon = self.Get()) {
+            icon->Update();
+        }
+    }));
+}
+
+void StarterPackIcon::Update() {
+    player::UserData* user = LobbyUser();
+    const static_data::StaticData* data = LobbyStatic();
+    const core::Settings* settings = data != nullptr ? data->Settings() : nullptr;
+    const player::UserBankPackItem* pack = user != nullptr && user->BankPacks() != nullptr && settings != nullptr
+                                               ? user->BankPacks()->Get(settings->StarterPack1)
+                                               : nullptr;
+    GetGameObject().SetActive(pack != nullptr);
+    if (pack == nullptr) {
+        return;
+    }
+    SetText(pack->Name());
+    SetOnClick([] {
+        MainScreen* screen = CurrentMainScreen();
+        if (screen == nullptr) {
+            return;
+        }
+        screen->SelectTab(MainScreen::TAB_SHOP, true);
+        if (hud::ShopScreen* shop = screen->ShopScreen()) {
+            shop->ScrollToKind(ShopScreen::GroupKind::StarterPacks).Done();
+        }
+    });
+}
+
+void StarterPackIcon::OnButtonDestroyed() {
+    m_subscriptions.Dispose();
+    ui::ButtonText::OnButtonDestroyed();
+}
+
+// --- OfferIconView ---
+
+void OfferIconView::OnAwake() {
+    player::UserData* user = LobbyUser();
+    player::UserOffers* offers = user != nullptr ? user->Offers() : nullptr;
+    if (offers == nullptr) {
+        UpdateOffer();
+        return;
+    }
+    engine::Handle<OfferIconView> self(this);
+    // The count delivers its value at once: that is the first update.
+    m_count_obs = offers->Count().Subscribe([self](const int32_t&) {
+        if (OfferIconView* icon = self.Get()) {
+            icon->UpdateOffer();
+        }
+    });
+}
+
+void OfferIconView::UpdateOffer() {
+    player::UserData* user = LobbyUser();
+    player::UserOffers* offers = user != nullptr ? user->Offers() : nullptr;
+    player::IUserOffer* offer = offers != nullptr ? offers->GetOffer(m_offer_type) : nullptr;
+    if (offer == nullptr) {
+        m_alarm_obs.Dispose();
+        // Forgotten, so an offer of the type that comes later (even at the same address) binds afresh.
+        m_user_offer = nullptr;
+        GetGameObject().SetActive(false);
+        SetOnClick(nullptr);
+        return;
+    }
+    if (offer == m_user_offer) {
+        return;
+    }
+    m_alarm_obs.Dispose();
+    m_user_offer = offer;
+    engine::Handle<OfferIconView> self(this);
+    m_alarm_obs = offer->NeedAlarm().Subscribe([self](const bool& alarm) {
+        OfferIconView* icon = self.Get();
+        if (engine::GameObject* dot = icon != nullptr ? icon->m_alarm.Get() : nullptr) {
+            dot->SetActive(alarm);
+        }
+    });
+    GetGameObject().SetActive(true);
+    SetOnClick([self] {
+        OfferIconView* icon = self.Get();
+        if (icon != nullptr && icon->m_user_offer != nullptr) {
+            icon->m_user_offer->OnIconClick();
+        }
+    });
+    if (TextField() != nullptr) {
+        SetText(offer->Name());
+    }
+}
+
+void OfferIconView::OnButtonDestroyed() {
+    m_alarm_obs.Dispose();
+    m_count_obs.Dispose();
+    m_user_offer = nullptr;
+    ui::ButtonText::OnButtonDestroyed();
+}
+
+// --- HuntingButton ---
+
+namespace {
+
+match::HuntingComponent* PlayerHunting(battle::PlayfieldView* playfield) {
+    return playfield != nullptr ? dynamic_cast<match::HuntingComponent*>(playfield->Player().Hunting()) : nullptr;
+}
+
+} // namespace
+
+void HuntingButton::OnAwake() {
+    SetText(foundation::Localize("hunting_button"));
+    engine::Handle<HuntingButton> self(this);
+    SetOnClick([self] {
+        if (HuntingButton* button = self.Get()) {
+            button->OnClick();
+        }
+    });
+    const battle::PlayfieldHolder* holder = Lobby().playfield;
+    if (holder == nullptr) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    m_playfield_obs = holder->Current().Subscribe([self](const engine::Handle<battle::PlayfieldView>& current) {
+        HuntingButton* button = self.Get();
+        if (button == nullptr) {
+            return;
+        }
+        button->m_monster_obs.Dispose();
+        battle::PlayfieldView* playfield = current.Get();
+        button->GetGameObject().SetActive(playfield != nullptr);
+        match::HuntingComponent* hunting = PlayerHunting(playfield);
+        if (hunting == nullptr) {
+            if (playfield != nullptr) {
+                button->GetGameObject().SetActive(false);
+            }
+            return;
+        }
+        // Bound to the hunting component, which lives as long as its battle.
+        button->m_monster_obs =
+            hunting->CurrentHuntMonster().Subscribe([self](const static_data::Monster* const& monster) {
+                HuntingButton* alive = self.Get();
+                if (alive == nullptr) {
+                    return;
+                }
+                alive->GetGameObject().SetActive(monster != nullptr);
+                engine::Image* icon = alive->m_icon.Get();
+                if (monster == nullptr || icon == nullptr) {
+                    return;
+                }
+                const std::string path = monster->IconPath();
+                if (!ui_views::IconPlacer::IsSafeAssetKey(path)) {
+                    GameLogger::error(std::string(TAG) + "Not an asset key: " + path);
+                    icon->GetGameObject().SetActive(false);
+                    return;
+                }
+                icon->GetGameObject().SetActive(true);
+                ui_views::IconPlacer::LoadFromAssets(icon, path, true, true, false)
+                    .Done([](const ui_views::IconPlacer::SpritePtr&) {}, [](const engine::Error&) {});
+            });
+    });
+}
+
+void HuntingButton::OnClick() {
+    const battle::PlayfieldHolder* holder = Lobby().playfield;
+    battle::PlayfieldView* playfield = holder != nullptr ? holder->Current().Value().Get() : nullptr;
+    match::HuntingComponent* hunting = PlayerHunting(playfield);
+    const static_data::Monster* monster = hunting != nullptr ? hunting->CurrentHuntMonster().Value() : nullptr;
+    ILobbyWindows* windows = Lobby().windows;
+    if (monster == nullptr || windows == nullptr) {
+        return;
+    }
+    HuntingWindowOpen open = windows->HuntingWindow(*monster);
+    if (open.window == nullptr) {
+        // Refused (a creation lock, another window): nothing more.
+        return;
+    }
+    engine::Handle<battle::PlayfieldView> battle_handle(playfield);
+    open.OnStartHunt.Done(
+        [battle_handle] {
+            if (match::HuntingComponent* alive = PlayerHunting(battle_handle.Get())) {
+                alive->GenerateMonster();
+            }
+        },
+        [](const engine::Error&) {});
+}
+
+void HuntingButton::OnButtonDestroyed() {
+    m_monster_obs.Dispose();
+    m_playfield_obs.Dispose();
     ui::ButtonText::OnButtonDestroyed();
 }
 

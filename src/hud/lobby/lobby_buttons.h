@@ -7,6 +7,12 @@
 #include "engine/widgets/slider.h"
 #include "ui/button_text.h"
 
+#include <string>
+
+namespace player {
+class IUserOffer;
+}
+
 namespace hud {
 
 // The lobby's small buttons: each opens its window and carries a dot that follows the player's state; everything
@@ -83,6 +89,69 @@ private:
     engine::Handle<engine::GameObject> m_notif;
     engine::Handle<engine::Image> m_icon;
     engine::CompositeDisposable m_subscriptions;
+};
+
+// The starter pack: shown while the player has it, labelled with its name; a click brings the shop and scrolls it to
+// the starter packs.
+class StarterPackIcon : public ui::ButtonText {
+public:
+    void OnAwake() override;
+
+protected:
+    void OnButtonDestroyed() override;
+
+private:
+    void Update();
+
+    engine::CompositeDisposable m_subscriptions;
+};
+
+// The icon of the player's live offer of one type: shown while one exists, its dot following the offer's alarm, a
+// click handed to the offer. Rebinds whenever the player's offers come or go.
+class OfferIconView : public ui::ButtonText {
+public:
+    static constexpr const char* TAG = "[OfferIconView] ";
+
+    // Set on the template.
+    void SetOfferType(std::string type) { m_offer_type = std::move(type); }
+    void SetAlarm(engine::GameObject* alarm) { m_alarm = engine::Handle<engine::GameObject>(alarm); }
+    const std::string& OfferType() const { return m_offer_type; }
+    player::IUserOffer* UserOffer() const { return m_user_offer; }
+    engine::GameObject* Alarm() const { return m_alarm.Get(); }
+
+    void OnAwake() override;
+    virtual void UpdateOffer();
+
+protected:
+    void OnButtonDestroyed() override;
+
+private:
+    std::string m_offer_type;
+    engine::Handle<engine::GameObject> m_alarm;
+    engine::Disposable m_alarm_obs;
+    engine::Disposable m_count_obs;
+    player::IUserOffer* m_user_offer = nullptr;
+};
+
+// The battle HUD's hunt: shown during a battle while the player's side offers a hunt monster, with its icon; a
+// click opens the hunt window, and starting the hunt there brings the monster.
+class HuntingButton : public ui::ButtonText {
+public:
+    static constexpr const char* TAG = "[HuntingButton] ";
+
+    void SetIcon(engine::Image* icon) { m_icon = engine::Handle<engine::Image>(icon); }
+    engine::Image* Icon() const { return m_icon.Get(); }
+    void OnAwake() override;
+
+protected:
+    void OnButtonDestroyed() override;
+
+private:
+    void OnClick();
+
+    engine::Handle<engine::Image> m_icon;
+    engine::Disposable m_playfield_obs;
+    engine::Disposable m_monster_obs;
 };
 
 // Every sprite, image and text under the object at alpha 1 (opaque) or 0 (transparent); nothing is deactivated.

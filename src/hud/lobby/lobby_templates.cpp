@@ -11,13 +11,16 @@
 #include "engine/widgets/slider.h"
 #include "hud/lobby/lobby_buttons.h"
 #include "hud/lobby/main_screen.h"
+#include "hud/lobby/map_hud_view.h"
 #include "hud/lobby/player_modules.h"
 #include "hud/lobby/resource_panels.h"
 #include "hud/lobby/shop_screen.h"
 #include "hud/lobby/units_screen.h"
 #include "ui/basic_button.h"
+#include "ui/text_hint.h"
 #include "ui/tween_slider_float.h"
 #include "ui_views/artifact_view.h"
+#include "ui_views/item_count_view.h"
 #include "ui_views/price_buttons.h"
 #include "ui_views/profile_button.h"
 #include "ui_views/unit_card_view.h"
@@ -121,6 +124,53 @@ void BuildTopBar(GameObject& root, MainScreen::Parts& parts) {
     Control<BuyEnergyButton>(buy);
 }
 
+// Hangs the rect from the top middle of its parent.
+void AnchorTop(engine::RectTransform& rect) {
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+}
+
+// A clamped vertical scroll view named so, with an empty content hung from its top.
+engine::ScrollRect& ClampedScroll(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
+    GameObject& scroll_object = Node(parent, name, size, position);
+    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
+    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
+    auto& content = *content_object.GetComponent<engine::RectTransform>();
+    AnchorTop(content);
+    scroll.SetContent(&content);
+    return scroll;
+}
+
+// The wave road between the side buttons: a clamped vertical scroll whose content holds the backdrop tiles, the
+// stations (both stacked from the top) and the player's marker.
+MapHudView& BuildMap(GameObject& page) {
+    constexpr Vector2 size{620, 880};
+    engine::ScrollRect& scroll = ClampedScroll(page, "MapHud", size, {0, 40});
+    GameObject& map_object = scroll.GetGameObject();
+    GameObject& content_object = scroll.Content()->GetGameObject();
+    auto stack = [&content_object](const std::string& name) -> GameObject& {
+        GameObject& object = Node(content_object, name, {620, 0}, {});
+        AnchorTop(*object.GetComponent<engine::RectTransform>());
+        object.AddComponent<engine::VerticalLayoutGroup>();
+        object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+        return object;
+    };
+    MapHudView::Parts parts;
+    parts.scroll = &scroll;
+    parts.back_parent = &stack("Backdrop");
+    parts.items_parent = &stack("Stations");
+    engine::Image& marker = Picture(content_object, "Player", {120, 120});
+    marker.SetRaycastTarget(false);
+    parts.player = &marker.GetGameObject();
+    auto& map = map_object.AddComponent<MapHudView>();
+    map.SetParts(parts);
+    return map;
+}
+
 HomeScreen& BuildHome(GameObject& page) {
     GameObject& play_object = Node(page, "PlayButton", {420, 170}, {0, -520});
     Picture(play_object, "Back", {420, 170});
@@ -172,8 +222,23 @@ HomeScreen& BuildHome(GameObject& page) {
     pass.SetTextFields(&pass_label);
     pass.SetParts(&pass_dot, &completed.GetGameObject());
 
+    GameObject& starter_object = Node(page, "StarterPackIcon", side, {440, 290});
+    Picture(starter_object, "Back", side);
+    engine::RichText& starter_label = Label(starter_object, "Label", {150, 40}, {0, -55});
+    Control<StarterPackIcon>(starter_object).SetTextFields(&starter_label);
+
+    GameObject& offer_object = Node(page, "OfferIcon_first_pay", side, {440, 100});
+    Picture(offer_object, "Back", side);
+    engine::RichText& offer_label = Label(offer_object, "Label", {150, 40}, {0, -55});
+    GameObject& offer_dot = Dot(offer_object, side);
+    auto& offer = Control<OfferIconView>(offer_object);
+    offer.SetTextFields(&offer_label);
+    offer.SetOfferType(FIRST_PAY_OFFER_TYPE);
+    offer.SetAlarm(&offer_dot);
+
     auto& home = page.AddComponent<HomeScreen>();
     home.SetParts(&play, &settings, &quests, &recruit);
+    home.SetMapHud(&BuildMap(page));
     return home;
 }
 
@@ -195,19 +260,10 @@ ArtifactsScreen& BuildArtifacts(GameObject& page) {
 
 // A page's vertical list: a clamped scroll view whose content grows downwards from its top with its children.
 engine::ScrollRect& VerticalScroll(GameObject& page, Vector2 size, Vector2 position) {
-    GameObject& scroll_object = Node(page, "Scroll", size, position);
-    auto& scroll = scroll_object.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    scroll.SetVertical(true);
-    scroll.SetMovementType(engine::ScrollMovementType::Clamped);
-    GameObject& content_object = Node(scroll_object, "Content", {size.x, 0}, {});
-    auto& content = *content_object.GetComponent<engine::RectTransform>();
-    content.SetAnchorMin({0.5f, 1.0f});
-    content.SetAnchorMax({0.5f, 1.0f});
-    content.SetPivot({0.5f, 1.0f});
+    engine::ScrollRect& scroll = ClampedScroll(page, "Scroll", size, position);
+    GameObject& content_object = scroll.Content()->GetGameObject();
     content_object.AddComponent<engine::VerticalLayoutGroup>().SetSpacing(30);
     content_object.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
-    scroll.SetContent(&content);
     return scroll;
 }
 
@@ -313,6 +369,52 @@ void RegisterUnitCard(engine::Engine& engine) {
     });
 }
 
+void RegisterMapTemplates(engine::Engine& engine) {
+    if (!engine.HasTemplate(MAP_BACK_ITEM_TEMPLATE)) {
+        engine.RegisterTemplate(MAP_BACK_ITEM_TEMPLATE, [](GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSizeDelta({620, 700});
+            root.AddComponent<engine::Image>().SetRaycastTarget(false);
+        });
+    }
+    if (engine.HasTemplate(MAP_HUD_ITEM_TEMPLATE)) {
+        return;
+    }
+    engine.RegisterTemplate(MAP_HUD_ITEM_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({620, 300});
+        MapHudItemView::Parts parts;
+        engine::Image& station = root.AddComponent<engine::Image>();
+        (void)station;
+        parts.button = &Control<ui::BasicButton>(root);
+        parts.monster_container = &Node(root, "MonsterContainer", {200, 200}, {-180, 20});
+        parts.title = &Label(root, "Title", {300, 50}, {60, 110});
+        parts.wave_number = &Label(root, "WaveNumber", {80, 50}, {-270, 110});
+        GameObject& reward = Node(root, "Reward", {120, 120}, {60, 10});
+        engine::Image& reward_icon = reward.AddComponent<engine::Image>();
+        reward_icon.SetRaycastTarget(false);
+        engine::RichText& reward_count = Label(reward, "Count", {120, 40}, {0, -50});
+        auto& reward_view = reward.AddComponent<ui_views::ItemCountView>();
+        reward_view.SetParts(&reward_icon, &reward_count);
+        parts.reward = &reward_view;
+        engine::Image& lock = Picture(root, "Lock", {80, 80}, {220, 10});
+        lock.SetRaycastTarget(false);
+        parts.lock = &lock.GetGameObject();
+        GameObject& claim_object = Node(root, "ClaimButton", {200, 80}, {200, -100});
+        Picture(claim_object, "Back", {200, 80});
+        engine::RichText& claim_text = Label(claim_object, "Text", {180, 60});
+        auto& claim = Control<ui::ButtonText>(claim_object);
+        claim.SetTextFields(&claim_text);
+        parts.claim_button = &claim;
+        GameObject& hint_object = Node(root, "Hint", {460, 200}, {0, 220});
+        hint_object.AddComponent<engine::Image>();
+        engine::RichText& hint_title = Label(hint_object, "Title", {420, 50}, {0, 60});
+        engine::RichText& hint_message = Label(hint_object, "Message", {420, 120}, {0, -20});
+        auto& hint = hint_object.AddComponent<ui::TextHint>();
+        hint.SetTexts(&hint_title, &hint_message);
+        parts.hint = &hint;
+        root.AddComponent<MapHudItemView>().SetParts(parts);
+    });
+}
+
 void RegisterArtifactView(engine::Engine& engine) {
     if (engine.HasTemplate(ARTIFACT_VIEW_TEMPLATE)) {
         return;
@@ -333,6 +435,7 @@ void BuildMainScreen(GameObject& root) {
     engine::Engine& engine = root.GetEngine();
     RegisterArtifactView(engine);
     RegisterUnitCard(engine);
+    RegisterMapTemplates(engine);
     RegisterPlainBankGroups(engine);
     MainScreen::Parts parts;
     constexpr Vector2 page_size{1080, 1560};

@@ -11,6 +11,7 @@
 #include "foundation/utils_scroll.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "hud/lobby/lobby_windows.h"
+#include "hud/lobby/map_hud_view.h"
 #include "hud/lobby/shop_screen.h"
 #include "hud/lobby/units_screen.h"
 #include "player/game_checks.h"
@@ -199,6 +200,14 @@ void HomeScreen::SetParts(ui_views::ButtonTextIcon* play, ui::BasicButton* setti
     m_settings = engine::Handle<ui::BasicButton>(settings);
     m_quests = engine::Handle<hud::QuestsButton>(quests);
     m_recruit = engine::Handle<hud::RecruitButton>(recruit);
+}
+
+void HomeScreen::SetMapHud(MapHudView* map) {
+    m_map_hud = engine::Handle<MapHudView>(map);
+}
+
+MapHudView* HomeScreen::MapHud() const {
+    return m_map_hud.Get();
 }
 
 void HomeScreen::Awake() {

@@ -28,6 +28,7 @@ class ArtifactView;
 namespace hud {
 
 class MainScreen;
+class MapHudView;
 class ShopScreen;
 class UnitsScreen;
 
@@ -111,6 +112,9 @@ class HomeScreen : public MainScreenBase {
 public:
     void SetParts(ui_views::ButtonTextIcon* play, ui::BasicButton* settings, QuestsButton* quests,
                   RecruitButton* recruit);
+    void SetMapHud(MapHudView* map);
+    // The wave road of the page, or null.
+    MapHudView* MapHud() const;
 
     ui_views::ButtonTextIcon* PlayButton() const { return m_play.Get(); }
     ui::BasicButton* SettingsButton() const { return m_settings.Get(); }
@@ -129,6 +133,7 @@ private:
     engine::Handle<ui::BasicButton> m_settings;
     engine::Handle<hud::QuestsButton> m_quests;
     engine::Handle<hud::RecruitButton> m_recruit;
+    engine::Handle<MapHudView> m_map_hud;
 };
 
 // The artifacts page: one view per static artifact, owned ones first, then the rest under a divider. Views are

@@ -246,6 +246,15 @@ ShopScreen::GroupKind ShopScreen::KindOf(const BankGroupAbstractView& view) cons
     return GroupKind::Ordinary;
 }
 
+engine::Promise<void> ShopScreen::ScrollToKind(GroupKind kind) {
+    for (const Group& group : m_groups) {
+        if (group.kind == kind && group.view) {
+            return ScrollToView(group.view.Get());
+        }
+    }
+    return engine::Promise<void>::Resolved();
+}
+
 engine::Promise<void> ShopScreen::ScrollToView(BankGroupAbstractView* view) {
     return ScrollToMiddle(m_scroll.Get(),
                           view != nullptr ? view->GetGameObject().GetComponent<engine::RectTransform>() : nullptr);

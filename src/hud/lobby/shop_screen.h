@@ -67,6 +67,8 @@ public:
     }
     // Scrolls the first group of kind T to the middle of the page in 1 s; resolved at once when there is none.
     template <class T> engine::Promise<void> ScrollToGroup() { return ScrollToView(FindGroup<T>()); }
+    // The same for the first group made from the kind's template.
+    engine::Promise<void> ScrollToKind(GroupKind kind);
     // The first group made from the mining template, or null.
     BankGroupAbstractView* ArtifactGroupView() const;
 
