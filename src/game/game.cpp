@@ -75,6 +75,7 @@
 #include "engine/sdk/main_thread.h"
 #include "mobile/game_firebase.h"
 #include "mobile/platform_mobile.h"
+#include "game/game_social_connector.h"
 #include "game/window_log_clip.h"
 #include "network/game_network.h"
 #include "network/no_internet_exception.h"
@@ -310,6 +311,7 @@ Game::Game(GameOptions options, GameServices services)
         return GetComponent<mobile::PlatformMobile>();
     });
     m_player_context->SetMobile(m_mobile_hooks.get());
+    m_social_connector = std::make_unique<GameSocialConnector>(*m_player_context);
     if (!m_services.consent) {
         m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
@@ -1439,7 +1441,10 @@ void Game::AddPlatformMobile() {
         mobile::AdvertisingIdSources{GetEngine().Device().platform, &GetEngine().Native(), GetEngine().PlayerPrefs(),
                                      m_tracking.get()};
     analytics.local_notifications = m_local_notifications.get();
+    analytics.push_messaging = m_push_messaging.get();
     analytics.notifications = MakeNotificationServices();
+    analytics.notifications.firebase_init = analytics.analytics.firebase_init;
+    analytics.notifications.register_data = analytics.analytics.register_data;
     analytics.share_sheet = m_share_sheet.get();
     analytics.share.subscribe_focus = analytics.notifications.subscribe_focus;
     analytics.share.subscribe_unfocus = analytics.notifications.subscribe_unfocus;
@@ -1500,6 +1505,11 @@ mobile::NotificationServices Game::MakeNotificationServices() {
         return ApplicationQuit().Subscribe([handler](const engine::Unit&) { handler(); });
     };
     return services;
+}
+
+mobile::MobileSocialConnector* Game::SocialConnector() {
+    Game* game = Instance();
+    return game != nullptr && game->m_social_connector ? &game->m_social_connector->Connector() : nullptr;
 }
 
 mobile::MobileAnalytics* Game::Analytics() {

@@ -12,6 +12,7 @@
 #include "engine/sdk/fake_in_app_review.h"
 #include "engine/sdk/fake_store_sdk.h"
 #include "engine/sdk/fake_analytics_sdk.h"
+#include "engine/sdk/fake_push_messaging.h"
 #include "engine/sdk/local_notifications.h"
 #include "engine/sdk/push_analytics_sdk.h"
 #include "engine/sdk/share_sheet.h"
@@ -74,6 +75,7 @@ class GameTime;
 
 namespace mobile {
 class MobileAnalytics;
+class MobileSocialConnector;
 struct NotificationServices;
 } // namespace mobile
 
@@ -117,6 +119,8 @@ class IWindowsRoot;
 } // namespace windows
 
 namespace game {
+
+class GameSocialConnector;
 
 using social::ISocialNetwork;
 
@@ -319,9 +323,12 @@ public:
     engine::sdk::FakeProductAnalyticsSdk& ProductAnalyticsSdk() { return *m_product_analytics_sdk; }
     engine::sdk::FakeTrackingAuthorization& TrackingAuthorization() { return *m_tracking; }
     engine::sdk::FakeLocalNotifications& LocalNotifications() { return *m_local_notifications; }
+    engine::sdk::FakePushMessaging& PushMessaging() { return *m_push_messaging; }
     engine::sdk::FakeShareSheet& ShareSheet() { return *m_share_sheet; }
     // The platform's analytics; null while the platform component is missing (a test gave its own platform).
     static mobile::MobileAnalytics* Analytics();
+    // The account's link to a social network; null before the root is set up.
+    static mobile::MobileSocialConnector* SocialConnector();
     // Adds the mobile platform component once per process (not when a test gave its own platform).
     void AddPlatformMobile();
     const engine::ReadOnlyReactiveProperty<bool>& IsLoadedProperty() const { return m_is_loaded; }
@@ -493,6 +500,7 @@ private:
     std::unique_ptr<engine::sdk::FakeAdQualitySdk> m_ad_quality_sdk = std::make_unique<engine::sdk::FakeAdQualitySdk>();
     // The server answers' hooks into the phone services.
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
+    std::unique_ptr<GameSocialConnector> m_social_connector;
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.
@@ -505,6 +513,8 @@ private:
     // The phone's local-notification service of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeLocalNotifications> m_local_notifications =
         std::make_unique<engine::sdk::FakeLocalNotifications>();
+    // The push messaging (token and permission) of this build: the recording one.
+    std::unique_ptr<engine::sdk::FakePushMessaging> m_push_messaging = std::make_unique<engine::sdk::FakePushMessaging>();
     // The phone's share sheet of this build: the recording one.
     std::unique_ptr<engine::sdk::FakeShareSheet> m_share_sheet = std::make_unique<engine::sdk::FakeShareSheet>();
     engine::Handle<ui_views::RateUsController> m_rate_us;

@@ -3,14 +3,13 @@
 #include "core/game_logger.h"
 #include "mobile/advertising/iron_source_advertising.h"
 #include "mobile/platform_mobile.h"
+#include "mobile/social/mobile_social_connector.h"
 #include "network/base_api_response.h"
 
 namespace game {
 
 void GameMobileHooks::UpdateAdvertProfile(const network::BaseApiResponse& response) {
-    if (response.Profiles && !response.Profiles->Empty()) {
-        core::GameLogger::debug(std::string(TAG) + "advert profile received; no social connector takes it");
-    }
+    mobile::MobileSocialConnector::UpdateAdvertProfile(response);
 }
 
 void GameMobileHooks::UpdateInstallRef(const std::string& referrer) {

@@ -20,7 +20,7 @@ class ServerLogs;
 namespace game {
 
 // What server answers hand the phone services: the second ad network's segment goes to its SDK; the advert profile
-// is only logged, since no social connector is part of this build; the install referrer goes to the platform's.
+// goes to the social connector; the install referrer goes to the platform's.
 class GameMobileHooks : public player::IMobileHooks {
 public:
     static constexpr const char* TAG = "[MobileHooks] ";

@@ -1,6 +1,7 @@
 #include "mobile/platform_mobile.h"
 
 #include "core/game_logger.h"
+#include "mobile/social/mobile_social_connector.h"
 
 #include <utility>
 
@@ -34,10 +35,14 @@ void PlatformMobile::AnalyticsInit() {
 
 void PlatformMobile::Init() {
     if (m_inited) {
+        if (m_notifications) {
+            m_notifications->ResendFirebaseToken();
+        }
         return;
     }
     if (m_services.local_notifications != nullptr) {
-        m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications);
+        m_notifications = std::make_unique<MobileNotifications>(*m_services.local_notifications, m_services.notifications,
+                                                                m_services.push_messaging);
         m_notifications->Init();
     }
     m_share->AddListeners();
@@ -69,7 +74,7 @@ void PlatformMobile::RequestPermission(const std::string& permission) {
 }
 
 engine::Promise<void> PlatformMobile::CheckAdvertProfile() {
-    return engine::Promise<void>::Resolved();
+    return MobileSocialConnector::CheckAdvertProfile();
 }
 
 } // namespace mobile

@@ -27,6 +27,8 @@ struct PlatformServices {
     AnalyticsServices analytics;
     std::optional<AdvertisingIdSources> advertising_id;
     engine::sdk::ILocalNotifications* local_notifications = nullptr;
+    // Without push messaging the notifications ask for no push token.
+    engine::sdk::IPushMessaging* push_messaging = nullptr;
     NotificationServices notifications;
     // Without a share sheet sharing says it is not set up.
     engine::sdk::IShareSheet* share_sheet = nullptr;

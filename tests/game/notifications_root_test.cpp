@@ -5,6 +5,7 @@
 #include "game/game_reloader.h"
 #include "game_fixture.h"
 #include "mobile/platform_mobile.h"
+#include "player/user_data.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ TEST_F(NotificationsRootTest, StartedOnceClearedWhenLoadedAndAtAReloadPlannedInT
     ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
     EXPECT_GT(Cleared(), before);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "channel General 4"), 1) << "started once per process";
+}
+
+TEST_F(NotificationsRootTest, ThePushTokenIsAskedAtStartAndAgainAtEveryLoadAndNeverLogged) {
+    StartServer();
+    CreateGame();
+    game->PushMessaging().token = "root-push-token-51c2";
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(Game::User()->RegisterData().FirebaseCloudMessagingToken(), "root-push-token-51c2");
+    EXPECT_TRUE(game->PushMessaging().HasTokenHandler());
+    EXPECT_EQ(CountLogs("[MobileNotifications] RequestPermissionAsync completed"), 1);
+
+    Game::GetGameReloader()->Reload(false, false);
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    const std::vector<std::string>& calls = game->PushMessaging().Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "permission"), 1) << "permission once per process";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "token"), 2) << "the token again at the reload";
+    EXPECT_EQ(CountLogs("[MobileNotifications] Firebase Messaging Initialized Only Token"), 1);
+    EXPECT_EQ(CountLogs("root-push-token"), 0) << "the token's value never reaches the log";
 }
 
 } // namespace

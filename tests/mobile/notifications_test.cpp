@@ -1,7 +1,9 @@
 #include "core/settings.h"
+#include "engine/sdk/fake_push_messaging.h"
 #include "engine/sdk/local_notifications.h"
 #include "mobile/notifications/mobile_notifications.h"
 #include "payment_fixture.h"
+#include "player/user_register_data.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -247,6 +249,164 @@ TEST_F(NotificationsTest, WindowsStoreManagerPostsOnlyThroughTheStoresAdapter) {
     manager.AddNotificationToDeviceSchedule(schedule);
     EXPECT_EQ(store.calls,
               (std::vector<std::string>{"cancel all", "L(notification_default_desc_1) " + std::to_string(At(12)) + " 3000"}));
+}
+
+// The push half on the recording push SDK: its start-up resolved unless a test rejects it, the token kept in the
+// current player's registration record.
+class PushNotificationsTest : public NotificationsTest {
+protected:
+    PushNotificationsTest() {
+        services.firebase_init = [this] {
+            return firebase_up ? engine::Promise<void>::Resolved()
+                               : engine::Promise<void>::Rejected(engine::Error("GameFirebase", "no SDK"));
+        };
+        services.register_data = [this]() -> player::UserRegisterData* {
+            return has_player ? &current->RegisterData() : nullptr;
+        };
+    }
+    // The token values the registration requests carried.
+    std::vector<std::string> SentTokens() {
+        Pump();
+        std::vector<std::string> tokens;
+        for (const Json& entry : Entries()) {
+            if (const Json* token = engine::json::Find(entry, "fcm_token")) {
+                tokens.push_back(token->get<std::string>());
+            }
+        }
+        return tokens;
+    }
+
+    engine::sdk::FakePushMessaging push;
+    bool firebase_up = true;
+};
+
+TEST_F(PushNotificationsTest, FirstStartAsksPermissionAndTokenAndLaterStartsResendOnlyTheToken) {
+    push.token = "device-token-0001";
+    mobile::MobileNotifications notifications(device, services, &push);
+    notifications.Init();
+    EXPECT_EQ(push.Calls(), (std::vector<std::string>{"token handler", "permission", "token"}));
+    EXPECT_EQ(current->RegisterData().FirebaseCloudMessagingToken(), "device-token-0001");
+    EXPECT_EQ(CountLogs("[MobileNotifications] Firebase Messaging Initialized"), 1);
+    EXPECT_EQ(CountLogs("[MobileNotifications] RequestPermissionAsync completed"), 1);
+
+    push.token = "device-token-0002";
+    ASSERT_TRUE(push.IssueToken(push.token)) << "the SDK's own tokens are kept too";
+    notifications.ResendFirebaseToken();
+    EXPECT_EQ(push.Calls().back(), "token");
+    EXPECT_EQ(CountLogs("[MobileNotifications] Firebase Messaging Initialized Only Token"), 1);
+    EXPECT_EQ(CountLogs("[MobileNotifications] Received Registration Token"), 3);
+    EXPECT_EQ(SentTokens(), (std::vector<std::string>{"device-token-0001", "device-token-0002"}))
+        << "the server learns a token only when it changed";
+    EXPECT_FALSE(AnyLogContains("device-token-000")) << "the token's value never reaches the log";
+
+    notifications.Free();
+    EXPECT_EQ(push.Calls().back(), "token handler removed");
+    EXPECT_FALSE(push.HasTokenHandler());
+}
+
+TEST_F(PushNotificationsTest, NoTokenIsKeptWithoutTheSdkAPlayerOrACompletedTask) {
+    struct Case {
+        const char* name;
+        bool firebase_up;
+        bool has_player;
+        std::string token;
+        engine::sdk::PushTaskState token_state;
+        std::vector<std::string> calls;
+        const char* log;
+    };
+    using State = engine::sdk::PushTaskState;
+    const std::vector<Case> cases = {
+        {"push SDK unavailable", false, true, "t-1", State::Completed, {}, nullptr},
+        {"no player", true, false, "t-2", State::Completed, {"token handler", "permission", "token"},
+         "[MobileNotifications] Received Registration Token"},
+        {"empty token", true, true, "", State::Completed, {"token handler", "permission", "token"},
+         "[MobileNotifications] Received Registration Token"},
+        {"token request failed", true, true, "t-3", State::Faulted, {"token handler", "permission", "token"},
+         "[MobileNotifications] GetTokenAsync encounted an error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::sdk::FakePushMessaging sdk;
+        sdk.token = c.token;
+        sdk.token_answer.state = c.token_state;
+        firebase_up = c.firebase_up;
+        has_player = c.has_player;
+        logs.clear();
+        mobile::MobileNotifications notifications(device, services, &sdk);
+        notifications.Init();
+        notifications.ResendFirebaseToken();
+        if (c.firebase_up) {
+            EXPECT_EQ(sdk.Calls().back(), "token") << "a later start asks again";
+            EXPECT_EQ(std::vector<std::string>(sdk.Calls().begin(), sdk.Calls().end() - 1), c.calls);
+        } else {
+            EXPECT_TRUE(sdk.Calls().empty());
+        }
+        EXPECT_EQ(current->RegisterData().FirebaseCloudMessagingToken(), "");
+        if (c.log != nullptr) {
+            EXPECT_TRUE(AnyLogContains(c.log));
+        }
+    }
+    EXPECT_TRUE(SentTokens().empty());
+}
+
+TEST_F(PushNotificationsTest, AnswersArrivingAfterTheNotificationsAreGoneAreDropped) {
+    push.HoldCalls(true);
+    {
+        mobile::MobileNotifications notifications(device, services, &push);
+        notifications.Init();
+    }
+    EXPECT_FALSE(push.HasTokenHandler());
+    EXPECT_TRUE(push.CompletePermission({}));
+    EXPECT_TRUE(push.CompleteToken({}, "late-token"));
+    EXPECT_EQ(current->RegisterData().FirebaseCloudMessagingToken(), "");
+    EXPECT_FALSE(AnyLogContains("Received Registration Token"));
+}
+
+TEST_F(PushNotificationsTest, TaskOutcomesAreLoggedWithTheSdksErrorCodes) {
+    using State = engine::sdk::PushTaskState;
+    struct Case {
+        engine::sdk::PushTask task;
+        bool completed;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {{State::Completed, {}}, true, {"[MobileNotifications] Op completed"}},
+        {{State::Canceled, {}}, false, {"[MobileNotifications] Op canceled."}},
+        {{State::Faulted, {{5, "quota"}, {std::nullopt, "socket closed"}}},
+         false,
+         {"[MobileNotifications] Op encounted an error.", "[MobileNotifications] Error.5: quota",
+          "[MobileNotifications] socket closed"}},
+    };
+    for (const Case& c : cases) {
+        logs.clear();
+        EXPECT_EQ(mobile::MobileNotifications::LogTaskCompletion(c.task, "Op"), c.completed);
+        std::vector<std::string> lines;
+        for (const LogEntry& entry : logs) {
+            lines.push_back(entry.message);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(PushNotificationsTest, ReceivedPushMessagesReachTheServersEventLog) {
+    mobile::MobileNotifications notifications(device, services, &push);
+    engine::sdk::PushMessage full;
+    full.notification = engine::sdk::PushNotificationPart{"Hello", "Come back", "General"};
+    full.opened = true;
+    full.from = "sender-1";
+    full.link = "https://example.invalid/x";
+    full.data = {{"campaign", "c7"}, {"kind", "gift"}};
+    notifications.OnMessageReceived(full);
+    notifications.OnMessageReceived(engine::sdk::PushMessage{});
+    const std::vector<Json> sent = NotifLogs();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].dump(), (Json{{"title", "Hello"}, {"body", "Come back"}, {"channel_id", "General"}, {"opened", true},
+                                    {"from", "sender-1"}, {"link", "https://example.invalid/x"}, {"campaign", "c7"},
+                                    {"kind", "gift"}})
+                                  .dump());
+    EXPECT_EQ(sent[1], (Json{{"opened", false}}));
+    EXPECT_TRUE(AnyLogContains("[MobileNotifications] android channel_id: General"));
+    EXPECT_TRUE(AnyLogContains("  campaign: c7"));
 }
 
 } // namespace

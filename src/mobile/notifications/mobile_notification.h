@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/disposable.h"
+#include "engine/promise.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@ class Settings;
 
 namespace player {
 class ServerLogs;
+class UserRegisterData;
 } // namespace player
 
 namespace mobile {
@@ -50,6 +52,10 @@ struct NotificationServices {
     std::function<engine::Disposable(std::function<void()>)> subscribe_quit;
     // The Windows-store adapter's notifications; null unless that adapter is the current one.
     std::function<IWindowsStoreNotifications*()> windows_store;
+    // The push SDK's start-up (rejected: no push messaging); without it no token is asked for.
+    std::function<engine::Promise<void>()> firebase_init;
+    // The player's registration record that keeps the push token; null without a player.
+    std::function<player::UserRegisterData*()> register_data;
 };
 
 // One notification's data: its name, texts, icons and time (0: nothing to schedule).

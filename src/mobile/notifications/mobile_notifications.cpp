@@ -3,6 +3,7 @@
 #include "core/game_logger.h"
 #include "engine/json.h"
 #include "player/server_logs.h"
+#include "player/user_register_data.h"
 
 #include <algorithm>
 #include <exception>
@@ -105,9 +106,18 @@ void MobileLocalNotificationsManagerWNDS::AddNotificationToDeviceSchedule(const 
 
 // --- the planner ---
 
+namespace {
+
+// Without the push SDK there is no permission to ask and no token.
+void PushUnavailable(const engine::Error& error) {
+    core::GameLogger::debug(std::string(MobileNotifications::TAG) + "no push messaging: " + error.ToString());
+}
+
+} // namespace
+
 MobileNotifications::MobileNotifications(engine::sdk::ILocalNotifications& device,
-                                         const NotificationServices& services)
-    : m_device(device), m_services(services) {}
+                                         const NotificationServices& services, engine::sdk::IPushMessaging* push)
+    : m_device(device), m_services(services), m_push(push) {}
 
 MobileNotifications::~MobileNotifications() {
     Free();
@@ -125,6 +135,16 @@ void MobileNotifications::Init() {
     }
     m_manager = std::make_unique<MobileLocalNotificationsManagerAndroid>(m_device, m_services);
     m_manager->AskPermissions();
+    if (m_services.firebase_init) {
+        std::weak_ptr<bool> alive = m_alive;
+        m_services.firebase_init().Done(
+            [this, alive] {
+                if (!alive.expired()) {
+                    OnInitializedFirebase();
+                }
+            },
+            PushUnavailable);
+    }
     if (m_services.subscribe_loaded) {
         m_loaded = m_services.subscribe_loaded([this](bool loaded) {
             if (!loaded || m_loaded.IsDisposed()) {
@@ -136,6 +156,121 @@ void MobileNotifications::Init() {
                 m_manager->CheckOpenedByNotification();
             }
         });
+    }
+}
+
+void MobileNotifications::OnInitializedFirebase() {
+    if (m_push == nullptr) {
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_push->SetTokenReceivedHandler([this, alive](const std::string& token) {
+        if (!alive.expired()) {
+            OnTokenReceived(token);
+        }
+    });
+    m_token_subscribed = true;
+    core::GameLogger::debug(std::string(TAG) + "Firebase Messaging Initialized");
+    m_push->RequestPermission([](const engine::sdk::PushTask& task) { LogTaskCompletion(task, "RequestPermissionAsync"); });
+    RequestToken();
+}
+
+void MobileNotifications::ResendFirebaseToken() {
+    if (!m_services.firebase_init || m_push == nullptr) {
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_services.firebase_init().Done(
+        [this, alive] {
+            if (alive.expired()) {
+                return;
+            }
+            core::GameLogger::debug(std::string(TAG) + "Firebase Messaging Initialized Only Token");
+            RequestToken();
+        },
+        PushUnavailable);
+}
+
+void MobileNotifications::RequestToken() {
+    std::weak_ptr<bool> alive = m_alive;
+    m_push->GetToken([this, alive](const engine::sdk::PushTask& task, const std::string& token) {
+        if (alive.expired()) {
+            return;
+        }
+        // A failed request has no token to keep: it is only logged.
+        if (task.state != engine::sdk::PushTaskState::Completed) {
+            LogTaskCompletion(task, "GetTokenAsync");
+            return;
+        }
+        SetFirebaseToken(token);
+    });
+}
+
+void MobileNotifications::SetFirebaseToken(const std::string& token) {
+    core::GameLogger::debug(std::string(TAG) + "Received Registration Token");
+    if (token.empty()) {
+        return;
+    }
+    if (player::UserRegisterData* data = m_services.register_data ? m_services.register_data() : nullptr) {
+        data->SetFirebaseCloudMessagingToken(token);
+    }
+}
+
+bool MobileNotifications::LogTaskCompletion(const engine::sdk::PushTask& task, const std::string& operation) {
+    switch (task.state) {
+    case engine::sdk::PushTaskState::Canceled:
+        core::GameLogger::debug(std::string(TAG) + operation + " canceled.");
+        return false;
+    case engine::sdk::PushTaskState::Faulted:
+        core::GameLogger::error(std::string(TAG) + operation + " encounted an error.");
+        for (const engine::sdk::PushTaskError& error : task.errors) {
+            const std::string code =
+                error.messaging_error ? "Error." + std::to_string(*error.messaging_error) + ": " : std::string();
+            core::GameLogger::error(std::string(TAG) + code + error.message);
+        }
+        return false;
+    case engine::sdk::PushTaskState::Completed:
+        break;
+    }
+    core::GameLogger::debug(std::string(TAG) + operation + " completed");
+    return true;
+}
+
+void MobileNotifications::OnMessageReceived(const engine::sdk::PushMessage& message) {
+    core::GameLogger::debug(std::string(TAG) + "Received a new message");
+    engine::json::Json values = engine::json::Json::object();
+    if (message.notification) {
+        values["title"] = message.notification->title;
+        values["body"] = message.notification->body;
+        core::GameLogger::debug(std::string(TAG) + "title: " + message.notification->title);
+        core::GameLogger::debug(std::string(TAG) + "body: " + message.notification->body);
+        if (message.notification->android_channel_id) {
+            values["channel_id"] = *message.notification->android_channel_id;
+            core::GameLogger::debug(std::string(TAG) + "android channel_id: " + *message.notification->android_channel_id);
+        }
+    }
+    values["opened"] = message.opened;
+    core::GameLogger::debug(std::string(TAG) + "opened: " + (message.opened ? "True" : "False"));
+    if (!message.from.empty()) {
+        values["from"] = message.from;
+        core::GameLogger::debug(std::string(TAG) + "from: " + message.from);
+    }
+    if (message.link) {
+        values["link"] = *message.link;
+        core::GameLogger::debug(std::string(TAG) + "link: " + *message.link);
+    }
+    if (!message.data.empty()) {
+        core::GameLogger::debug(std::string(TAG) + "data:");
+        for (const auto& [key, value] : message.data) {
+            values[key] = value;
+            core::GameLogger::debug("  " + key + ": " + value);
+        }
+    }
+    if (values.empty()) {
+        return;
+    }
+    if (player::ServerLogs* logs = m_services.logs ? m_services.logs() : nullptr) {
+        logs->SendLog("notif", values);
     }
 }
 
@@ -188,6 +323,10 @@ void MobileNotifications::RegisterNotifications() {
 }
 
 void MobileNotifications::Free() {
+    if (m_token_subscribed && m_push != nullptr) {
+        m_token_subscribed = false;
+        m_push->SetTokenReceivedHandler(nullptr);
+    }
     if (m_manager) {
         m_manager->Free();
         m_manager.reset();

@@ -2,6 +2,7 @@
 
 #include "engine/disposable.h"
 #include "engine/sdk/local_notifications.h"
+#include "engine/sdk/push_messaging.h"
 #include "mobile/notifications/mobile_notification.h"
 
 #include <memory>
@@ -64,17 +65,30 @@ private:
     const NotificationServices& m_services;
 };
 
-// Plans the reminders while the game is in the background and clears them in front; the definitions list starts
-// empty, so the game only clears. Main thread only.
+// Plans the reminders while the game is in the background and clears them in front (the definitions list starts
+// empty, so the game only clears), reports received notifications to the server's event log and keeps the device's
+// push token on the server. The token's value is never logged. Main thread only.
 class MobileNotifications {
 public:
     static constexpr const char* TAG = "[MobileNotifications] ";
 
-    // The services must outlive the object; the device is the phone's local-notification service.
-    MobileNotifications(engine::sdk::ILocalNotifications& device, const NotificationServices& services);
-    ~MobileNotifications();
+    // The services must outlive the object; the device is the phone's local-notification service; without push
+    // messaging no token is asked for.
+    MobileNotifications(engine::sdk::ILocalNotifications& device, const NotificationServices& services,
+                        engine::sdk::IPushMessaging* push = nullptr);
+    virtual ~MobileNotifications();
 
+    // The first start: events, the device manager, the push permission and token.
     void Init();
+    // Every later start: only the push token, once the push SDK is up.
+    void ResendFirebaseToken();
+    void OnInitializedFirebase();
+    void SetFirebaseToken(const std::string& token);
+    // Logs how the task ended; true when it completed.
+    static bool LogTaskCompletion(const engine::sdk::PushTask& task, const std::string& operation);
+    // A received push message goes to the server's event log ("notif"); nothing subscribes it at start-up.
+    virtual void OnMessageReceived(const engine::sdk::PushMessage& message);
+    virtual void OnTokenReceived(const std::string& token) { SetFirebaseToken(token); }
     void ClearNotifications();
     void RegisterNotifications();
     void OnApplicationFocus();
@@ -86,8 +100,15 @@ public:
     MobileLocalNotificationsManager* Manager() const { return m_manager.get(); }
 
 private:
+    // Asks for the token and keeps what arrives.
+    void RequestToken();
+
     engine::sdk::ILocalNotifications& m_device;
     const NotificationServices& m_services;
+    engine::sdk::IPushMessaging* m_push;
+    bool m_token_subscribed = false;
+    // Pending SDK completions check it: the object may be gone by then.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<MobileNotification> m_all_notifications;
     std::unique_ptr<MobileLocalNotificationsManager> m_manager;
     std::vector<engine::Disposable> m_subscriptions;
