@@ -59,8 +59,6 @@
 #include "game/hud_adapter.h"
 #include "game/game_locale_host.h"
 #include "game/lobby_wiring.h"
-#include "game/defaults/logged_battle_windows.h"
-#include "game/defaults/unbuilt_lobby_windows.h"
 #include "hud/lobby/lobby_hooks.h"
 #include "mobile/mobile_platform.h"
 #include "game/playfield_battle_starter.h"

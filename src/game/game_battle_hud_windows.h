@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/defaults/logged_battle_windows.h"
+#include "hud/battle/battle_hud_services.h"
 
 namespace static_data {
 class Unit;
@@ -13,7 +13,7 @@ namespace game {
 ui::AbstractWindow* OpenMythicUnitsWindow(const static_data::Unit* unit);
 
 // The battle HUD's windows: the missions, the pause and the mythic units.
-class GameBattleHudWindows : public LoggedBattleWindows {
+class GameBattleHudWindows : public hud::IBattleWindowOpeners {
 public:
     ui::AbstractWindow* MissionsWindow() override;
     ui::AbstractWindow* PauseWindow() override;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/defaults/unbuilt_lobby_windows.h"
+#include "hud/lobby/lobby_windows.h"
 
 namespace game {
 
-// The lobby's windows that exist: the settings, the recruit scene, the hunting offer, the energy purchase, the unit
-// information, the mythic units, the season pass and the quests; the others still log that they are not built.
-class GameLobbyWindows : public UnbuiltLobbyWindows {
+// The lobby's windows: the settings, the recruit scene, the hunting offer, the energy purchase, the unit information,
+// the mythic units, the season pass and the quests.
+class GameLobbyWindows : public hud::ILobbyWindows {
 public:
     ui::AbstractWindow* SettingsWindow() override;
     ui::AbstractWindow* RecruitWindow() override;
