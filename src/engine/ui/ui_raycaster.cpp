@@ -383,8 +383,8 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
             if (counts == 0 || Masked(object, points[i])) {
                 continue;
             }
-            const bool tie = hit.graphic && info.sorting_layer == hit.sorting_layer &&
-                             info.sorting_order == hit.sorting_order;
+            const bool tie =
+                hit.graphic && info.sorting_layer == hit.sorting_layer && info.sorting_order == hit.sorting_order;
             if (tie || !have_path) {
                 if (!have_path) {
                     DrawOrder::HierarchyPath(object, path);

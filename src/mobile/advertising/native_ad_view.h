@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/object.h"
 #include "engine/math_types.h"
+#include "engine/object.h"
 #include "engine/ui/ui_raycaster.h"
 
 #include <array>
