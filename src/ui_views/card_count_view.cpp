@@ -16,11 +16,6 @@ namespace ui_views {
 
 namespace {
 
-player::UserData* CurrentUser() {
-    player::PlayerContext* context = Hooks().player;
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
-
 engine::GameObject* ClearContainerAndCreate(engine::RectTransform* container, engine::RichText* count_text,
                                             const std::string& prefab) {
     if (container == nullptr) {

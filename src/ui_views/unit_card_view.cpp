@@ -21,11 +21,6 @@ namespace ui_views {
 
 namespace {
 
-player::UserData* CurrentUser() {
-    player::PlayerContext* context = Hooks().player;
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
-
 std::string_view TypeCode(const static_data::Unit& unit) {
     const static_data::UnitType* type = unit.GetUnitType();
     return type != nullptr ? std::string_view(type->ModelId) : std::string_view();

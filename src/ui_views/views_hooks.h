@@ -3,6 +3,7 @@
 namespace player {
 class PlayerContext;
 class UserArtifact;
+class UserData;
 class UserUnit;
 } // namespace player
 
@@ -63,5 +64,7 @@ struct ViewsHooks {
 };
 
 ViewsHooks& Hooks();
+// The installed player state's current user, or null.
+player::UserData* CurrentUser();
 
 } // namespace ui_views

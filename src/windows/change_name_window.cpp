@@ -37,11 +37,6 @@ player::PlayerContext* Player() {
     return ui_views::Hooks().player;
 }
 
-player::UserData* User() {
-    player::PlayerContext* context = Player();
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
-
 void SetText(const engine::Handle<engine::RichText>& text, const std::string& value) {
     if (engine::RichText* label = text.Get()) {
         label->SetText(value);
@@ -98,7 +93,7 @@ void ChangeNameWindow::Init() {
             }
         });
     }
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     const bool free = user != nullptr && user->CanChangeNameForFree();
     if (select != nullptr) {
         select->GetGameObject().SetActive(free);
@@ -172,7 +167,7 @@ void ChangeNameWindow::SelectName() {
 
 void ChangeNameWindow::ChangeName() {
     const engine::InputField* input = m_name_input.Get();
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     if (input == nullptr || !IsNameValid(input->Text()) || m_pack == nullptr || user == nullptr ||
         user->BankPacks() == nullptr) {
         return;

@@ -35,11 +35,6 @@ player::PlayerContext* Player() {
     return ui_views::Hooks().player;
 }
 
-player::UserData* User() {
-    player::PlayerContext* context = Player();
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
-
 void SetText(const engine::Handle<engine::RichText>& text, const std::string& value) {
     if (engine::RichText* label = text.Get()) {
         label->SetText(value);
@@ -58,13 +53,13 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
 }
 
 bool Owns(const static_data::Item* item) {
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     return item != nullptr && user != nullptr && user->Items() != nullptr && user->Items()->Get(item) > 0;
 }
 
 // The player's unlock progress of the item as "c" and "n"; "0" for each count the server never reported.
 std::pair<std::string, std::string> Progress(const static_data::Item& item) {
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     const network::Portrait* portrait =
         user != nullptr && user->Portraits() != nullptr ? user->Portraits()->GetPortraitById(item.Id) : nullptr;
     const int32_t current = portrait != nullptr ? portrait->CurrentCount.value_or(0) : 0;
@@ -91,7 +86,7 @@ void PortraitElementView::Initialize(const static_data::Item& item, OnClick on_c
     ui_views::ShowPortraitPart(m_element_container.Get(), &item, TAG);
     m_amount.Dispose();
     SetLocked(!Owns(&item));
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     if (user != nullptr && user->Items() != nullptr) {
         if (const auto* amount = user->Items()->GetReactiveProperty(&item)) {
             engine::Handle<PortraitElementView> self(this);
@@ -169,7 +164,7 @@ void BaseChangePortraitPanel::SetParts(const Parts& parts) {
 }
 
 void BaseChangePortraitPanel::Initialize() {
-    player::UserData* user = User();
+    player::UserData* user = ui_views::CurrentUser();
     PortraitPreview* preview = m_portrait_preview.Get();
     if (preview != nullptr && user != nullptr && user->Level().Value() != nullptr) {
         preview->SetLevel(user->Level().Value());
@@ -301,7 +296,7 @@ void BaseChangePortraitPanel::OnClose() {
 }
 
 PortraitElementView* AvatarChangePanel::GetSelectedPortraitElementFromServer() const {
-    const player::UserData* user = User();
+    const player::UserData* user = ui_views::CurrentUser();
     return user != nullptr ? ViewOf(user->AvatarItem().Value()) : nullptr;
 }
 
@@ -318,7 +313,7 @@ void AvatarChangePanel::UpdatePreview() {
 }
 
 PortraitElementView* FrameChangePanel::GetSelectedPortraitElementFromServer() const {
-    const player::UserData* user = User();
+    const player::UserData* user = ui_views::CurrentUser();
     return user != nullptr ? ViewOf(user->FrameItem().Value()) : nullptr;
 }
 
@@ -360,7 +355,7 @@ void ChangePortraitWindow::Init() {
         select->SetText(foundation::Localize(SELECT));
     }
     if (ui_views::PlayerPortraitPanel* portrait = m_portrait.Get()) {
-        portrait->SetUser(User());
+        portrait->SetUser(ui_views::CurrentUser());
     }
     m_disposables.Clear();
     for (BaseChangePortraitPanel* panel : {PanelOf(Panel::Avatars), PanelOf(Panel::Frames)}) {

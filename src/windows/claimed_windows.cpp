@@ -38,10 +38,7 @@ constexpr const char* ITEM_PATTERN = "Content/Scroll/Row/Cell";
 constexpr const char* UNITS_GROUP = "Content/Scroll/Units";
 constexpr const char* ARTIFACTS_GROUP = "Content/Scroll/Artifacts";
 
-player::UserData* CurrentUser() {
-    player::PlayerContext* context = ui_views::Hooks().player;
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
+using ui_views::CurrentUser;
 
 // The title and the claim button that closes the window; the button, when the template has one.
 ui::ButtonText* FillTitleAndClaim(ui::AbstractWindow& window, const char* title) {

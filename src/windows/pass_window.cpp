@@ -40,10 +40,7 @@ namespace windows {
 
 namespace {
 
-player::UserData* CurrentUser() {
-    player::PlayerContext* context = ui_views::Hooks().player;
-    return context != nullptr ? context->CurrentUser() : nullptr;
-}
+using ui_views::CurrentUser;
 
 player::UserPass* Pass() {
     player::UserData* user = CurrentUser();
