@@ -128,6 +128,26 @@ public:
 
     const UiGeometry::Ray* Rays(size_t offset) const { return m_rays.data() + offset; }
 
+    // The object's rays into out, one per point, kept only for its parents: a graphic is mostly a leaf, and a
+    // table of a few parents stays in the cache where one of every graphic would not.
+    void IntoLeaf(const GameObject& object, const Camera* camera, UiGeometry::Ray* out) {
+        const GameObject* parent = object.Parent();
+        const UiGeometry::Ray* outer = parent ? Rays(Into(*parent, camera)) : nullptr;
+        const Transform& transform = object.GetTransform();
+        // Most boxes are only moved: IntoLocal's steps for that, with its checks made once for all the points.
+        if (outer && transform.LocalRotation() == Quaternion::Identity() && transform.LocalScale() == Vector3::One()) {
+            const Vector3 position = transform.LocalPosition();
+            for (size_t i = 0; i < m_points.size(); ++i) {
+                const UiGeometry::Ray& in = outer[i];
+                out[i] = in.folded ? in : UiGeometry::Ray{in.origin - position, in.direction, false};
+            }
+            return;
+        }
+        for (size_t i = 0; i < m_points.size(); ++i) {
+            out[i] = UiGeometry::IntoLocal(transform, outer ? outer[i] : UiGeometry::ScreenRay(camera, m_points[i]));
+        }
+    }
+
 private:
     struct Slot {
         const GameObject* object = nullptr;
@@ -321,9 +341,11 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
     static std::vector<TopHit> hits;
     static std::vector<int> path;
     static MultiRayMemo rays;
+    static std::vector<UiGeometry::Ray> local;
     infos.clear();
     if (hits.size() < points.size()) {
         hits.resize(points.size());
+        local.resize(points.size());
     }
     for (size_t i = 0; i < points.size(); ++i) {
         hits[i].graphic = nullptr;
@@ -364,7 +386,8 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
         }
         rect->ForceUpdate();
         GameObject& object = graphic->GetGameObject();
-        const UiGeometry::Ray* local = rays.Rays(rays.Into(object, info.camera));
+        rays.IntoLeaf(object, info.camera, local.data());
+        const engine::Rect box = rect->Rect();
         // Checked once per graphic, on its first hit: -1 not yet, 0 passed over, 1 counts.
         int counts = -1;
         bool have_path = false;
@@ -374,7 +397,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
                 continue;
             }
             const std::optional<Vector2> at = UiGeometry::PlanePoint(local[i]);
-            if (!at || !rect->Rect().Contains(*at)) {
+            if (!at || !box.Contains(*at)) {
                 continue;
             }
             if (counts < 0) {
