@@ -28,74 +28,10 @@ bool Inside(const RectTransform& rect, const Canvas* canvas, Vector2 point) {
     return UiGeometry::ContainsScreenPoint(rect, canvas, point);
 }
 
-// The view ray carried into each object's space, kept per object for one raycast: siblings share their
-// parents' steps. Open addressing over object addresses; cleared by bumping a generation.
+// The view rays of one or more points carried into each object's space, kept per object for one raycast: siblings
+// share their parents' steps, and each object's slot holds the rays of every point, carried by one visit. Open
+// addressing over object addresses; cleared by bumping a generation.
 class RayMemo {
-public:
-    void Begin(Vector2 point) {
-        m_point = point;
-        ++m_generation;
-        m_used = 0;
-    }
-
-    UiGeometry::Ray Into(const GameObject& object, const Camera* camera) {
-        Slot* slot = Find(&object, camera);
-        if (slot->generation == m_generation) {
-            return slot->ray;
-        }
-        const GameObject* parent = object.Parent();
-        const UiGeometry::Ray outer = parent ? Into(*parent, camera) : UiGeometry::ScreenRay(camera, m_point);
-        const UiGeometry::Ray ray = UiGeometry::IntoLocal(object.GetTransform(), outer);
-        // The recursion may have grown the table.
-        slot = Find(&object, camera);
-        *slot = {&object, camera, m_generation, ray};
-        ++m_used;
-        return ray;
-    }
-
-private:
-    struct Slot {
-        const GameObject* object = nullptr;
-        const Camera* camera = nullptr;
-        uint64_t generation = 0;
-        UiGeometry::Ray ray;
-    };
-
-    Slot* Find(const GameObject* object, const Camera* camera) {
-        if ((m_used + 1) * 2 > m_slots.size()) {
-            Grow();
-        }
-        const size_t mask = m_slots.size() - 1;
-        size_t i = (reinterpret_cast<uintptr_t>(object) >> 4) & mask;
-        for (;;) {
-            Slot& slot = m_slots[i];
-            if (slot.generation != m_generation || (slot.object == object && slot.camera == camera)) {
-                return &slot;
-            }
-            i = (i + 1) & mask;
-        }
-    }
-
-    void Grow() {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-        m_used = 0;
-        for (const Slot& slot : old) {
-            if (slot.generation == m_generation) {
-                *Find(slot.object, slot.camera) = slot;
-                ++m_used;
-            }
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    size_t m_used = 0;
-    uint64_t m_generation = 0;
-    Vector2 m_point;
-};
-
-// The same for several points at once: each object's slot holds the rays of every point, carried by one visit.
-class MultiRayMemo {
 public:
     void Begin(std::span<const Vector2> points) {
         m_points = points;
@@ -256,7 +192,7 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     static RayMemo rays;
     infos.clear();
     candidates.clear();
-    rays.Begin(screen_point);
+    rays.Begin(std::span(&screen_point, 1));
     const RectTransform::RefreshBatch batch;
     // Graphics come grouped by canvas more often than not, so the last canvas looked at is tried first.
     size_t last = 0;
@@ -283,7 +219,7 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         }
         rect->ForceUpdate();
         const std::optional<Vector2> local =
-            UiGeometry::PlanePoint(rays.Into(rect->GetGameObject(), infos[last].camera));
+            UiGeometry::PlanePoint(rays.Rays(rays.Into(rect->GetGameObject(), infos[last].camera))[0]);
         if (local && rect->Rect().Contains(*local)) {
             candidates.push_back({graphic, canvas});
         }
@@ -340,7 +276,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
     static std::vector<SortedCanvasInfo> infos;
     static std::vector<TopHit> hits;
     static std::vector<int> path;
-    static MultiRayMemo rays;
+    static RayMemo rays;
     static std::vector<UiGeometry::Ray> local;
     infos.clear();
     if (hits.size() < points.size()) {
