@@ -2,6 +2,7 @@
 #include "engine/game_object.h"
 #include "engine/sdk/fake_ad_network_sdk.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/collider_2d.h"
 #include "engine/widgets/graphic_raycaster.h"
 #include "engine/widgets/image.h"
@@ -12,6 +13,7 @@
 #include "mobile/advertising/native_ad_view.h"
 #include "mobile/advertising/native_ad_wrapper.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -131,6 +133,85 @@ TEST_F(NativeAdViewTest, ACoverOverOneCornerSwitchesTheTouchAreasOffWithinAFrame
         Frames(2);
         EXPECT_FALSE(view->IsCovered()) << "closing it gives the touch areas back";
         EXPECT_EQ(CollidersEnabled(), (std::vector<bool>{true, true}));
+    }
+}
+
+TEST_F(NativeAdViewTest, TheTopMostCountedElementAtATestPointDecidesTheCoverage) {
+    view->SetParts(parts);
+    NativeAdWrapper empty(nullptr);
+    view->Init(empty);
+    auto canvas_at = [this](const char* name, int order) -> engine::GameObject& {
+        engine::GameObject& root = engine.CreateObject(name);
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>().SetSortingOrder(order);
+        root.AddComponent<engine::GraphicRaycaster>();
+        return root;
+    };
+    auto window = [this](engine::GameObject& parent, engine::Vector2 at, int layer) -> engine::GameObject& {
+        engine::GameObject& cover = Box("Window", parent, at, {60, 60});
+        cover.AddComponent<engine::Image>();
+        cover.SetLayer(layer);
+        return cover;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject& below, engine::GameObject& above)> build;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"a window under the advert's canvas",
+         [&](auto& below, auto&) {
+             window(below, {-200, -100}, 0);
+         },
+         false},
+        {"a window above, over the position only",
+         [&](auto&, auto& above) {
+             window(above, {0, 0}, 0);
+         },
+         true},
+        {"a layer-8 element above a window that lies under the advert",
+         [&](auto& below, auto& above) {
+             window(above, {-200, -100}, 8);
+             window(below, {-200, -100}, 0);
+         },
+         false},
+        {"a layer-8 element above a window that lies above the advert too",
+         [&](auto& below, auto& above) {
+             window(above, {-200, -100}, 0);
+             window(above, {-200, -100}, 8);
+             window(below, {-200, -100}, 0);
+         },
+         true},
+        {"a window in a group that lets taps through",
+         [&](auto&, auto& above) {
+             engine::GameObject& group = Box("Group", above, {0, 0}, {1080, 1920});
+             group.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+             window(group, {200, 100}, 0);
+         },
+         false},
+        {"a window turned onto a corner",
+         [&](auto&, auto& above) {
+             window(above, {220, 115}, 0).GetTransform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 45}));
+         },
+         true},
+        {"a window scaled down away from the corner",
+         [&](auto&, auto& above) {
+             window(above, {225, 125}, 0).GetTransform().SetLocalScale({0.2f, 0.2f, 1});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& below = canvas_at("Below", -1);
+        engine::GameObject& above = canvas_at("Above", 1);
+        c.build(below, above);
+        Frames(1);
+        EXPECT_EQ(view->IsCovered(), c.covers);
+        EXPECT_EQ(CollidersEnabled(), (std::vector<bool>{!c.covers, !c.covers}));
+        engine.Destroy(below);
+        engine.Destroy(above);
+        Frames(2);
+        EXPECT_FALSE(view->IsCovered());
     }
 }
 

@@ -12,10 +12,6 @@ namespace engine {
 
 namespace {
 
-float SafeInverse(float v) {
-    return v == 0.0f ? 0.0f : 1.0f / v;
-}
-
 UiGeometry::Ray IntoObject(const GameObject& object, const UiGeometry::Ray& world) {
     const GameObject* parent = object.Parent();
     return UiGeometry::IntoLocal(object.GetTransform(), parent ? IntoObject(*parent, world) : world);
@@ -35,43 +31,6 @@ UiGeometry::Ray UiGeometry::ScreenRay(const Camera* camera, Vector2 screen) {
     const Vector3 near_point = camera->ScreenToWorldPoint({screen.x, screen.y, camera->NearClipPlane()});
     const Vector3 far_point = camera->ScreenToWorldPoint({screen.x, screen.y, camera->NearClipPlane() + 1.0f});
     return {near_point, far_point - near_point, false};
-}
-
-UiGeometry::Ray UiGeometry::IntoLocal(const Transform& transform, const Ray& in_parent) {
-    const Quaternion rotation = transform.LocalRotation();
-    const Vector3 scale = transform.LocalScale();
-    if (in_parent.folded || scale.x == 0.0f || scale.y == 0.0f) {
-        return {in_parent.origin, in_parent.direction, true};
-    }
-    Vector3 origin = in_parent.origin - transform.LocalPosition();
-    Vector3 direction = in_parent.direction;
-    if (!(rotation == Quaternion::Identity())) {
-        const Quaternion inverse = rotation.Inverse();
-        origin = inverse * origin;
-        direction = inverse * direction;
-    }
-    if (!(scale == Vector3::One())) {
-        const Vector3 inverse{SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)};
-        origin = Vector3::Scale(origin, inverse);
-        direction = Vector3::Scale(direction, inverse);
-    }
-    return {origin, direction, false};
-}
-
-std::optional<Vector2> UiGeometry::PlanePoint(const Ray& local) {
-    constexpr float EPSILON = 1e-6f;
-    if (local.folded) {
-        return std::nullopt;
-    }
-    if (std::fabs(local.direction.z) > EPSILON) {
-        const float t = -local.origin.z / local.direction.z;
-        return (local.origin + local.direction * t).XY();
-    }
-    // A flattened box maps the whole ray onto one point of its plane; any other ray beside the plane misses.
-    if (local.direction.SqrMagnitude() <= EPSILON * EPSILON && std::fabs(local.origin.z) <= EPSILON) {
-        return local.origin.XY();
-    }
-    return std::nullopt;
 }
 
 Canvas* UiGeometry::CanvasOf(const GameObject& object) {

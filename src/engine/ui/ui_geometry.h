@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math_types.h"
+#include "engine/transform.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -12,7 +14,6 @@ class Canvas;
 class Engine;
 class GameObject;
 class RectTransform;
-class Transform;
 
 // Screen geometry of UI boxes. The canvas argument is the canvas that draws the box (null: screen space):
 // under a screen-space root canvas world x/y are screen pixels; under a world-space one they reach the screen
@@ -59,6 +60,47 @@ public:
     static Rect ScreenRect(const RectTransform& rect, const Canvas* canvas);
     // Where the centre of the box lands on the screen.
     static Vector2 ScreenCenter(const RectTransform& rect, const Canvas* canvas);
+
+private:
+    static float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 };
+
+// Inline: the raycasts run these once per graphic and point.
+inline UiGeometry::Ray UiGeometry::IntoLocal(const Transform& transform, const Ray& in_parent) {
+    const Quaternion rotation = transform.LocalRotation();
+    const Vector3 scale = transform.LocalScale();
+    if (in_parent.folded || scale.x == 0.0f || scale.y == 0.0f) {
+        return {in_parent.origin, in_parent.direction, true};
+    }
+    Vector3 origin = in_parent.origin - transform.LocalPosition();
+    Vector3 direction = in_parent.direction;
+    if (!(rotation == Quaternion::Identity())) {
+        const Quaternion inverse = rotation.Inverse();
+        origin = inverse * origin;
+        direction = inverse * direction;
+    }
+    if (!(scale == Vector3::One())) {
+        const Vector3 inverse{SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)};
+        origin = Vector3::Scale(origin, inverse);
+        direction = Vector3::Scale(direction, inverse);
+    }
+    return {origin, direction, false};
+}
+
+inline std::optional<Vector2> UiGeometry::PlanePoint(const Ray& local) {
+    constexpr float EPSILON = 1e-6f;
+    if (local.folded) {
+        return std::nullopt;
+    }
+    if (std::fabs(local.direction.z) > EPSILON) {
+        const float t = -local.origin.z / local.direction.z;
+        return (local.origin + local.direction * t).XY();
+    }
+    // A flattened box maps the whole ray onto one point of its plane; any other ray beside the plane misses.
+    if (local.direction.SqrMagnitude() <= EPSILON * EPSILON && std::fabs(local.origin.z) <= EPSILON) {
+        return local.origin.XY();
+    }
+    return std::nullopt;
+}
 
 } // namespace engine

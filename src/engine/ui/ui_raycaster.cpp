@@ -28,29 +28,60 @@ bool Inside(const RectTransform& rect, const Canvas* canvas, Vector2 point) {
     return UiGeometry::ContainsScreenPoint(rect, canvas, point);
 }
 
-// The view ray carried into each object's space, kept per object for one raycast: siblings share their
-// parents' steps. Open addressing over object addresses; cleared by bumping a generation.
+// The view rays of one or more points carried into each object's space, kept per object for one raycast: siblings
+// share their parents' steps, and each object's slot holds the rays of every point, carried by one visit. Open
+// addressing over object addresses; cleared by bumping a generation.
 class RayMemo {
 public:
-    void Begin(Vector2 point) {
-        m_point = point;
+    void Begin(std::span<const Vector2> points) {
+        m_points = points;
         ++m_generation;
         m_used = 0;
+        m_rays.clear();
     }
 
-    UiGeometry::Ray Into(const GameObject& object, const Camera* camera) {
+    // The offset in Rays() of the object's rays, one per point.
+    size_t Into(const GameObject& object, const Camera* camera) {
         Slot* slot = Find(&object, camera);
         if (slot->generation == m_generation) {
-            return slot->ray;
+            return slot->offset;
         }
         const GameObject* parent = object.Parent();
-        const UiGeometry::Ray outer = parent ? Into(*parent, camera) : UiGeometry::ScreenRay(camera, m_point);
-        const UiGeometry::Ray ray = UiGeometry::IntoLocal(object.GetTransform(), outer);
+        const size_t outer = parent ? Into(*parent, camera) : SIZE_MAX;
+        const size_t offset = m_rays.size();
+        const Transform& transform = object.GetTransform();
+        for (size_t i = 0; i < m_points.size(); ++i) {
+            const UiGeometry::Ray in_parent =
+                outer == SIZE_MAX ? UiGeometry::ScreenRay(camera, m_points[i]) : m_rays[outer + i];
+            m_rays.push_back(UiGeometry::IntoLocal(transform, in_parent));
+        }
         // The recursion may have grown the table.
         slot = Find(&object, camera);
-        *slot = {&object, camera, m_generation, ray};
+        *slot = {&object, camera, m_generation, offset};
         ++m_used;
-        return ray;
+        return offset;
+    }
+
+    const UiGeometry::Ray* Rays(size_t offset) const { return m_rays.data() + offset; }
+
+    // The object's rays into out, one per point, kept only for its parents: a graphic is mostly a leaf, and a
+    // table of a few parents stays in the cache where one of every graphic would not.
+    void IntoLeaf(const GameObject& object, const Camera* camera, UiGeometry::Ray* out) {
+        const GameObject* parent = object.Parent();
+        const UiGeometry::Ray* outer = parent ? Rays(Into(*parent, camera)) : nullptr;
+        const Transform& transform = object.GetTransform();
+        // Most boxes are only moved: IntoLocal's steps for that, with its checks made once for all the points.
+        if (outer && transform.LocalRotation() == Quaternion::Identity() && transform.LocalScale() == Vector3::One()) {
+            const Vector3 position = transform.LocalPosition();
+            for (size_t i = 0; i < m_points.size(); ++i) {
+                const UiGeometry::Ray& in = outer[i];
+                out[i] = in.folded ? in : UiGeometry::Ray{in.origin - position, in.direction, false};
+            }
+            return;
+        }
+        for (size_t i = 0; i < m_points.size(); ++i) {
+            out[i] = UiGeometry::IntoLocal(transform, outer ? outer[i] : UiGeometry::ScreenRay(camera, m_points[i]));
+        }
     }
 
 private:
@@ -58,7 +89,7 @@ private:
         const GameObject* object = nullptr;
         const Camera* camera = nullptr;
         uint64_t generation = 0;
-        UiGeometry::Ray ray;
+        size_t offset = 0;
     };
 
     Slot* Find(const GameObject* object, const Camera* camera) {
@@ -89,9 +120,10 @@ private:
     }
 
     std::vector<Slot> m_slots;
+    std::vector<UiGeometry::Ray> m_rays;
     size_t m_used = 0;
     uint64_t m_generation = 0;
-    Vector2 m_point;
+    std::span<const Vector2> m_points;
 };
 
 constexpr size_t SMALL_SORT = 32;
@@ -117,6 +149,34 @@ struct CanvasInfo {
     const Camera* camera = nullptr;
 };
 
+// A canvas as the top-most query sees it: whether it takes taps and where it sorts.
+struct SortedCanvasInfo {
+    const Canvas* canvas = nullptr;
+    bool has_raycaster = false;
+    const Camera* camera = nullptr;
+    int sorting_layer = 0;
+    int sorting_order = 0;
+};
+
+// What one point of a top-most query holds so far.
+struct TopHit {
+    Graphic* graphic = nullptr;
+    int sorting_layer = 0;
+    int sorting_order = 0;
+    std::vector<int> draw_path;
+};
+
+// Whether a graphic sorted at (layer, order) may still come in front of the hit: a tie leaves it to the draw paths.
+bool MayBeInFront(const TopHit& hit, int layer, int order) {
+    if (!hit.graphic) {
+        return true;
+    }
+    if (layer != hit.sorting_layer) {
+        return layer > hit.sorting_layer;
+    }
+    return order >= hit.sorting_order;
+}
+
 struct Candidate {
     Graphic* graphic;
     Canvas* canvas;
@@ -132,7 +192,7 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     static RayMemo rays;
     infos.clear();
     candidates.clear();
-    rays.Begin(screen_point);
+    rays.Begin(std::span(&screen_point, 1));
     const RectTransform::RefreshBatch batch;
     // Graphics come grouped by canvas more often than not, so the last canvas looked at is tried first.
     size_t last = 0;
@@ -159,7 +219,7 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         }
         rect->ForceUpdate();
         const std::optional<Vector2> local =
-            UiGeometry::PlanePoint(rays.Into(rect->GetGameObject(), infos[last].camera));
+            UiGeometry::PlanePoint(rays.Rays(rays.Into(rect->GetGameObject(), infos[last].camera))[0]);
         if (local && rect->Rect().Contains(*local)) {
             candidates.push_back({graphic, canvas});
         }
@@ -208,6 +268,101 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     }
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].index = static_cast<int>(i);
+    }
+}
+
+void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const HitFilter& filter,
+                          std::span<Graphic*> top) {
+    static std::vector<SortedCanvasInfo> infos;
+    static std::vector<TopHit> hits;
+    static std::vector<int> path;
+    static RayMemo rays;
+    static std::vector<UiGeometry::Ray> local;
+    infos.clear();
+    if (hits.size() < points.size()) {
+        hits.resize(points.size());
+        local.resize(points.size());
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        hits[i].graphic = nullptr;
+    }
+    rays.Begin(points);
+    const RectTransform::RefreshBatch batch;
+    size_t last = 0;
+    for (Graphic* graphic : Graphic::EnabledGraphics()) {
+        if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
+            continue;
+        }
+        const RectTransform* rect = graphic->GetRectTransform();
+        Canvas* canvas = rect ? graphic->GetCanvas() : nullptr;
+        if (!canvas) {
+            continue;
+        }
+        if (last >= infos.size() || infos[last].canvas != canvas) {
+            auto it = std::find_if(infos.begin(), infos.end(),
+                                   [canvas](const SortedCanvasInfo& i) { return i.canvas == canvas; });
+            if (it == infos.end()) {
+                const Canvas& sorting = canvas->SortingCanvas();
+                infos.push_back({canvas, HasRaycaster(*canvas), canvas->EventCamera(),
+                                 SortingLayers::IndexOf(sorting.SortingLayerName()), sorting.SortingOrder()});
+                it = infos.end() - 1;
+            }
+            last = static_cast<size_t>(it - infos.begin());
+        }
+        const SortedCanvasInfo& info = infos[last];
+        if (!info.has_raycaster) {
+            continue;
+        }
+        bool wanted = false;
+        for (size_t i = 0; i < points.size() && !wanted; ++i) {
+            wanted = MayBeInFront(hits[i], info.sorting_layer, info.sorting_order);
+        }
+        if (!wanted) {
+            continue;
+        }
+        rect->ForceUpdate();
+        GameObject& object = graphic->GetGameObject();
+        rays.IntoLeaf(object, info.camera, local.data());
+        const engine::Rect box = rect->Rect();
+        // Checked once per graphic, on its first hit: -1 not yet, 0 passed over, 1 counts.
+        int counts = -1;
+        bool have_path = false;
+        for (size_t i = 0; i < points.size(); ++i) {
+            TopHit& hit = hits[i];
+            if (!MayBeInFront(hit, info.sorting_layer, info.sorting_order)) {
+                continue;
+            }
+            const std::optional<Vector2> at = UiGeometry::PlanePoint(local[i]);
+            if (!at || !box.Contains(*at)) {
+                continue;
+            }
+            if (counts < 0) {
+                counts = filter.Counts(object) && CanvasGroup::BlocksRaycastsAt(object) ? 1 : 0;
+            }
+            if (counts == 0 || Masked(object, points[i])) {
+                continue;
+            }
+            const bool tie =
+                hit.graphic && info.sorting_layer == hit.sorting_layer && info.sorting_order == hit.sorting_order;
+            if (tie || !have_path) {
+                if (!have_path) {
+                    DrawOrder::HierarchyPath(object, path);
+                    have_path = true;
+                }
+                // Later in drawing order comes in front; an equal path keeps the earlier graphic, as a stable sort.
+                if (tie && !std::lexicographical_compare(hit.draw_path.begin(), hit.draw_path.end(), path.begin(),
+                                                         path.end())) {
+                    continue;
+                }
+            }
+            hit.graphic = graphic;
+            hit.sorting_layer = info.sorting_layer;
+            hit.sorting_order = info.sorting_order;
+            hit.draw_path.assign(path.begin(), path.end());
+        }
+    }
+    for (size_t i = 0; i < points.size() && i < top.size(); ++i) {
+        top[i] = hits[i].graphic;
     }
 }
 

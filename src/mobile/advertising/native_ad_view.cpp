@@ -6,6 +6,7 @@
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_raycaster.h"
 #include "engine/widgets/collider_2d.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
@@ -93,24 +94,8 @@ bool NativeAdView::BelongsToView(const engine::GameObject* object) const {
     return false;
 }
 
-bool NativeAdView::IsPointCovered(engine::Vector3 world, std::vector<engine::RaycastResult>& hits) {
-    const engine::RectTransform* rect = m_target_rect.Get();
-    const engine::Canvas* canvas = engine::UiGeometry::CanvasOf(rect->GetGameObject());
-    const engine::Vector2 screen = engine::UiGeometry::WorldToScreenPoint(canvas, world);
-    engine::UiRaycaster::RaycastAll(GetEngine(), screen, hits);
-    for (const engine::RaycastResult& hit : hits) {
-        const engine::GameObject* object = hit.Object();
-        if (object == nullptr) {
-            continue;
-        }
-        if (BelongsToView(object)) {
-            return false;
-        }
-        if (object->Layer() != IGNORED_LAYER) {
-            return true;
-        }
-    }
-    return false;
+bool NativeAdView::CoverFilter::Counts(const engine::GameObject& object) const {
+    return object.Layer() != IGNORED_LAYER || m_view.BelongsToView(&object);
 }
 
 void NativeAdView::CheckCoverage() {
@@ -118,12 +103,20 @@ void NativeAdView::CheckCoverage() {
     if (rect == nullptr) {
         return;
     }
+    // The four corners and the position: covered when, at any of them, the top-most element that counts is not
+    // one of the view's own.
+    const engine::Canvas* canvas = engine::UiGeometry::CanvasOf(rect->GetGameObject());
     const std::array<engine::Vector3, 4> corners = rect->WorldCorners();
-    bool covered = false;
-    for (std::size_t i = 0; i < corners.size() && !covered; ++i) {
-        covered = IsPointCovered(corners[i], m_hits[i]);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        m_points[i] = engine::UiGeometry::WorldToScreenPoint(canvas, corners[i]);
     }
-    covered = covered || IsPointCovered(rect->GetGameObject().GetTransform().Position(), m_hits[4]);
+    m_points[4] = engine::UiGeometry::WorldToScreenPoint(canvas, rect->GetGameObject().GetTransform().Position());
+    const CoverFilter filter(*this);
+    engine::UiRaycaster::TopHits(GetEngine(), m_points, filter, m_top);
+    bool covered = false;
+    for (const engine::Graphic* top : m_top) {
+        covered = covered || (top != nullptr && !BelongsToView(&top->GetGameObject()));
+    }
     if (covered == m_last_overlaps) {
         return;
     }

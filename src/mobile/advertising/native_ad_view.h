@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/math_types.h"
 #include "engine/object.h"
-#include "engine/ui/raycast_result.h"
+#include "engine/ui/ui_raycaster.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 class BoxCollider2D;
+class Graphic;
 class RawImage;
 class RectTransform;
 class RichText;
@@ -55,7 +58,16 @@ protected:
     void Update() override;
 
 private:
-    bool IsPointCovered(engine::Vector3 world, std::vector<engine::RaycastResult>& hits);
+    // The hits that decide a test point: the view's own elements and those on layers that count.
+    class CoverFilter final : public engine::UiRaycaster::HitFilter {
+    public:
+        explicit CoverFilter(const NativeAdView& view) : m_view(view) {}
+        bool Counts(const engine::GameObject& object) const override;
+
+    private:
+        const NativeAdView& m_view;
+    };
+
     bool BelongsToView(const engine::GameObject* object) const;
 
     engine::Handle<engine::RectTransform> m_target_rect;
@@ -69,9 +81,9 @@ private:
     std::vector<engine::Handle<engine::BoxCollider2D>> m_colliders;
     bool m_inited = false;
     bool m_last_overlaps = false;
-    // One list per test point, kept between frames: the raycast trims its list to the hits of the point, so a
-    // shared list would grow again (and allocate) every frame.
-    std::array<std::vector<engine::RaycastResult>, 5> m_hits;
+    // The five test points of a frame and the top-most deciding element at each.
+    std::array<engine::Vector2, 5> m_points{};
+    std::array<engine::Graphic*, 5> m_top{};
 };
 
 } // namespace mobile

@@ -7,6 +7,7 @@
 #include "engine/widgets/rich_text.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,50 @@ const RaycastCase CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Orderings, RaycastOrderTest, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<RaycastCase>& test) { return test.param.name; });
 
+// Counts every hit but those of one object (none when null).
+class AllBut final : public engine::UiRaycaster::HitFilter {
+public:
+    explicit AllBut(const GameObject* skipped = nullptr) : m_skipped(skipped) {}
+    bool Counts(const GameObject& object) const override { return &object != m_skipped; }
+
+private:
+    const GameObject* m_skipped;
+};
+
+// Checks, at every point, that the one-pass top-most query names RaycastAll's first hit, and its second one when
+// the first is passed over by the filter.
+void ExpectTopHitsAgreeWithRaycastAll(engine::Engine& engine, const std::vector<Vector2>& points) {
+    std::vector<engine::Graphic*> top(points.size());
+    engine::UiRaycaster::TopHits(engine, points, AllBut(), top);
+    std::vector<engine::RaycastResult> all;
+    for (size_t i = 0; i < points.size(); ++i) {
+        engine::UiRaycaster::RaycastAll(engine, points[i], all);
+        SCOPED_TRACE(::testing::Message() << "at " << points[i].x << ", " << points[i].y);
+        EXPECT_EQ(top[i], all.empty() ? nullptr : all[0].graphic.Get());
+        if (all.empty()) {
+            continue;
+        }
+        std::vector<engine::Graphic*> second(1);
+        engine::UiRaycaster::TopHits(engine, std::span(&points[i], 1), AllBut(all[0].Object()), second);
+        engine::Graphic* expected = nullptr;
+        for (const engine::RaycastResult& hit : all) {
+            if (hit.Object() != all[0].Object()) {
+                expected = hit.graphic.Get();
+                break;
+            }
+        }
+        EXPECT_EQ(second[0], expected);
+    }
+}
+
+const std::vector<Vector2> PROBES = {CENTER, {10, 10}, {700, 1300}, {300, 1250}, {500, 1350}, {990, 1990}};
+
+TEST_P(RaycastOrderTest, TopHitsAgreeWithRaycastAll) {
+    GetParam().build(*this);
+    Frame();
+    ExpectTopHitsAgreeWithRaycastAll(engine, PROBES);
+}
+
 class RaycastTest : public ui_test::UiTest {};
 
 TEST_F(RaycastTest, RectMaskLetsThroughWhatLiesInside) {
@@ -306,6 +351,32 @@ TEST_F(RaycastTest, ReparentingUnderAnotherCanvasIsSeenAtTheNextRaycast) {
     ASSERT_TRUE(mover.SetParent(&high.GetGameObject()));
     mover.SetAsLastSibling();
     EXPECT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"mover", "high_box"}));
+}
+
+TEST_F(RaycastTest, TopHitsAgreeWithRaycastAllOverTurnedScaledAndOverlappingBoxes) {
+    Canvas& low = MakeCanvas("low", 0);
+    Canvas& high = MakeCanvas("high", 4);
+    Canvas& same = MakeCanvas("same", 4);
+    MakeFill("low_fill", low.GetGameObject());
+    GameObject& turned = MakeBox("turned", high, {100, 200}, {300, 100});
+    turned.GetTransform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 45}));
+    GameObject& scaled = MakeBox("scaled", same, {-200, -300}, {100, 100});
+    scaled.GetTransform().SetLocalScale({3, 0.5f, 1});
+    MakeBox("scaled_child", scaled, {20, 0}, {50, 50});
+    GameObject& group = MakeBox("group", same, {0, 0}, {400, 400});
+    group.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    MakeBox("in_group", group, {0, 0}, {200, 200});
+    GameObject& viewport = MakeBox("viewport", high, {-300, 500}, {200, 200});
+    viewport.AddComponent<engine::RectMask>();
+    MakeBox("clipped", viewport, {100, 0}, {300, 100});
+    Frame();
+    std::vector<Vector2> points;
+    for (float x = 5; x < 1000; x += 45) {
+        for (float y = 5; y < 2000; y += 90) {
+            points.push_back({x, y});
+        }
+    }
+    ExpectTopHitsAgreeWithRaycastAll(engine, points);
 }
 
 } // namespace
