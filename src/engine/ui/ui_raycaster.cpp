@@ -12,6 +12,7 @@
 #include "engine/widgets/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -27,6 +28,9 @@ bool HasRaycaster(const Canvas& canvas) {
 bool Inside(const RectTransform& rect, const Canvas* canvas, Vector2 point) {
     return UiGeometry::ContainsScreenPoint(rect, canvas, point);
 }
+
+// PlanePoint's bound for a ray beside the plane.
+constexpr float PLANE_EPSILON = 1e-6f;
 
 // The view rays of one or more points carried into each object's space, kept per object for one raycast: siblings
 // share their parents' steps, and each object's slot holds the rays of every point, carried by one visit. Open
@@ -64,9 +68,10 @@ public:
 
     const UiGeometry::Ray* Rays(size_t offset) const { return m_rays.data() + offset; }
 
-    // The object's rays into out, one per point, kept only for its parents: a graphic is mostly a leaf, and a
-    // table of a few parents stays in the cache where one of every graphic would not.
-    void IntoLeaf(const GameObject& object, const Camera* camera, UiGeometry::Ray* out) {
+    // Where each point's ray meets the object's plane, into out, one per point. The object's own rays are not
+    // kept, only its parents': a graphic is mostly a leaf, and a table of a few parents stays in the cache where
+    // one of every graphic would not.
+    void LeafPlanePoints(const GameObject& object, const Camera* camera, std::optional<Vector2>* out) {
         const GameObject* parent = object.Parent();
         const UiGeometry::Ray* outer = parent ? Rays(Into(*parent, camera)) : nullptr;
         const Transform& transform = object.GetTransform();
@@ -75,12 +80,20 @@ public:
             const Vector3 position = transform.LocalPosition();
             for (size_t i = 0; i < m_points.size(); ++i) {
                 const UiGeometry::Ray& in = outer[i];
-                out[i] = in.folded ? in : UiGeometry::Ray{in.origin - position, in.direction, false};
+                // A ray straight along z (a screen without a camera, or a camera looking straight at the canvas)
+                // meets the plane at its origin: PlanePoint's result without its division.
+                if (!in.folded && in.direction.x == 0.0f && in.direction.y == 0.0f &&
+                    std::fabs(in.direction.z) > PLANE_EPSILON) {
+                    out[i] = Vector2{in.origin.x - position.x, in.origin.y - position.y};
+                } else {
+                    out[i] = UiGeometry::PlanePoint(in.folded ? in : UiGeometry::Ray{in.origin - position, in.direction, false});
+                }
             }
             return;
         }
         for (size_t i = 0; i < m_points.size(); ++i) {
-            out[i] = UiGeometry::IntoLocal(transform, outer ? outer[i] : UiGeometry::ScreenRay(camera, m_points[i]));
+            out[i] = UiGeometry::PlanePoint(
+                UiGeometry::IntoLocal(transform, outer ? outer[i] : UiGeometry::ScreenRay(camera, m_points[i])));
         }
     }
 
@@ -158,6 +171,21 @@ struct SortedCanvasInfo {
     int sorting_order = 0;
 };
 
+// The entry of a graphic's canvas in infos, made by make on its first sight. Graphics come grouped by canvas more
+// often than not, so the entry at last, the previous graphic's, is tried first.
+template <typename Info, typename Make>
+const Info& CanvasEntry(std::vector<Info>& infos, size_t& last, const Canvas* canvas, Make make) {
+    if (last >= infos.size() || infos[last].canvas != canvas) {
+        auto it = std::find_if(infos.begin(), infos.end(), [canvas](const Info& i) { return i.canvas == canvas; });
+        if (it == infos.end()) {
+            infos.push_back(make());
+            it = infos.end() - 1;
+        }
+        last = static_cast<size_t>(it - infos.begin());
+    }
+    return infos[last];
+}
+
 // What one point of a top-most query holds so far.
 struct TopHit {
     Graphic* graphic = nullptr;
@@ -194,7 +222,6 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     candidates.clear();
     rays.Begin(std::span(&screen_point, 1));
     const RectTransform::RefreshBatch batch;
-    // Graphics come grouped by canvas more often than not, so the last canvas looked at is tried first.
     size_t last = 0;
     for (Graphic* graphic : Graphic::EnabledGraphics()) {
         if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
@@ -205,21 +232,15 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
         if (!canvas) {
             continue;
         }
-        if (last >= infos.size() || infos[last].canvas != canvas) {
-            auto it =
-                std::find_if(infos.begin(), infos.end(), [canvas](const CanvasInfo& i) { return i.canvas == canvas; });
-            if (it == infos.end()) {
-                infos.push_back({canvas, HasRaycaster(*canvas), canvas->EventCamera()});
-                it = infos.end() - 1;
-            }
-            last = static_cast<size_t>(it - infos.begin());
-        }
-        if (!infos[last].has_raycaster) {
+        const CanvasInfo& info = CanvasEntry(infos, last, canvas, [canvas] {
+            return CanvasInfo{canvas, HasRaycaster(*canvas), canvas->EventCamera()};
+        });
+        if (!info.has_raycaster) {
             continue;
         }
         rect->ForceUpdate();
         const std::optional<Vector2> local =
-            UiGeometry::PlanePoint(rays.Rays(rays.Into(rect->GetGameObject(), infos[last].camera))[0]);
+            UiGeometry::PlanePoint(rays.Rays(rays.Into(rect->GetGameObject(), info.camera))[0]);
         if (local && rect->Rect().Contains(*local)) {
             candidates.push_back({graphic, canvas});
         }
@@ -277,7 +298,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
     static std::vector<TopHit> hits;
     static std::vector<int> path;
     static RayMemo rays;
-    static std::vector<UiGeometry::Ray> local;
+    static std::vector<std::optional<Vector2>> local;
     infos.clear();
     if (hits.size() < points.size()) {
         hits.resize(points.size());
@@ -298,18 +319,11 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
         if (!canvas) {
             continue;
         }
-        if (last >= infos.size() || infos[last].canvas != canvas) {
-            auto it = std::find_if(infos.begin(), infos.end(),
-                                   [canvas](const SortedCanvasInfo& i) { return i.canvas == canvas; });
-            if (it == infos.end()) {
-                const Canvas& sorting = canvas->SortingCanvas();
-                infos.push_back({canvas, HasRaycaster(*canvas), canvas->EventCamera(),
-                                 SortingLayers::IndexOf(sorting.SortingLayerName()), sorting.SortingOrder()});
-                it = infos.end() - 1;
-            }
-            last = static_cast<size_t>(it - infos.begin());
-        }
-        const SortedCanvasInfo& info = infos[last];
+        const SortedCanvasInfo& info = CanvasEntry(infos, last, canvas, [canvas] {
+            const Canvas& sorting = canvas->SortingCanvas();
+            return SortedCanvasInfo{canvas, HasRaycaster(*canvas), canvas->EventCamera(),
+                                    SortingLayers::IndexOf(sorting.SortingLayerName()), sorting.SortingOrder()};
+        });
         if (!info.has_raycaster) {
             continue;
         }
@@ -322,7 +336,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
         }
         rect->ForceUpdate();
         GameObject& object = graphic->GetGameObject();
-        rays.IntoLeaf(object, info.camera, local.data());
+        rays.LeafPlanePoints(object, info.camera, local.data());
         const engine::Rect box = rect->Rect();
         // Checked once per graphic, on its first hit: -1 not yet, 0 passed over, 1 counts.
         int counts = -1;
@@ -332,7 +346,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
             if (!MayBeInFront(hit, info.sorting_layer, info.sorting_order)) {
                 continue;
             }
-            const std::optional<Vector2> at = UiGeometry::PlanePoint(local[i]);
+            const std::optional<Vector2>& at = local[i];
             if (!at || !box.Contains(*at)) {
                 continue;
             }
