@@ -7,6 +7,7 @@
 #include "battle/unit_position_view.h"
 #include "battle/unit_positions_view.h"
 #include "battle/unit_view_base.h"
+#include "core/game_logger.h"
 #include "engine/game_object.h"
 #include "foundation/game_hooks.h"
 #include "hud/battle/in_game_content.h"
@@ -17,6 +18,7 @@
 #include "tutorials/tutor_task_view.h"
 
 #include <map>
+#include <string>
 
 namespace tutorials {
 
@@ -104,8 +106,13 @@ void PlayfieldTutorController1::EnterStep1() {
 void PlayfieldTutorController1::EnterStep2() {
     battle::PlayerComponent* side = Side();
     battle::PlayfieldView* playfield = Playfield();
-    if (side == nullptr || playfield == nullptr) {
+    if (side == nullptr || playfield == nullptr || side->Positions() == nullptr) {
         return;
+    }
+    // A move onto a cell that never held a group raises no move event, which this step waits for: every cell gets
+    // its (empty) group, so that any move is a swap.
+    for (battle::UnitPositionView* cell : side->Positions()->All()) {
+        cell->CreateUnitGroup();
     }
     const static_data::Unit* merged = UnitByCode(MERGED_UNIT);
     battle::UnitViewBase* unit = merged != nullptr ? side->GetUnit(*merged) : nullptr;
@@ -118,7 +125,15 @@ void PlayfieldTutorController1::EnterStep2() {
         }
     }
     battle::UnitPositionView& from = *unit->Group()->Position();
-    battle::UnitPositionView* to = side->Positions() != nullptr ? side->Positions()->GetById(MOVE_TARGET_CELL) : nullptr;
+    battle::UnitPositionView* to = side->Positions()->GetById(MOVE_TARGET_CELL);
+    if (to == &from) {
+        // The merge made the unit on the target cell itself: the held move could never be made and the summon
+        // would stay locked, so the lesson goes on at once.
+        core::GameLogger::warning(std::string(TAG) + "\"" + MERGED_UNIT + "\" stands on cell " +
+                                  std::to_string(MOVE_TARGET_CELL) + " already: the move step is skipped");
+        SetTutorStep(STEP_3);
+        return;
+    }
     m_from_position = HandleOf(&from);
     m_to_position = HandleOf(to);
     if (to != nullptr) {

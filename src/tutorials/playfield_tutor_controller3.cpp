@@ -190,6 +190,14 @@ void PlayfieldTutorController3::ShowMythicWindowTutor(windows::MythicUnitsWindow
         if (overlay == nullptr) {
             return;
         }
+        // A window that goes without its summon being pressed (destroyed while opening, say) takes its overlay
+        // with it: the shade would otherwise block the battle for good.
+        engine::Handle<UniversalTutorScreen> shade(overlay);
+        opened->ClosePromise().Then([shade] {
+            if (UniversalTutorScreen* left = shade.Get()) {
+                left->GetEngine().Destroy(left->GetGameObject());
+            }
+        });
         UniversalTutorScreen::HighlightOptions options;
         options.mask_target = opened->ResultUnitRect();
         options.mask_extra = {MASK_EXTRA, WINDOW_MASK_EXTRA_HEIGHT};
