@@ -112,6 +112,10 @@ class IProfileOpener;
 class RateUsController;
 } // namespace ui_views
 
+namespace tutorials {
+class ITutorRoot;
+}
+
 namespace windows {
 class ClaimedWindows;
 class IBankStore;
@@ -460,6 +464,8 @@ private:
     std::unique_ptr<windows::ClaimedWindows> m_claimed_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
+    // Installed for the tutorial widgets and screens while the root lives.
+    std::unique_ptr<tutorials::ITutorRoot> m_tutor_root;
     std::shared_ptr<DataLoader> m_data_loader;
 
     engine::Promise<void> m_loading_promise;
