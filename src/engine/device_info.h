@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math_types.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ std::optional<Platform> PlatformFromName(std::string_view name);
 struct DeviceInfo {
     int screen_width = 1080;
     int screen_height = 1920;
+    // The part of the screen clear of notches and rounded corners, in pixels from the lower left corner; the whole
+    // screen when empty.
+    std::optional<Rect> safe_area;
     float dpi = 420;
     Platform platform = Platform::Android;
     std::string system_language = "English";

@@ -34,6 +34,9 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
                     "battle", "match",      "network",    "player", "ui", "ui_views"};
         t["windows"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle",
                         "match",  "network",    "player",     "ui",   "hud", "ui_views"};
+        // The tutorials steer the battle and the HUD and wait on windows.
+        t["tutorials"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "battle", "match",
+                          "network", "player", "ui", "hud", "ui_views", "windows"};
         t["mobile"] = {"engine", "engine/sdk", "foundation", "core", "static_data", "network", "player", "ui"};
         t["social"] = {"engine", "engine/sdk", "foundation", "core", "network", "player"};
         t["server"] = {"engine"};
