@@ -121,6 +121,7 @@ class IWindowsRoot;
 namespace game {
 
 class GameSocialConnector;
+class GameTutorRoot;
 
 using social::ISocialNetwork;
 
@@ -501,6 +502,8 @@ private:
     // The server answers' hooks into the phone services.
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
     std::unique_ptr<GameSocialConnector> m_social_connector;
+    // What the tutorial widgets reach of the game, installed for the root's life.
+    std::unique_ptr<GameTutorRoot> m_tutor_root;
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.

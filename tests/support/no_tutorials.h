@@ -2,19 +2,26 @@
 
 #include "game/tutor_controller.h"
 
-namespace game {
+namespace test_support {
 
-// Stands in for the lobby tutorials until they exist: none is ever due.
-class NoTutorials : public ITutorController {
+// Lobby tutorials of which none is ever due, for root tests that keep the lobby free of them; counts the asks.
+class NoTutorials : public game::ITutorController {
 public:
     bool CheckGameStart() override {
         ++m_checks;
         return false;
     }
+    bool CheckLevelEnd() override {
+        ++m_checks;
+        return false;
+    }
+    void OnReload() override { ++m_reloads; }
     int Checks() const { return m_checks; }
+    int Reloads() const { return m_reloads; }
 
 private:
     int m_checks = 0;
+    int m_reloads = 0;
 };
 
-} // namespace game
+} // namespace test_support
