@@ -47,7 +47,6 @@
 #include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/game_tutorials.h"
-#include "tutorials/tutor_templates.h"
 #include "game/game_backend_settings.h"
 #include "game/game_bank_services.h"
 #include "game/game_reloader.h"
@@ -97,6 +96,8 @@
 #include "windows/change_name_window.h"
 #include "windows/change_portrait_window.h"
 #include "windows/player_profile_window.h"
+#include "tutorials/tutor_root.h"
+#include "tutorials/tutor_templates.h"
 #include "windows/window_templates.h"
 #include "windows/windows_root.h"
 
@@ -355,9 +356,6 @@ Game::Game(GameOptions options, GameServices services)
 }
 
 Game::~Game() {
-    if (m_tutor_root && tutorials::Root() == m_tutor_root.get()) {
-        tutorials::SetRoot(nullptr);
-    }
     FreeUser();
     m_player_context->SetAdvertising(nullptr);
     m_player_context->SetMobile(nullptr);
@@ -529,10 +527,8 @@ void Game::Awake() {
         ui_views::ItemCountViewWithName::RegisterTemplate(engine, m_base_prefabs->DropItemCount);
     }
     windows::RegisterWindowTemplates(engine, m_base_prefabs->buttons);
-    m_base_prefabs->RegisterTemplates(engine);
     tutorials::RegisterTutorTemplates(engine, *m_base_prefabs);
-    m_tutor_root = std::make_unique<GameTutorRoot>();
-    tutorials::SetRoot(m_tutor_root.get());
+    m_base_prefabs->RegisterTemplates(engine);
     if (!engine.HasTemplate("Windows/TestRewardWindow")) {
         mobile::TestRewardWindow::RegisterTemplate(engine);
     }
@@ -780,6 +776,12 @@ void Game::InstallHooks() {
     lobby.battle = m_lobby_battle.get();
     lobby.window_service = [] { return Game::Windows(); };
     windows::SetRoot(m_windows_root.get());
+    {
+        auto* hud_adapter = dynamic_cast<HudAdapter*>(m_services.hud.get());
+        m_tutor_root = std::make_unique<tutorials::HudTutorRoot>(
+            hud_adapter != nullptr ? hud_adapter->Controller() : nullptr, m_base_prefabs.Get());
+        tutorials::SetRoot(m_tutor_root.get());
+    }
     windows::SetBankStore(m_bank_store.get());
     windows::SetLocaleHost(m_locale_host.get());
     engine::sdk::SetMainThreadPoster([](std::function<void()> action) { Game::ExecuteOnMainThread(std::move(action)); });
@@ -796,6 +798,7 @@ void Game::UninstallHooks() {
     ui_views::Hooks() = ui_views::ViewsHooks{};
     hud::Lobby() = hud::LobbyHooks{};
     windows::SetRoot(nullptr);
+    tutorials::SetRoot(nullptr);
     windows::SetBankStore(nullptr);
     windows::SetLocaleHost(nullptr);
     engine::sdk::SetMainThreadPoster(nullptr);

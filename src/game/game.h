@@ -112,6 +112,10 @@ class IProfileOpener;
 class RateUsController;
 } // namespace ui_views
 
+namespace tutorials {
+class ITutorRoot;
+}
+
 namespace windows {
 class ClaimedWindows;
 class IBankStore;
@@ -121,7 +125,6 @@ class IWindowsRoot;
 namespace game {
 
 class GameSocialConnector;
-class GameTutorRoot;
 
 using social::ISocialNetwork;
 
@@ -461,6 +464,8 @@ private:
     std::unique_ptr<windows::ClaimedWindows> m_claimed_windows;
     // Installed for the game's windows while the root lives.
     std::unique_ptr<windows::IWindowsRoot> m_windows_root;
+    // Installed for the tutorial widgets and screens while the root lives.
+    std::unique_ptr<tutorials::ITutorRoot> m_tutor_root;
     std::shared_ptr<DataLoader> m_data_loader;
 
     engine::Promise<void> m_loading_promise;
@@ -502,8 +507,7 @@ private:
     // The server answers' hooks into the phone services.
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
     std::unique_ptr<GameSocialConnector> m_social_connector;
-    // What the tutorial widgets reach of the game, installed for the root's life.
-    std::unique_ptr<GameTutorRoot> m_tutor_root;
+
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.

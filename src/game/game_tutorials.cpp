@@ -50,27 +50,4 @@ tutorials::TutorServices GameTutorials::RootServices() {
 }
 
 
-engine::GameObject* GameTutorRoot::HudTopLayer() {
-    hud::HUDController* controller = RootHud();
-    return controller != nullptr ? controller->HudTopLayer() : nullptr;
-}
-
-engine::GameObject* GameTutorRoot::HudTopLayerNotSafe() {
-    hud::HUDController* controller = RootHud();
-    return controller != nullptr ? controller->HudTopLayerNotSafe() : nullptr;
-}
-
-core::Locker* GameTutorRoot::Locker() {
-    return Game::Locker();
-}
-
-const core::BasePrefabs* GameTutorRoot::Prefabs() {
-    return Game::BasePrefabs();
-}
-
-engine::Observable<engine::Unit> GameTutorRoot::ScreenResize() {
-    Game* root = Game::Instance();
-    return root != nullptr ? root->OnScreenResize().AsObservable() : engine::Observable<engine::Unit>();
-}
-
 } // namespace game

@@ -3,7 +3,6 @@
 #include "game/tutor_controller.h"
 #include "player/tutorial_state.h"
 #include "tutorials/tutor_controller.h"
-#include "tutorials/tutor_root.h"
 
 namespace game {
 
@@ -29,17 +28,6 @@ public:
 
 private:
     tutorials::TutorController m_controller;
-};
-
-// What the tutorial widgets reach of the root: the current HUD's layers and locker, the shared templates and the
-// root's screen-resize event, looked up at each call (the HUD is rebuilt by reloads).
-class GameTutorRoot : public tutorials::ITutorRoot {
-public:
-    engine::GameObject* HudTopLayer() override;
-    engine::GameObject* HudTopLayerNotSafe() override;
-    core::Locker* Locker() override;
-    const core::BasePrefabs* Prefabs() override;
-    engine::Observable<engine::Unit> ScreenResize() override;
 };
 
 } // namespace game
