@@ -20,11 +20,14 @@ public:
     virtual void Tick(float dt) { (void)dt; }
     // After the wave loop's own handling of a death.
     virtual void OnMonsterDied(MonsterView& monster) { (void)monster; }
-    // The unit three merged units of `type`'s lower rarity become in the script; none: a random one.
-    virtual const static_data::Unit* GetMergeUnit(const static_data::UnitType& type) const {
+    // The unit three merged units of `type`'s lower rarity become in the script (taken off it); none: a random one.
+    virtual const static_data::Unit* GetMergeUnit(const static_data::UnitType& type) {
         (void)type;
         return nullptr;
     }
+    // The playfield's tutorial initialisation has run: the sides, the wave loop and the modifiers are ready. The
+    // script starts here, since the component wakes before the sides exist.
+    virtual void OnTutorInited() {}
 };
 
 } // namespace battle

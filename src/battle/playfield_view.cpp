@@ -170,6 +170,7 @@ void PlayfieldView::InitTutorWith(PlayfieldTutorControllerBase& tutor) {
     m_wave->Init(*this);
     m_abilities->Init(*this);
     m_inited = true;
+    tutor.OnTutorInited();
 }
 
 void PlayfieldView::DestroyBackParents() {
