@@ -47,6 +47,7 @@
 #include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
 #include "game/game_tutorials.h"
+#include "tutorials/playfield_tutor_factory.h"
 #include "game/game_backend_settings.h"
 #include "game/game_bank_services.h"
 #include "game/game_reloader.h"
@@ -324,7 +325,9 @@ Game::Game(GameOptions options, GameServices services)
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
     }
     if (auto* starter = dynamic_cast<PlayfieldBattleStarter*>(m_services.battle.get())) {
-        starter->SetTutorHooks({}, [] {
+        tutorials::PlayfieldTutorServices battle_tutors;
+        battle_tutors.hud = &RootHud;
+        starter->SetTutorHooks(tutorials::MakeAddTutorHook(std::move(battle_tutors)), [] {
             ITutorController* tutorials = Game::TutorController();
             return tutorials != nullptr && tutorials->CheckLevelEnd();
         });

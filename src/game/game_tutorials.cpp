@@ -11,14 +11,10 @@
 
 namespace game {
 
-namespace {
-
 hud::HUDController* RootHud() {
     auto* adapter = dynamic_cast<HudAdapter*>(Game::HUD());
     return adapter != nullptr ? adapter->Controller() : nullptr;
 }
-
-} // namespace
 
 GameTutorials::GameTutorials(tutorials::TutorServices services) : m_controller(std::move(services)) {}
 

@@ -4,7 +4,14 @@
 #include "player/tutorial_state.h"
 #include "tutorials/tutor_controller.h"
 
+namespace hud {
+class HUDController;
+}
+
 namespace game {
+
+// The root's HUD controller, or null.
+hud::HUDController* RootHud();
 
 // The root's lobby tutorials: the tutorial controller serving the start-up's and the battle's hooks and the player
 // state's questions (the tabs' availability, each level gained). Built once with the root and kept over reloads.
