@@ -3,6 +3,7 @@
 #include "core/game_logger.h"
 #include "core/locker.h"
 #include "foundation/utils_text.h"
+#include "player/user_data.h"
 #include "tutorials/tutor_controller.h"
 #include "tutorials/tutor_dialog.h"
 #include "tutorials/tutor_new_element_window.h"
@@ -71,6 +72,25 @@ bool TutorBase::IsCurrent() const {
 
 void TutorBase::Settle() const {
     m_controller.OnSettled(m_generation);
+}
+
+std::function<void()> TutorBase::SettleThen(std::function<void()> final_action) const {
+    return [this, final_action = std::move(final_action)] {
+        const bool current = IsCurrent();
+        Settle();
+        if (current && final_action) {
+            final_action();
+        }
+    };
+}
+
+TutorBase::Step TutorBase::OpenFeature(void (player::UserData::*set_available)(bool)) const {
+    return [this, set_available] {
+        if (player::UserData* user = Services().User()) {
+            (user->*set_available)(true);
+        }
+        return engine::Promise<void>::Resolved();
+    };
 }
 
 engine::Error TutorBase::Fail(const std::string& what) const {

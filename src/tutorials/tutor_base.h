@@ -19,6 +19,9 @@ class GameObject;
 namespace hud {
 class MainScreen;
 }
+namespace player {
+class UserData;
+}
 namespace ui {
 class AbstractWindow;
 class BasicButton;
@@ -63,6 +66,8 @@ public:
     void DisposeWaits() { m_waits.Clear(); }
 
 protected:
+    using Step = std::function<engine::Promise<void>()>;
+
     const TutorServices& Services() const;
     TutorController& Controller() const { return m_controller; }
     bool InBattle() const;
@@ -75,7 +80,6 @@ protected:
     void BeginRun();
     // Wraps a step so that it runs only while this chain is still the running one.
     engine::Promise<void> Guarded(const std::function<engine::Promise<void>()>& step) const;
-    using Step = std::function<engine::Promise<void>()>;
     // The steps one after the other, each guarded; the result resolves when all ran and resolves too (logged) when
     // one failed, so the caller's Finally is the chain's final action.
     engine::Promise<void> RunSteps(std::vector<Step> steps) const;
@@ -83,6 +87,11 @@ protected:
     bool IsCurrent() const;
     // Tells the controller the chain has settled.
     void Settle() const;
+    // The chain's end for Finally: settled first, then the final action, only while this chain was the running one
+    // (a chain a reload dropped does nothing more).
+    std::function<void()> SettleThen(std::function<void()> final_action = {}) const;
+    // A step that opens a lobby feature on the current player (one of UserData's availability setters).
+    Step OpenFeature(void (player::UserData::*set_available)(bool)) const;
     // A rejection naming the tutorial and what failed, logged as a warning.
     engine::Error Fail(const std::string& what) const;
 

@@ -61,14 +61,8 @@ void TutorFirstWaveReward::Run() {
                  [this] { return GetReward(); },
                  [this] { return GetReward(); },
              })
-        .Finally([this] {
-            // Settled first, so that the next tutorial due may start.
-            const bool current = IsCurrent();
-            Settle();
-            if (current) {
-                Controller().RunNeedTutor();
-            }
-        });
+        // Settled first, so that the next tutorial due may start.
+        .Finally(SettleThen([this] { Controller().RunNeedTutor(); }));
 }
 
 engine::Promise<void> TutorFirstWaveReward::GetReward() {

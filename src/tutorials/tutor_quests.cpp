@@ -41,26 +41,19 @@ void TutorQuests::Run() {
                      return NewElement(button != nullptr ? &button->GetGameObject() : nullptr,
                                        "tutor_quests_unlocked");
                  },
-                 [this] {
-                     if (player::UserData* user = Services().User()) {
-                         user->SetQuestsAvailable(true);
-                     }
-                     return engine::Promise<void>::Resolved();
-                 },
+                 OpenFeature(&player::UserData::SetQuestsAvailable),
                  [this] { return ToQuests(); },
                  [this] {
                      return WaitWindowOpen<windows::QuestsWindow>().Then(
                          [this](const engine::Handle<windows::QuestsWindow>&) { return ShowTutorDialog(); });
                  },
              })
-        .Finally([this] {
-            const bool current = IsCurrent();
-            Settle();
+        .Finally(SettleThen([this] {
             player::UserData* user = Services().User();
-            if (current && user != nullptr && user->Settings() != nullptr) {
+            if (user != nullptr && user->Settings() != nullptr) {
                 user->Settings()->SetQuestsAvailable(true);
             }
-        });
+        }));
 }
 
 engine::Promise<void> TutorQuests::ToQuests() {

@@ -52,12 +52,7 @@ void TutorRecruit::Run() {
                      return NewElement(button != nullptr ? &button->GetGameObject() : nullptr,
                                        "tutor_recruit_unlocked");
                  },
-                 [this] {
-                     if (player::UserData* user = Services().User()) {
-                         user->SetRecruitAvailable(true);
-                     }
-                     return engine::Promise<void>::Resolved();
-                 },
+                 OpenFeature(&player::UserData::SetRecruitAvailable),
                  [this] { return ToRecruit(); },
                  [this] {
                      return WaitWindowOpen<windows::RecruitWindow>().Then(
@@ -71,14 +66,12 @@ void TutorRecruit::Run() {
                          });
                  },
              })
-        .Finally([this] {
-            const bool current = IsCurrent();
-            Settle();
+        .Finally(SettleThen([this] {
             player::UserData* user = Services().User();
-            if (current && user != nullptr && user->Settings() != nullptr) {
+            if (user != nullptr && user->Settings() != nullptr) {
                 user->Settings()->SetRecruitAvailable(true);
             }
-        });
+        }));
 }
 
 engine::Promise<void> TutorRecruit::ToRecruit() {

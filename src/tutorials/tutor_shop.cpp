@@ -70,12 +70,7 @@ void TutorShop::Run() {
                                                                         : nullptr,
                                        "tutor_artifacts_unlocked");
                  },
-                 [this] {
-                     if (player::UserData* user = Services().User()) {
-                         user->SetArtifactsAvailable(true);
-                     }
-                     return engine::Promise<void>::Resolved();
-                 },
+                 OpenFeature(&player::UserData::SetArtifactsAvailable),
                  [this] { return ToArtifactsTab(); },
                  [this] { return ShowArtifactsDialog(); },
                  [this] { return ShowArtifactsDialog2(); },
@@ -92,13 +87,7 @@ void TutorShop::Run() {
                  [this, window] { return CloseUnitWindow(*window); },
                  [this] { return ToMainTab(); },
              })
-        .Finally([this] {
-            const bool current = IsCurrent();
-            Settle();
-            if (current) {
-                s_is_running = false;
-            }
-        });
+        .Finally(SettleThen([] { s_is_running = false; }));
 }
 
 engine::Promise<void> TutorShop::ShowTutorDialog() {

@@ -62,12 +62,7 @@ void TutorUnitsUpgrade::Run() {
                      return NewElement(screen.TabUnits() != nullptr ? &screen.TabUnits()->GetGameObject() : nullptr,
                                        "tutor_units_unlocked");
                  },
-                 [this] {
-                     if (player::UserData* user = Services().User()) {
-                         user->SetUnitsAvailable(true);
-                     }
-                     return engine::Promise<void>::Resolved();
-                 },
+                 OpenFeature(&player::UserData::SetUnitsAvailable),
                  [this] { return ToUnitsTab(); },
                  [this] { return ShowTutorDialog(); },
                  [this] { return ScrollToMythicUnit(); },
@@ -86,7 +81,7 @@ void TutorUnitsUpgrade::Run() {
                  [this] { return ToMainTab(); },
                  [this] { return TapOnPlay(); },
              })
-        .Finally([this] { Settle(); });
+        .Finally(SettleThen());
 }
 
 engine::Promise<void> TutorUnitsUpgrade::ToUnitsTab() {

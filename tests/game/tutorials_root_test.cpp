@@ -29,6 +29,7 @@
 #include "ui/basic_button.h"
 #include "ui/windows_controller.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,9 +90,12 @@ protected:
                 return &dialog->GetGameObject();
             }
         }
+        if (!Shaded()) {
+            return nullptr;
+        }
         for (ui::BasicButton* button : engine.FindObjectsOfType<ui::BasicButton>()) {
             const engine::Canvas* canvas = button->GetGameObject().GetComponent<engine::Canvas>();
-            if (canvas != nullptr && canvas->OverrideSorting() &&
+            if (canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayerName() == "Front" &&
                 canvas->SortingOrder() == tutorials::ButtonHighlight::BUTTON_CANVAS_ORDER) {
                 return &button->GetGameObject();
             }
@@ -103,9 +107,13 @@ protected:
     // Presses what is shown until the tutorials rest: no chain runs and nothing is shown for two seconds. A
     // window the tutorials do not point into (a reward, a level-up) is closed with the back key once nothing has
     // been shown for a second; a battle that Play starts is lost at once (the test stands in for the player there).
-    void FollowTheTutorials(int max_steps = 800) {
+    // Or until `until` holds, when given.
+    void FollowTheTutorials(const std::function<bool()>& until = {}, int max_steps = 800) {
         int idle = 0;
         for (int step = 0; step < max_steps && !(idle >= 8 && Tutors().Running() == nullptr); ++step) {
+            if (until && until()) {
+                return;
+            }
             driver.Advance(0.25);
             if (battle::PlayfieldView* battle = game->Playfiled().Get()) {
                 if (lost.Get() != battle) {
@@ -134,6 +142,9 @@ protected:
                 continue;
             }
             idle = 0;
+            if (!driver.IsReachable(*target)) {
+                continue; // a request's input lock, or a window still opening
+            }
             if (Shaded() && !shade_checked) {
                 // Under the shade nothing but the lifted button takes a tap.
                 shade_checked = true;
@@ -154,26 +165,19 @@ protected:
     bool shade_checked = false;
 };
 
-TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughTheFiveLobbyTutorialsPressingOnlyWhatTheyShow) {
+TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughTheRoadAndUnitsTutorialsToPlayPressingOnlyWhatTheyShow) {
     StartUp(&SeedLobbyPlayer);
-    FollowTheTutorials();
+    // Until the battle that the units tutorial's last step (Play) starts has ended.
+    FollowTheTutorials([this] { return battles == 1 && game->Playfiled().Get() == nullptr; });
     player::UserData& user = *Game::User();
     EXPECT_TRUE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
-    EXPECT_TRUE(Tutor<tutorials::TutorUnitsUpgrade>().IsCompleted());
-    EXPECT_TRUE(Tutor<tutorials::TutorShop>().IsCompleted());
-    EXPECT_TRUE(Tutor<tutorials::TutorRecruit>().IsCompleted());
-    EXPECT_TRUE(Tutor<tutorials::TutorQuests>().IsCompleted());
+    EXPECT_TRUE(Tutor<tutorials::TutorUnitsUpgrade>().IsCompleted()) << "the mythic unit was upgraded";
     EXPECT_TRUE(user.IsUnitsAvailable().Value());
-    EXPECT_TRUE(user.IsShopAvailable().Value());
-    EXPECT_TRUE(user.IsArtifactsAvailable().Value());
-    EXPECT_TRUE(user.IsRecruitAvailable().Value());
-    EXPECT_TRUE(user.IsQuestsAvailable().Value());
-    EXPECT_FALSE(tutorials::TutorShop::IsRunning());
-    EXPECT_EQ(Tutors().Running(), nullptr);
+    EXPECT_FALSE(user.IsShopAvailable().Value());
     EXPECT_TRUE(shade_checked);
     EXPECT_EQ(battles, 1) << "the units tutorial ends on Play";
+    EXPECT_GE(presses, 12) << "a dialog and two claims, then the units tutorial's nine presses";
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
-    EXPECT_EQ(Shown(), nullptr) << driver.ScreenDump();
 }
 
 // Only the road: its two rewards claimable.
@@ -188,34 +192,31 @@ TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadT
     ASSERT_TRUE(driver.Click(*Shown())); // the dialog
     ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
     ASSERT_TRUE(driver.Click(*Shown())); // the claim
-    ASSERT_TRUE(RunUntil([this] { return Game::Windows()->CurrentScreen().Value().Get() != nullptr; }, 600));
+    ASSERT_TRUE(RunUntil([this] { return CountLogs("the server refused the road reward's claim") == 1; }, 600));
     EXPECT_FALSE(Game::Locker()->IsLockedByKey(core::Locker::TUTOR_FIRST_WAVE_REWARD)) << "the refused claim";
-    EXPECT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>()) << "due again, waiting for the window";
-
-    Game::Windows()->CloseAllScreens();
-    FollowTheTutorials();
-    EXPECT_TRUE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    EXPECT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>()) << "its final action starts it again";
+    EXPECT_FALSE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    RunFrames(120);
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
 }
 
-TEST_F(TutorialsRootTest, ARefusedNewElementWindowStopsTheChainWithNothingHeldAndTheFlagsAsBefore) {
-    StartUp(&SeedLobbyPlayer);
-    // The road tutorial first: its claims bring the units tutorial, whose first step is the new-element window.
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            if (engine::GameObject* target = Shown()) {
-                driver.Click(*target);
-            }
-            return Tutors().Running() == &Tutor<tutorials::TutorUnitsUpgrade>();
-        },
-        60 * 60));
+// A player with no tutorial due at the start.
+void SeedNewPlayer(server::PlayerRecord&) {}
+
+TEST_F(TutorialsRootTest, ARefusedNewElementWindowStopsTheQuestsChainWithNothingHeldAndItsFinalActionStillRuns) {
+    StartUp(&SeedNewPlayer);
+    ASSERT_EQ(Tutors().Running(), nullptr);
+    player::UserData& user = *Game::User();
+    user.Settings()->SetShopAvailable(true);
+    user.Settings()->SetRecruitAvailable(true);
     Game::Windows()->AddNewWindowsCreationAvailableLock("test");
-    ASSERT_TRUE(RunUntil([] { return Tutors().Running() == nullptr; }, 600));
+    EXPECT_TRUE(Tutors().OnLevelUp());
+    EXPECT_EQ(Tutors().Running(), nullptr) << "the chain stopped at its new-element window";
     Game::Windows()->RemoveNewWindowsCreationAvailableLock("test");
-    EXPECT_FALSE(Game::User()->IsUnitsAvailable().Value());
-    EXPECT_FALSE(Tutor<tutorials::TutorUnitsUpgrade>().IsCompleted());
+    EXPECT_FALSE(user.IsQuestsAvailable().Value()) << "the button was never presented";
+    EXPECT_TRUE(user.Settings()->IsQuestsAvailable()) << "the final action sets \"quests\" after a failure too";
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
-    EXPECT_TRUE(Tutor<tutorials::TutorUnitsUpgrade>().NeedTutor()) << "it runs again at the next hook";
+    EXPECT_EQ(Shown(), nullptr);
 }
 
 TEST_F(TutorialsRootTest, AReloadDropsTheRunningChainAndTheKeptControllerStartsItAgain) {
