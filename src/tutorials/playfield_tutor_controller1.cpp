@@ -147,18 +147,7 @@ void PlayfieldTutorController1::EnterStep3() {
     SetMergeScript({MERGED_UNIT});
 }
 
-void PlayfieldTutorController1::EnterStep4() {
-    TutorTaskView* task = m_current_task_view.Get();
-    if (task == nullptr) {
-        return;
-    }
-    engine::Handle<TutorTaskView> handle(task);
-    task->SetComplete().Then([handle] {
-        if (TutorTaskView* line = handle.Get()) {
-            line->SetText(foundation::Localize("tutor_text_2"));
-        }
-    });
-}
+void PlayfieldTutorController1::EnterStep4() { CompleteTaskLine(m_current_task_view.Get()); }
 
 void PlayfieldTutorController1::OnUnitCreated(battle::UnitViewBase* unit) {
     const static_data::Unit* data = unit != nullptr ? unit->StaticUnit() : nullptr;

@@ -56,14 +56,7 @@ void PlayfieldTutorController2::EnterStep1() {
 }
 
 void PlayfieldTutorController2::EnterStep2() {
-    if (TutorTaskView* task = m_current_task_view.Get()) {
-        engine::Handle<TutorTaskView> handle(task);
-        task->SetComplete().Then([handle] {
-            if (TutorTaskView* line = handle.Get()) {
-                line->SetText(foundation::Localize("tutor_text_2"));
-            }
-        });
-    }
+    CompleteTaskLine(m_current_task_view.Get());
     TutorHandAnim::Clear();
     DestroyLegendButtonHand();
     LockSummonRareAndEpic(false);

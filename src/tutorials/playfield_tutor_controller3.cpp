@@ -239,14 +239,7 @@ void PlayfieldTutorController3::EnterStep3() {
 }
 
 void PlayfieldTutorController3::EnterStep4() {
-    if (TutorTaskView* task = m_current_task_view.Get()) {
-        engine::Handle<TutorTaskView> handle(task);
-        task->SetComplete().Then([handle] {
-            if (TutorTaskView* line = handle.Get()) {
-                line->SetText(foundation::Localize("tutor_text_2"));
-            }
-        });
-    }
+    CompleteTaskLine(m_current_task_view.Get());
     TutorHandAnim::Clear();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/wave_controller.h"
 #include "core/game_logger.h"
 #include "engine/game_object.h"
+#include "foundation/game_hooks.h"
 #include "hud/battle/in_game_content.h"
 #include "hud/hud_content.h"
 #include "hud/hud_controller.h"
@@ -76,6 +77,18 @@ void PlayfieldTutorControllerBase::EndBattle() {
     if (battle::PlayfieldView* playfield = Playfield()) {
         playfield->Lose();
     }
+}
+
+void PlayfieldTutorControllerBase::CompleteTaskLine(TutorTaskView* task) {
+    if (task == nullptr) {
+        return;
+    }
+    engine::Handle<TutorTaskView> handle(task);
+    task->SetComplete().Then([handle] {
+        if (TutorTaskView* line = handle.Get()) {
+            line->SetText(foundation::Localize(DEFENCE_TEXT));
+        }
+    });
 }
 
 battle::PlayerComponent* PlayfieldTutorControllerBase::Side() const { return m_side.Get(); }

@@ -26,6 +26,8 @@ class InGameContent;
 
 namespace tutorials {
 
+class TutorTaskView;
+
 // The common part of the three scripted tutorial battles: the summon and merge scripts the match rules take fixed
 // units from, the step, the six HUD controls the scripts hide, and the end of the battle once the last tutorial wave
 // has no monster left. Each battle's controller gives the steps.
@@ -34,6 +36,8 @@ public:
     static constexpr const char* TAG = "[PlayfieldTutorController] ";
     // The tutorial battles play the first four waves; the battle ends once the last one has no monster left.
     static constexpr int TUTOR_WAVES = 4;
+    // The task text once the lesson is done.
+    static constexpr const char* DEFENCE_TEXT = "tutor_text_2";
 
     // Before the playfield's tutorial initialisation, which starts the first step.
     void SetServices(PlayfieldTutorServices services) { m_services = std::move(services); }
@@ -68,6 +72,8 @@ protected:
     virtual void CleanUp();
     // Clears the task line and ends the battle as a loss (which sends the level end).
     void EndBattle();
+    // The last step's task line: its completion animation, then the text of "tutor_text_2".
+    static void CompleteTaskLine(TutorTaskView* task);
 
     const PlayfieldTutorServices& Services() const { return m_services; }
     battle::PlayfieldView* Playfield() const { return m_playfield.Get(); }

@@ -30,6 +30,8 @@ protected:
     }
     // The recipe, then the press on the highlighted mythic button: the third step.
     void PressTheMythicButton(PlayfieldTutorController3& tutor) {
+        // The new-element window presents the mythic button first.
+        driver.Advance(10.0);
         GatherTheRecipe();
         ASSERT_EQ(tutor.TutorStep(), 2);
         ASSERT_TRUE(driver.Click(Battle().MythicButton()->GetGameObject())) << driver.ScreenDump();
@@ -93,6 +95,7 @@ TEST_F(TutorBattle3Test, TheMythicWindowIsLockedUntilOpenedThenItsSummonButtonEn
 TEST_F(TutorBattle3Test, AnOpenMythicWindowIsHighlightedAtOnceAndEveryLaterOpeningAgain) {
     Own(R"({"51": 1})");
     PlayfieldTutorController3& tutor = Start3();
+    driver.Advance(10.0);
     GatherTheRecipe();
     ASSERT_EQ(tutor.TutorStep(), 2);
     windows::MythicUnitsWindow* window = OpenMythicWindow();

@@ -5,7 +5,11 @@
 #include "tutorials/playfield_tutor_controller2.h"
 #include "tutorials/playfield_tutor_controller3.h"
 
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <typeinfo>
 
 namespace tutorials_test {
@@ -71,6 +75,31 @@ TEST_F(ShortWavesTutorTest, DataWithFewerTutorialWavesEndAfterTheLastOneThereIs)
     KillWaveMonster();
     EXPECT_EQ(server.ends.size(), 1u);
     playfield = nullptr;
+}
+
+// The sample units without "unit_23".
+std::string UnitsWithout23() {
+    std::ifstream file(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "units.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::json::Json units = engine::json::Json::parse(text.str());
+    units.erase("23");
+    return units.dump();
+}
+
+class MissingUnitTutorTest : public PlayfieldTutorTest {
+protected:
+    MissingUnitTutorTest() : PlayfieldTutorTest({{"units", UnitsWithout23()}}) {}
+};
+
+TEST_F(MissingUnitTutorTest, AScriptCodeTheDataLackIsLoggedByNameAndItsSummonsStayRandom) {
+    auto& tutor = StartTutor<tutorials::PlayfieldTutorController1>(1);
+    EXPECT_EQ(CountLogs("The units lack \"unit_23\""), 3) << "once per entry of the script";
+    ASSERT_EQ(tutor.SummonUnits().size(), 6u);
+    EXPECT_EQ(tutor.SummonUnits()[3], nullptr);
+    EXPECT_EQ(tutor.SummonUnits()[5], nullptr);
+    EXPECT_THAT(SummonIds(3), ::testing::ElementsAre(11, 12, 13));
+    EXPECT_NE(SummonIds(1).front(), 0) << "a random unit instead";
 }
 
 } // namespace

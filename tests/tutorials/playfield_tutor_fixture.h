@@ -80,8 +80,9 @@ public:
         user->Update(&record);
     }
 
-    // Starts the battle of the tutorial step through the battle's own start with the hook installed.
-    template <class T = tutorials::PlayfieldTutorControllerBase> T& StartTutor(int step) {
+    // Starts the battle of the tutorial step through the battle's own start with the hook installed; a frame passes
+    // when `frame`.
+    template <class T = tutorials::PlayfieldTutorControllerBase> T& StartTutor(int step, bool frame = true) {
         BuildHud();
         SetTutor(step);
         battle::BattleContext context = MatchContext();
@@ -90,7 +91,9 @@ public:
         battle::PlayfieldView::StartGame(context).Then([&] { started = true; });
         EXPECT_TRUE(started);
         playfield = holder.Get();
-        driver.Frames(1);
+        if (frame) {
+            driver.Frames(1);
+        }
         auto* tutor = dynamic_cast<T*>(playfield->TutorController());
         EXPECT_NE(tutor, nullptr);
         return *tutor;
