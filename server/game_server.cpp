@@ -68,6 +68,7 @@ GameServer::GameServer(ServerOptions options)
     : m_options(std::move(options)), m_clock(m_options.clock ? *m_options.clock : m_system_clock),
       m_signature(m_options.salt), m_data(m_options.data_dir), m_catalogue(m_data), m_actions(m_catalogue),
       m_store(m_catalogue, m_options.new_player_tutor) {
+    m_store.SetNewPlayerSeed(m_options.seed_new_player);
     for (const auto& problem : m_data.Problems()) {
         Log(ServerLogLevel::Warning, problem);
     }

@@ -109,6 +109,9 @@ PlayerRecord& PlayerStore::CreatePlayer(int64_t now, const std::string& version)
         player->portraits[c.AvatarItems().back()] = {0, 10};
     }
 
+    if (m_seed) {
+        m_seed(*player);
+    }
     auto& stored = *player;
     m_players.emplace(stored.uid, std::move(player));
     return stored;

@@ -4,6 +4,7 @@
 #include "server/player_record.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,8 @@ public:
     DeviceRegistration* FindDevice(const std::string& muid);
 
     PlayerRecord& CreatePlayer(int64_t now, const std::string& version);
+    // Run on every player CreatePlayer makes, after its defaults.
+    void SetNewPlayerSeed(std::function<void(PlayerRecord&)> seed) { m_seed = std::move(seed); }
     PlayerRecord* FindPlayer(const std::string& uid);
     // The player the device plays, created on first use.
     PlayerRecord& PlayerOfDevice(DeviceRegistration& device, int64_t now, const std::string& version);
@@ -51,6 +54,7 @@ public:
 private:
     const GameCatalogue& m_catalogue;
     int m_new_player_tutor;
+    std::function<void(PlayerRecord&)> m_seed;
     std::mutex m_mutex;
     std::random_device m_entropy;
     std::mt19937_64 m_random;

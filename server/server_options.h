@@ -8,6 +8,8 @@
 
 namespace server {
 
+struct PlayerRecord;
+
 // The salt the client's tests sign with. Never a production value: real deployments pass their own.
 inline constexpr const char* TEST_SALT = "BrantholmTest016";
 
@@ -44,6 +46,8 @@ struct ServerOptions {
     bool adopt_unknown_devices = false;
     // Tutorial stage of a newly created player (0: none, 1-3: the scripted battle to play next).
     int new_player_tutor = 0;
+    // Changes a newly created player once its defaults are set (a test's own starting state).
+    std::function<void(PlayerRecord&)> seed_new_player;
     // Log upload texts are kept for inspection; the oldest are dropped beyond this count or once the kept texts
     // pass this many bytes together (the newest is always kept whole).
     size_t kept_log_uploads = 32;

@@ -74,6 +74,7 @@ void Locker::Unlock(const std::string& key) {
     if (ENABLE_LOG) {
         GameLogger::debug(fmt::format("Unlock {} {}", key, m_locked_by_key.size()));
     }
+    m_on_release.OnNext(Release{key, false});
 }
 
 void Locker::UnlockAll(const std::string& key) {
@@ -82,6 +83,7 @@ void Locker::UnlockAll(const std::string& key) {
     if (ENABLE_LOG) {
         GameLogger::debug(fmt::format("UnlockAll {} {}", key, m_locked_by_key.size()));
     }
+    m_on_release.OnNext(Release{key, true});
 }
 
 void Locker::ClearAllLocks() {

@@ -2,7 +2,9 @@
 
 #include "engine/component.h"
 #include "engine/promise.h"
+#include "engine/observable.h"
 #include "engine/reactive_property.h"
+#include "engine/subject.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +17,13 @@ namespace core {
 // exactly while IsLocked() is true (it must start inactive; Awake hides it when it does not). Main thread only.
 class Locker : public engine::Component {
 public:
+    // A holder's release, seen by services that hold keys back for a while (the request service while its error
+    // window shows): one hold of the key, or every hold of it.
+    struct Release {
+        std::string key;
+        bool all = false;
+    };
+
     // Writes the single-key "Lock", "Unlock" and "UnlockAll" lines while on.
     static inline bool ENABLE_LOG = true;
 
@@ -58,6 +67,8 @@ public:
     // Resolved at once while free; otherwise resolves the first time the locker becomes free. The wait ends with
     // the locker's object: destroying the locker leaves the promise pending.
     engine::Promise<void> WhenUnlock();
+    // Raised by Unlock and UnlockAll, even when the key is not held; not by ClearAllLocks.
+    engine::Observable<Release> OnRelease() const { return m_on_release.AsObservable(); }
 
 protected:
     void Awake() override;
@@ -68,6 +79,7 @@ private:
 
     std::vector<std::string> m_locked_by_key;
     engine::ReactiveProperty<bool> m_is_locked{false};
+    engine::Subject<Release> m_on_release;
 };
 
 } // namespace core

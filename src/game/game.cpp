@@ -46,7 +46,8 @@
 #include "engine/sdk/fake_store_sdk.h"
 #include "mobile/store_purchases.h"
 #include "game/defaults/headless_display_hooks.h"
-#include "game/defaults/no_tutorials.h"
+#include "game/game_tutorials.h"
+#include "tutorials/playfield_tutor_factory.h"
 #include "game/game_backend_settings.h"
 #include "game/game_bank_services.h"
 #include "game/game_reloader.h"
@@ -316,10 +317,20 @@ Game::Game(GameOptions options, GameServices services)
         m_services.consent = std::make_unique<engine::sdk::FakeAdConsent>();
     }
     if (!m_services.tutorials) {
-        m_services.tutorials = std::make_unique<NoTutorials>();
+        auto tutorials = std::make_unique<GameTutorials>(GameTutorials::RootServices());
+        m_player_context->SetTutorials(tutorials.get());
+        m_services.tutorials = std::move(tutorials);
     }
     if (!m_services.battle) {
         m_services.battle = std::make_unique<PlayfieldBattleStarter>();
+    }
+    if (auto* starter = dynamic_cast<PlayfieldBattleStarter*>(m_services.battle.get())) {
+        tutorials::PlayfieldTutorServices battle_tutors;
+        battle_tutors.hud = &RootHud;
+        starter->SetTutorHooks(tutorials::MakeAddTutorHook(std::move(battle_tutors)), [] {
+            ITutorController* tutorials = Game::TutorController();
+            return tutorials != nullptr && tutorials->CheckLevelEnd();
+        });
     }
     if (!m_services.lobby_windows) {
         m_services.lobby_windows = std::make_unique<GameLobbyWindows>();
@@ -358,6 +369,9 @@ Game::~Game() {
     m_player_context->SetQueryManager(nullptr);
     m_player_context->SetRoot(nullptr);
     m_player_context->SetWindows(nullptr);
+    if (m_player_context->Tutorials() == dynamic_cast<player::ITutorialState*>(m_services.tutorials.get())) {
+        m_player_context->SetTutorials(nullptr);
+    }
 }
 
 // What the advertising partners reach of the game; each piece looks its service up when it runs, since the sound
@@ -1080,6 +1094,7 @@ void Game::CheckConsent() {
 
 void Game::OnStartReload() {
     m_is_loaded.SetValue(false);
+    m_services.tutorials->OnReload();
     if (m_loading_promise.IsPending()) {
         m_loading_promise.Reject(engine::Error("Reload", "the game reloads"));
     }

@@ -507,6 +507,7 @@ private:
     // The server answers' hooks into the phone services.
     std::unique_ptr<player::IMobileHooks> m_mobile_hooks;
     std::unique_ptr<GameSocialConnector> m_social_connector;
+
     std::unique_ptr<engine::sdk::FakePushAnalyticsSdk> m_push_sdk =
         std::make_unique<engine::sdk::FakePushAnalyticsSdk>();
     // The attribution and product-analytics SDKs and the tracking question of this build: recording fakes.

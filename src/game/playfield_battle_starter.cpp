@@ -17,6 +17,13 @@ PlayfieldBattleStarter::PlayfieldBattleStarter(std::uint64_t seed) : m_random(se
 
 PlayfieldBattleStarter::~PlayfieldBattleStarter() = default;
 
+void PlayfieldBattleStarter::SetTutorHooks(
+    std::function<battle::PlayfieldTutorControllerBase&(battle::PlayfieldView&, int)> add_tutor,
+    std::function<bool()> check_level_end) {
+    m_add_tutor = std::move(add_tutor);
+    m_check_level_end = std::move(check_level_end);
+}
+
 engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     (void)tutor_step;
     Game* root = Game::Instance();
@@ -58,6 +65,8 @@ engine::Promise<void> PlayfieldBattleStarter::StartGame(int32_t tutor_step) {
     context.event_log = &m_log;
     context.screen_resized = &root->OnScreenResize();
     m_rules.Install(context.hooks);
+    context.hooks.add_tutor = m_add_tutor;
+    context.hooks.check_level_end = m_check_level_end;
     if (ConfigureContext) {
         ConfigureContext(context);
     }

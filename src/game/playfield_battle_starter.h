@@ -13,6 +13,8 @@
 namespace battle {
 struct BattleContext;
 class IBattleServer;
+class PlayfieldTutorControllerBase;
+class PlayfieldView;
 } // namespace battle
 
 namespace game {
@@ -36,6 +38,10 @@ public:
     match::MatchRules& Rules() { return m_rules; }
     // Called with the context before each battle starts (a program or test adds its own services).
     std::function<void(battle::BattleContext&)> ConfigureContext;
+    // The tutorials' two hooks of every battle: the script of a tutorial battle, and the lobby tutorials asked after
+    // a normal one.
+    void SetTutorHooks(std::function<battle::PlayfieldTutorControllerBase&(battle::PlayfieldView&, int)> add_tutor,
+                       std::function<bool()> check_level_end);
 
 private:
     engine::Random m_random;
@@ -44,6 +50,8 @@ private:
     battle::BattleEventLog m_log;
     std::unique_ptr<battle::IBattleServer> m_server;
     bool m_registered = false;
+    std::function<battle::PlayfieldTutorControllerBase&(battle::PlayfieldView&, int)> m_add_tutor;
+    std::function<bool()> m_check_level_end;
 };
 
 } // namespace game

@@ -120,6 +120,7 @@ QueryManager::QueryManager(engine::Engine& engine, IRequestContext& context, Que
 }
 
 QueryManager::~QueryManager() {
+    m_release_watch.Dispose();
     m_engine.RemoveStageCallback(m_frame_callback);
     m_life.reset();
     if (m_in_process) {
@@ -505,6 +506,16 @@ void QueryManager::ShowWindow(QueryErrorType type, const std::string& message, i
             }
         }
         m_locks_lifted = true;
+        if (m_release_watch.IsDisposed()) {
+            m_release_watch = m_locker->OnRelease().Subscribe([this](const core::Locker::Release& release) {
+                if (release.all) {
+                    std::erase(m_saved_locks, release.key);
+                } else if (auto found = std::find(m_saved_locks.begin(), m_saved_locks.end(), release.key);
+                           found != m_saved_locks.end()) {
+                    m_saved_locks.erase(found);
+                }
+            });
+        }
         m_locker->ClearAllLocks();
     }
 
@@ -567,6 +578,7 @@ void QueryManager::RestoreLocks() {
         return;
     }
     m_locks_lifted = false;
+    m_release_watch.Dispose();
     std::vector<std::string> keys = std::move(m_saved_locks);
     m_saved_locks.clear();
     for (const BundlePtr& bundle : m_queue) {

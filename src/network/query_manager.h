@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log_uploader.h"
+#include "engine/disposable.h"
 #include "engine/error.h"
 #include "engine/http_client.h"
 #include "engine/promise.h"
@@ -229,6 +230,8 @@ private:
 
     bool m_locks_lifted = false;
     std::vector<std::string> m_saved_locks;
+    // While the locks are lifted: a holder's release drops its stashed hold, so the close does not take it again.
+    engine::Disposable m_release_watch;
     uint64_t m_window_generation = 0;
 
     int m_frame_callback = 0;

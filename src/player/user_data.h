@@ -141,6 +141,12 @@ public:
     const engine::ReadOnlyReactiveProperty<bool>& IsUnitsAvailable() const { return m_is_units_available; }
     const engine::ReadOnlyReactiveProperty<bool>& IsQuestsAvailable() const { return m_is_quests_available; }
     const engine::ReadOnlyReactiveProperty<bool>& IsRecruitAvailable() const { return m_is_recruit_available; }
+    // The lobby tutorials open each feature as they present it.
+    void SetShopAvailable(bool value) { m_is_shop_available.SetValue(value); }
+    void SetArtifactsAvailable(bool value) { m_is_artifacts_available.SetValue(value); }
+    void SetUnitsAvailable(bool value) { m_is_units_available.SetValue(value); }
+    void SetQuestsAvailable(bool value) { m_is_quests_available.SetValue(value); }
+    void SetRecruitAvailable(bool value) { m_is_recruit_available.SetValue(value); }
     const engine::ReadOnlyReactiveProperty<std::string>& Nick() const { return m_nick; }
 
     void SetFirstName(std::optional<std::string> name) { m_first_name = std::move(name); }

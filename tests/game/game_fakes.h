@@ -167,8 +167,15 @@ public:
         ++checks;
         return due;
     }
+    bool CheckLevelEnd() override {
+        ++level_end_checks;
+        return due;
+    }
+    void OnReload() override { ++reloads; }
     bool due = false;
     int checks = 0;
+    int level_end_checks = 0;
+    int reloads = 0;
 };
 
 // Forwards to another client and lets the test rewrite answers by the request they answer.

@@ -9,6 +9,7 @@
 #include "network/server_logic_exception.h"
 #include "network_fixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -168,6 +169,47 @@ TEST_F(QueryManagerTest, ResendAfterTheNoConnectionWindowIsByteIdentical) {
     EXPECT_EQ(HeldCount("other"), 1);
     EXPECT_EQ(m_loader.shows, 1);
     EXPECT_EQ(m_loader.hides, 1);
+}
+
+TEST_F(QueryManagerTest, TheErrorWindowsCloseTakesBackOnlyTheHoldsNotReleasedMeanwhile) {
+    struct Case {
+        const char* name;
+        std::function<void(core::Locker&)> meanwhile;
+        long one, two, three;
+    };
+    const Case cases[] = {
+        {"nothing released", [](core::Locker&) {}, 2, 1, 1},
+        {"one hold of a twice-held key", [](core::Locker& l) { l.Unlock(std::string("one")); }, 1, 1, 1},
+        {"every hold of a key", [](core::Locker& l) { l.UnlockAll(std::string("one")); }, 0, 1, 1},
+        {"two keys, and one never held",
+         [](core::Locker& l) {
+             l.Unlock(std::string("two"));
+             l.Unlock(std::string("three"));
+             l.Unlock(std::string("absent"));
+         },
+         2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_locker->ClearAllLocks();
+        for (const char* key : {"one", "one", "two", "three"}) {
+            m_locker->Lock(std::string(key));
+        }
+        auto outcome = Upgrade(5);
+        Fail(HttpResultKind::ConnectionError);
+        ASSERT_FALSE(m_windows.shown.empty());
+        ASSERT_TRUE(m_locker->GetAllLocks().empty());
+        c.meanwhile(*m_locker);
+
+        m_windows.CloseLatest();
+        EXPECT_EQ(HeldCount("one"), c.one);
+        EXPECT_EQ(HeldCount("two"), c.two);
+        EXPECT_EQ(HeldCount("three"), c.three);
+        EXPECT_EQ(HeldCount("absent"), 0);
+        EXPECT_EQ(RequestLocks(), 1);
+        Answer("{}");
+        EXPECT_TRUE(outcome->resolved);
+    }
 }
 
 TEST_F(QueryManagerTest, WindowComesBackWhileTheNetworkStaysUnreachable) {

@@ -1,0 +1,251 @@
+// The lobby tutorials under the running game against the stand-in: a seeded player is led through all five by
+// pressing only what a dialog or a highlight shows, and the claim and window failures leave no input lock held.
+#include "battle/playfield_view.h"
+#include "core/locker.h"
+#include "engine/widgets/canvas.h"
+#include "game/game.h"
+#include "game/game_tutorials.h"
+#include "game_fixture.h"
+#include "hud/lobby/main_screen.h"
+#include "hud/lobby/lobby_hooks.h"
+#include "player/user_data.h"
+#include "player/user_settings.h"
+#include "server/fault_injector.h"
+#include "server/player_record.h"
+#include "support/no_tutorials.h"
+#include "support/ui_driver.h"
+#include "player/player_context.h"
+#include "support/window_service_dumps.h"
+#include "tutorials/button_highlight.h"
+#include "tutorials/tutor_controller.h"
+#include "tutorials/tutor_dialog.h"
+#include "tutorials/tutor_first_wave_reward.h"
+#include "tutorials/tutor_new_element_window.h"
+#include "tutorials/tutor_quests.h"
+#include "tutorials/tutor_recruit.h"
+#include "tutorials/tutor_shop.h"
+#include "tutorials/tutor_units_upgrade.h"
+#include "tutorials/universal_tutor_screen.h"
+#include "ui/basic_button.h"
+#include "ui/windows_controller.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::Game;
+using game::LoadState;
+
+constexpr int MONEY1 = 1;
+constexpr int SCROLL = 4;
+constexpr int ARTIFACT_KEY = 12;
+constexpr int MYTHIC_UNIT = 51;
+constexpr int MYTHIC_CARD = 1051;
+constexpr int ARTIFACT_CARD = 2002;
+constexpr int MINING_GROUP = 6;
+
+// A player past the scripted battles: level 2, waves 1 and 2 of the road passed (both rewards claimable), mythic
+// unit 51 with the cards and coins of its next level, an artifact key and a mining pack that takes it, and the
+// recruit's price.
+void SeedLobbyPlayer(server::PlayerRecord& player) {
+    player.level = 2;
+    player.max_wave = 3;
+    player.units[MYTHIC_UNIT] = 1;
+    player.Add(MYTHIC_CARD, 5);
+    player.Add(MONEY1, 10000);
+    player.Add(ARTIFACT_KEY, 1);
+    player.Add(SCROLL, 20);
+    player.bank_packs[601] = {601, MINING_GROUP, 1, {{ARTIFACT_CARD, 1}}, {{ARTIFACT_KEY, 1}},
+                              std::nullopt, std::nullopt, 0, 0, 0};
+}
+
+class TutorialsRootTest : public game_test::GameFixture {
+protected:
+    TutorialsRootTest() {
+        engine.Device().screen_width = 1080;
+        engine.Device().screen_height = 1920;
+        test_support::AddWindowServiceDumps();
+    }
+    ~TutorialsRootTest() override { tutorials::TutorShop::ClearRunning(); }
+
+    void StartUp(void (*seed)(server::PlayerRecord&)) {
+        server::ServerOptions options;
+        options.seed_new_player = seed;
+        StartServer(std::move(options));
+        CreateGame();
+        ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    }
+    static tutorials::TutorController& Tutors() {
+        return dynamic_cast<game::GameTutorials&>(*Game::TutorController()).Controller();
+    }
+    template <class T> static T& Tutor() { return *Tutors().GetTutor<T>(); }
+
+    // What the tutorial shows to press now: a dialog whose text is complete, else a button lifted above the shade.
+    engine::GameObject* Shown() {
+        for (tutorials::TutorDialog* dialog : engine.FindObjectsOfType<tutorials::TutorDialog>()) {
+            if (dialog->CloseAvailable()) {
+                return &dialog->GetGameObject();
+            }
+        }
+        if (!Shaded()) {
+            return nullptr;
+        }
+        for (ui::BasicButton* button : engine.FindObjectsOfType<ui::BasicButton>()) {
+            const engine::Canvas* canvas = button->GetGameObject().GetComponent<engine::Canvas>();
+            if (canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayerName() == "Front" &&
+                canvas->SortingOrder() == tutorials::ButtonHighlight::BUTTON_CANVAS_ORDER) {
+                return &button->GetGameObject();
+            }
+        }
+        return nullptr;
+    }
+    bool Shaded() { return engine.FindObjectOfType<tutorials::UniversalTutorScreen>() != nullptr; }
+
+    // Presses what is shown until the tutorials rest: no chain runs and nothing is shown for two seconds. A
+    // window the tutorials do not point into (a reward, a level-up) is closed with the back key once nothing has
+    // been shown for a second; a battle that Play starts is lost at once (the test stands in for the player there).
+    // Or until `until` holds, when given.
+    void FollowTheTutorials(const std::function<bool()>& until = {}, int max_steps = 800) {
+        int idle = 0;
+        for (int step = 0; step < max_steps && !(idle >= 8 && Tutors().Running() == nullptr); ++step) {
+            if (until && until()) {
+                return;
+            }
+            driver.Advance(0.25);
+            if (battle::PlayfieldView* battle = game->Playfiled().Get()) {
+                if (lost.Get() != battle) {
+                    lost = engine::Handle<battle::PlayfieldView>(battle);
+                    ++battles;
+                    battle->Lose();
+                } else if (Game::Windows()->CurrentScreen().Value().Get() != nullptr) {
+                    Game::Windows()->CloseAllScreens();
+                }
+                idle = 0;
+                continue;
+            }
+            engine::GameObject* target = Shown();
+            if (target == nullptr && !engine.FindObjectsOfType<tutorials::TutorDialog>().empty()) {
+                idle = 0; // a dialog still typing
+                continue;
+            }
+            if (target == nullptr) {
+                ++idle;
+                ui::AbstractWindow* current = Game::Windows()->CurrentScreen().Value().Get();
+                if (idle >= 4 && current != nullptr && dynamic_cast<tutorials::TutorNewElementWindow*>(current) == nullptr) {
+                    driver.Back();
+                    ++backs;
+                    idle = 0;
+                }
+                continue;
+            }
+            idle = 0;
+            if (!driver.IsReachable(*target)) {
+                continue; // a request's input lock, or a window still opening
+            }
+            if (Shaded() && !shade_checked) {
+                // Under the shade nothing but the lifted button takes a tap.
+                shade_checked = true;
+                hud::HomeScreen* home = hud::CurrentMainScreen()->HomeScreen();
+                EXPECT_FALSE(driver.IsReachable(home->SettingsButton()->GetGameObject()));
+            }
+            ASSERT_TRUE(driver.Click(*target)) << driver.ScreenDump();
+            ++presses;
+        }
+    }
+    std::vector<std::string> HeldLocks() const { return Game::Locker()->GetAllLocks(); }
+
+    test_support::UiDriver driver{engine};
+    int presses = 0;
+    int battles = 0;
+    int backs = 0;
+    engine::Handle<battle::PlayfieldView> lost;
+    bool shade_checked = false;
+};
+
+TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughTheRoadAndUnitsTutorialsToPlayPressingOnlyWhatTheyShow) {
+    StartUp(&SeedLobbyPlayer);
+    // Until the battle that the units tutorial's last step (Play) starts has ended.
+    FollowTheTutorials([this] { return battles == 1 && game->Playfiled().Get() == nullptr; });
+    player::UserData& user = *Game::User();
+    EXPECT_TRUE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    EXPECT_TRUE(Tutor<tutorials::TutorUnitsUpgrade>().IsCompleted()) << "the mythic unit was upgraded";
+    EXPECT_TRUE(user.IsUnitsAvailable().Value());
+    EXPECT_FALSE(user.IsShopAvailable().Value());
+    EXPECT_TRUE(shade_checked);
+    EXPECT_EQ(battles, 1) << "the units tutorial ends on Play";
+    EXPECT_GE(presses, 12) << "a dialog and two claims, then the units tutorial's nine presses";
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+}
+
+// Only the road: its two rewards claimable.
+void SeedRoadPlayer(server::PlayerRecord& player) {
+    player.max_wave = 3;
+}
+
+TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadTutorialStartsAgain) {
+    StartUp(&SeedRoadPlayer);
+    server->InjectFault(server::Fault{server::FaultKind::ErrorText, "wave_road_reward", "No road reward", 1});
+    ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
+    ASSERT_TRUE(driver.Click(*Shown())); // the dialog
+    ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
+    ASSERT_TRUE(driver.Click(*Shown())); // the claim
+    ASSERT_TRUE(RunUntil([this] { return CountLogs("the server refused the road reward's claim") == 1; }, 600));
+    EXPECT_FALSE(Game::Locker()->IsLockedByKey(core::Locker::TUTOR_FIRST_WAVE_REWARD)) << "the refused claim";
+    EXPECT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>()) << "its final action starts it again";
+    EXPECT_FALSE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    RunFrames(120);
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+}
+
+// A player with no tutorial due at the start.
+void SeedNewPlayer(server::PlayerRecord&) {}
+
+TEST_F(TutorialsRootTest, ARefusedNewElementWindowStopsTheQuestsChainWithNothingHeldAndItsFinalActionStillRuns) {
+    StartUp(&SeedNewPlayer);
+    ASSERT_EQ(Tutors().Running(), nullptr);
+    player::UserData& user = *Game::User();
+    user.Settings()->SetShopAvailable(true);
+    user.Settings()->SetRecruitAvailable(true);
+    Game::Windows()->AddNewWindowsCreationAvailableLock("test");
+    EXPECT_TRUE(Tutors().OnLevelUp());
+    EXPECT_EQ(Tutors().Running(), nullptr) << "the chain stopped at its new-element window";
+    Game::Windows()->RemoveNewWindowsCreationAvailableLock("test");
+    EXPECT_FALSE(user.IsQuestsAvailable().Value()) << "the button was never presented";
+    EXPECT_TRUE(user.Settings()->IsQuestsAvailable()) << "the final action sets \"quests\" after a failure too";
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+    EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(TutorialsRootTest, AReloadDropsTheRunningChainAndTheKeptControllerStartsItAgain) {
+    StartUp(&SeedLobbyPlayer);
+    tutorials::TutorController* before = &Tutors();
+    ASSERT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>());
+    ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
+    game->Reload(false, true);
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(&Tutors(), before) << "the controller is kept over reloads";
+    EXPECT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>()) << "due again on the new player";
+    ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
+    EXPECT_EQ(engine.FindObjectsOfType<tutorials::TutorDialog>().size(), 1u) << "one chain, one dialog";
+}
+
+TEST_F(TutorialsRootTest, AGivenControllerStandsInForTheRealOneAndNoTutorialStateIsInstalled) {
+    server::ServerOptions options;
+    options.seed_new_player = &SeedLobbyPlayer;
+    StartServer(std::move(options));
+    game::GameServices services;
+    auto fake = std::make_unique<test_support::NoTutorials>();
+    test_support::NoTutorials& tutorials = *fake;
+    services.tutorials = std::move(fake);
+    CreateGame(std::move(services));
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    EXPECT_EQ(tutorials.Checks(), 1);
+    EXPECT_EQ(game->PlayerContext().Tutorials(), nullptr);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_FALSE(Game::User()->IsUnitsAvailable().Value()) << "nothing opens the tabs";
+}
+
+} // namespace
