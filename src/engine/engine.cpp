@@ -421,7 +421,8 @@ template <void (Component::*Hook)()> void Engine::RunHook(HookList& list) {
         Component* c = list.components[i];
         if (c != nullptr && c->IsAlive() && c->m_started && c->m_enable_called) {
             (c->*Hook)();
-            if ((c->m_lacks_hooks & list.hook) != 0) {
+            // An entry blanked meanwhile may be freed already: only one still in place is read.
+            if (list.components[i] == c && (c->m_lacks_hooks & list.hook) != 0) {
                 list.components[i] = nullptr;
                 list.has_gaps = true;
             }
