@@ -34,11 +34,12 @@ public:
     // The waiting instance returned longest ago, or a new one; activated. Null when a new one is
     // needed and the template is missing, lacks a T, or the pool's parent is gone.
     T* Rent() {
-        if (Base::Count() == 0) {
-            m_made = CreateInstanceOrNull();
-            if (!m_made) {
-                return nullptr;
-            }
+        if (T* waiting = Base::RentWaiting()) {
+            return waiting;
+        }
+        m_made = CreateInstanceOrNull();
+        if (!m_made) {
+            return nullptr;
         }
         T& rented = Base::Rent();
         m_made = nullptr;

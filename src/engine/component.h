@@ -47,9 +47,10 @@ protected:
     virtual void Start() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The defaults mark the component as not having the hook, so that the engine stops visiting it for that hook.
+    virtual void Update() { m_lacks_hooks |= UPDATE_HOOK; }
+    virtual void FixedUpdate() { m_lacks_hooks |= FIXED_UPDATE_HOOK; }
+    virtual void LateUpdate() { m_lacks_hooks |= LATE_UPDATE_HOOK; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
@@ -58,7 +59,13 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    static constexpr unsigned char UPDATE_HOOK = 1;
+    static constexpr unsigned char FIXED_UPDATE_HOOK = 2;
+    static constexpr unsigned char LATE_UPDATE_HOOK = 4;
+
     GameObject* m_game_object = nullptr;
+    // The per-frame hooks found to be the empty defaults (set on their first call).
+    unsigned char m_lacks_hooks = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enable_called = false;

@@ -52,6 +52,9 @@ Engine::~Engine() {
         }
     }
     m_components.clear();
+    for (HookList* list : {&m_update_hooks, &m_fixed_update_hooks, &m_late_update_hooks}) {
+        list->components.clear();
+    }
     m_roots.clear();
     m_http.reset();
     if (m_prefs) {
@@ -84,6 +87,9 @@ std::vector<std::unique_ptr<GameObject>>& Engine::SiblingsOf(GameObject& object)
 
 void Engine::RegisterComponent(Component& component) {
     m_components.push_back(&component);
+    for (HookList* list : {&m_update_hooks, &m_fixed_update_hooks, &m_late_update_hooks}) {
+        list->components.push_back(&component);
+    }
     SyncComponent(component);
 }
 
@@ -395,26 +401,54 @@ void Engine::Tick(double real_delta_seconds) {
     RunFixedSteps();
     RunStage(FrameStage::Input);
 
-    for (size_t i = 0, n = m_components.size(); i < n; ++i) {
-        Component* c = m_components[i];
-        if (c->IsAlive() && c->m_started && c->m_enable_called) {
-            c->Update();
-        }
-    }
+    RunHook<&Component::Update>(m_update_hooks);
     m_streams->Tick();
     RunStage(FrameStage::AfterUpdate);
     RunRoutines();
     RunStage(FrameStage::Tweens);
-    for (size_t i = 0, n = m_components.size(); i < n; ++i) {
-        Component* c = m_components[i];
-        if (c->IsAlive() && c->m_started && c->m_enable_called) {
-            c->LateUpdate();
-        }
-    }
+    RunHook<&Component::LateUpdate>(m_late_update_hooks);
     RunStage(FrameStage::LateTweens);
     RunStage(FrameStage::EndOfFrame);
     FreeDestroyed();
     m_input.BeginFrame();
+}
+
+template <void (Component::*Hook)()> void Engine::RunHook(HookList& list) {
+    ++m_hook_walks;
+    // By index, and only the entries there at the start: a hook may add components (they wait for the next walk),
+    // and nothing shortens the list while a walk runs.
+    for (size_t i = 0, n = list.components.size(); i < n; ++i) {
+        Component* c = list.components[i];
+        if (c != nullptr && c->IsAlive() && c->m_started && c->m_enable_called) {
+            (c->*Hook)();
+            // An entry blanked meanwhile may be freed already: only one still in place is read.
+            if (list.components[i] == c && (c->m_lacks_hooks & list.hook) != 0) {
+                list.components[i] = nullptr;
+                list.has_gaps = true;
+            }
+        }
+    }
+    if (--m_hook_walks == 0 && list.has_gaps) {
+        std::erase(list.components, nullptr);
+        list.has_gaps = false;
+    }
+}
+
+void Engine::DropFromHookLists(bool (*dead)(const Component*)) {
+    for (HookList* list : {&m_update_hooks, &m_fixed_update_hooks, &m_late_update_hooks}) {
+        if (m_hook_walks > 0) {
+            // A walk below reads the list by index: blank the entries and leave the dropping to it.
+            for (Component*& c : list->components) {
+                if (c != nullptr && dead(c)) {
+                    c = nullptr;
+                    list->has_gaps = true;
+                }
+            }
+        } else {
+            std::erase_if(list->components, [dead](Component* c) { return c == nullptr || dead(c); });
+            list->has_gaps = false;
+        }
+    }
 }
 
 void Engine::RunPendingStarts() {
@@ -454,12 +488,7 @@ void Engine::RunFixedSteps() {
         m_fixed_accumulator -= step;
         m_time.fixed_time += step;
         RunStage(FrameStage::FixedStep);
-        for (size_t i = 0, n = m_components.size(); i < n; ++i) {
-            Component* c = m_components[i];
-            if (c->IsAlive() && c->m_started && c->m_enable_called) {
-                c->FixedUpdate();
-            }
-        }
+        RunHook<&Component::FixedUpdate>(m_fixed_update_hooks);
     }
     if (m_fixed_accumulator < 0.0) {
         m_fixed_accumulator = 0.0;
@@ -504,7 +533,9 @@ void Engine::FreeDestroyed() {
     if (m_destroyed_objects.empty() && m_destroyed_components.empty()) {
         return;
     }
-    std::erase_if(m_components, [](Component* c) { return !c->IsAlive(); });
+    auto dead = [](const Component* c) { return !c->IsAlive(); };
+    std::erase_if(m_components, dead);
+    DropFromHookLists(dead);
 
     // The lists are swapped with kept buffers rather than moved out, so their capacity survives the frame; a free
     // run from inside this one takes the spare buffers as they are then.

@@ -175,7 +175,18 @@ private:
         Fn fn;
     };
 
+    // The components that may have one per-frame hook, in the order added. One found to have only the empty default
+    // is blanked on its first call and dropped once no walk runs; destroyed ones are dropped with the frame's frees.
+    struct HookList {
+        unsigned char hook = 0;
+        std::vector<Component*> components;
+        bool has_gaps = false;
+    };
+
     void RegisterComponent(Component& component);
+    // Calls the hook on the list's started, enabled and active components; ones added meanwhile wait for the next walk.
+    template <void (Component::*Hook)()> void RunHook(HookList& list);
+    void DropFromHookLists(bool (*dead)(const Component*));
     void SyncComponent(Component& component);
     void SyncSubtree(GameObject& object);
     static void CollectSubtree(GameObject& object, std::vector<Handle<GameObject>>& out);
@@ -201,6 +212,10 @@ private:
     double m_fixed_accumulator = 0.0;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_components; // every live component, in the order added
+    HookList m_update_hooks{Component::UPDATE_HOOK, {}, false};
+    HookList m_fixed_update_hooks{Component::FIXED_UPDATE_HOOK, {}, false};
+    HookList m_late_update_hooks{Component::LATE_UPDATE_HOOK, {}, false};
+    int m_hook_walks = 0; // hook walks running now, nested ones included
     std::vector<Handle<Component>> m_pending_start;
     std::vector<GameObject*> m_destroyed_objects;
     std::vector<Component*> m_destroyed_components;

@@ -15,17 +15,26 @@ public:
     virtual ~ObjectPool() = default;
 
     T& Rent() {
+        if (T* waiting = RentWaiting()) {
+            return *waiting;
+        }
+        T& created = CreateInstance();
+        OnBeforeRent(created);
+        return created;
+    }
+
+    // The waiting instance returned longest ago, made ready as Rent does, or null when none is waiting. Instances
+    // destroyed while waiting are dropped on the way, so a rent costs no walk over the queue.
+    T* RentWaiting() {
         while (!m_waiting.empty()) {
             Handle<T> handle = m_waiting.front();
             m_waiting.pop_front();
             if (T* instance = handle.Get()) {
                 OnBeforeRent(*instance);
-                return *instance;
+                return instance;
             }
         }
-        T& created = CreateInstance();
-        OnBeforeRent(created);
-        return created;
+        return nullptr;
     }
 
     void Return(T& instance) {
@@ -55,7 +64,7 @@ public:
 
     // Makes instances until count are waiting.
     void Preload(size_t count) {
-        while (Count() < count) {
+        for (size_t waiting = Count(); waiting < count; ++waiting) {
             T& created = CreateInstance();
             OnBeforeReturn(created);
             m_waiting.emplace_back(&created);

@@ -775,6 +775,9 @@ Tween& Tween::SetUpdate(UpdateType type, bool ignore_time_scale) {
 Tween& Tween::SetLink(GameObject& object) {
     if (m_core) {
         m_core->SetLink(object);
+        if (auto index = m_core->LinkIndex().lock()) {
+            index->Add(object, m_core);
+        }
     }
     return *this;
 }

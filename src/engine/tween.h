@@ -3,6 +3,7 @@
 #include "engine/ease.h"
 #include "engine/math_types.h"
 #include "engine/object.h"
+#include "engine/tween_link_index.h"
 
 #include <array>
 #include <cstdint>
@@ -65,6 +66,13 @@ public:
     void SetIgnoreTimeScale(bool ignore) { m_ignore_time_scale = ignore; }
     void SetUpdateType(UpdateType type) { m_update_type = type; }
     void SetLink(GameObject& object);
+    // The index of the manager that plays this tween, told of every link; and the tween's place in its play order.
+    void JoinManager(std::weak_ptr<TweenLinkIndex> index, uint64_t order) {
+        m_link_index = std::move(index);
+        m_order = order;
+    }
+    const std::weak_ptr<TweenLinkIndex>& LinkIndex() const { return m_link_index; }
+    uint64_t Order() const { return m_order; }
     void SetTarget(const void* target) { m_target = target; }
     void SetAutoKill(bool auto_kill) { m_auto_kill = auto_kill; }
     void SetRelative(bool relative);
@@ -190,6 +198,8 @@ private:
 
     const void* m_target = nullptr;
     Handle<GameObject> m_link;
+    std::weak_ptr<TweenLinkIndex> m_link_index;
+    uint64_t m_order = 0;
     // Set while in a live sequence; only ever compared, never followed after the sequence is gone.
     TweenCore* m_parent = nullptr;
     int m_int_id = 0;

@@ -331,7 +331,8 @@ template <class Core, class... Args> std::shared_ptr<TweenCore> DeadCore(Args&&.
 
 } // namespace
 
-TweenManager::TweenManager(Engine& engine) : m_engine(engine) {
+TweenManager::TweenManager(Engine& engine)
+    : m_engine(engine), m_link_index(std::make_shared<detail::TweenLinkIndex>()) {
     m_stage_callback = m_engine.AddStageCallback(FrameStage::Tweens, [this] { Update(UpdateType::Normal); });
     m_late_stage_callback = m_engine.AddStageCallback(FrameStage::LateTweens, [this] { Update(UpdateType::Late); });
 }
@@ -354,6 +355,10 @@ TweenManager::CorePtr TweenManager::Add(CorePtr core) {
     if (m_shut_down) {
         core->KillSilently();
         return core;
+    }
+    core->JoinManager(m_link_index, m_next_order++);
+    if (GameObject* linked = core->LinkedObject()) {
+        m_link_index->Add(*linked, core);
     }
     m_tweens.push_back(core);
     return core;
@@ -576,13 +581,41 @@ int TweenManager::KillLinkedTo(const GameObject& object) {
     if (m_shut_down) {
         return 0;
     }
-    std::vector<CorePtr> found;
-    for (const auto& core : m_tweens) {
-        if (!core->IsNested()) {
-            CollectLinked(core, object, found);
+    // The linked tweens of the object and its descendants, from the index rather than a walk over every live tween.
+    std::vector<CorePtr> found = std::move(m_linked);
+    found.clear();
+    m_linked_walk.clear();
+    m_linked_walk.push_back(&object);
+    while (!m_linked_walk.empty()) {
+        const GameObject* current = m_linked_walk.back();
+        m_linked_walk.pop_back();
+        m_link_index->Take(*current, found);
+        for (size_t i = 0, n = current->ChildCount(); i < n; ++i) {
+            m_linked_walk.push_back(current->Child(i));
         }
     }
-    return found.empty() ? 0 : KillCollected(found, false);
+    int killed = 0;
+    if (!found.empty()) {
+        if (std::any_of(found.begin(), found.end(), [](const CorePtr& core) { return core->IsNested(); })) {
+            // One sits in a sequence: the sequences decide what goes (a linked one whole), so search them all, in
+            // play order.
+            found.clear();
+            for (const auto& core : m_tweens) {
+                if (!core->IsNested()) {
+                    CollectLinked(core, object, found);
+                }
+            }
+        } else {
+            // Killed in play order, as a walk over the live tweens would find them.
+            std::sort(found.begin(), found.end(),
+                      [](const CorePtr& a, const CorePtr& b) { return a->Order() < b->Order(); });
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+        }
+        killed = KillCollected(found, false);
+    }
+    found.clear();
+    m_linked = std::move(found);
+    return killed;
 }
 
 void TweenManager::KillAll(bool complete) {
@@ -617,6 +650,7 @@ bool TweenManager::IsTweening(const void* target) const {
 
 void TweenManager::Shutdown() {
     m_shut_down = true;
+    m_link_index->Clear();
     for (const auto& core : m_tweens) {
         core->KillSilently();
     }

@@ -4,6 +4,7 @@
 #include "engine/tween.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ private:
 
     Engine& m_engine;
     std::vector<CorePtr> m_tweens;
+    // Shared with the tweens (weakly), which report their links to it.
+    std::shared_ptr<detail::TweenLinkIndex> m_link_index;
+    uint64_t m_next_order = 1;
+    // KillLinkedTo's buffers, kept so that a destroy allocates nothing once they have grown.
+    std::vector<CorePtr> m_linked;
+    std::vector<const GameObject*> m_linked_walk;
     int m_stage_callback = 0;
     int m_late_stage_callback = 0;
     bool m_updating = false;

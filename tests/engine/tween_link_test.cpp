@@ -118,4 +118,43 @@ TEST_F(TweenLinkTest, KillCallbackMayDestroyTheSameObjectOrStartTweensWithoutHar
     EXPECT_EQ(b, 0.0f);
 }
 
+TEST_F(TweenLinkTest, LinkedTweensDieInTheOrderTheyWereMadeWhereverTheyHang) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& child = engine.CreateObject("child", &root);
+    GameObject& grandchild = engine.CreateObject("grandchild", &child);
+    GameObject& elsewhere = engine.CreateObject("elsewhere");
+    float v[6] = {};
+    Linear(&v[0]).SetLink(grandchild).OnKill([this] { log.push_back("grandchild"); });
+    Linear(&v[1]).SetLink(root).OnKill([this] { log.push_back("root"); });
+    // Linked twice to one object: killed once. Moved to another object: dies with that one only.
+    Linear(&v[2]).SetLink(child).SetLink(child).OnKill([this] { log.push_back("child"); });
+    Linear(&v[3]).SetLink(root).SetLink(elsewhere).OnKill([this] { log.push_back("moved away"); });
+    Linear(&v[4]).SetLink(elsewhere).SetLink(grandchild).OnKill([this] { log.push_back("moved in"); });
+    Linear(&v[5]).SetLink(root).OnKill([this] { log.push_back("root again"); });
+    engine.Tick(FRAME);
+    engine.Destroy(root);
+    EXPECT_EQ(log, (Log{"grandchild", "root", "child", "moved in", "root again"}));
+    engine.Destroy(elsewhere);
+    EXPECT_EQ(log.back(), "moved away");
+}
+
+TEST_F(TweenLinkTest, LinkedTweensInsideSequencesDieInTimelineOrderAmongTheOthers) {
+    GameObject& object = engine.CreateObject("o");
+    float v[5] = {};
+    Linear(&v[0]).SetLink(object).OnKill([this] { log.push_back("first"); });
+    Sequence plain = engine.Tweens().CreateSequence();
+    plain.Append(Linear(&v[1]));
+    plain.Append(Linear(&v[2]).SetLink(object).OnKill([this] { log.push_back("in a sequence"); }));
+    Linear(&v[3]).SetLink(object).OnKill([this] { log.push_back("last"); });
+    // A linked sequence goes whole, its own linked child with it.
+    Sequence linked = engine.Tweens().CreateSequence();
+    linked.Append(Linear(&v[4]).SetLink(object));
+    linked.SetLink(object).OnKill([this] { log.push_back("linked sequence"); });
+    engine.Tick(FRAME);
+    engine.Destroy(object);
+    EXPECT_EQ(log, (Log{"first", "in a sequence", "last", "linked sequence"}));
+    EXPECT_TRUE(plain.IsActive());
+    EXPECT_FALSE(linked.IsActive());
+}
+
 } // namespace

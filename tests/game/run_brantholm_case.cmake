@@ -10,7 +10,8 @@
 #   replay_full   a replay log that cannot be written is named with the reason, exit 1
 #   seed          the battle of --seed SEED clears two boss waves or more and is lost before the default cap, and
 #                 the auto-pilot answers the artifact wheel in its window; its waves and the windows answered go
-#                 to SEED_DIR for the median case
+#                 to SEED_DIR for the median case; with PINNED_EVENT_LOG its event log must be exactly that one
+#                 ("N lines, hash H")
 #   seed_median   the median of the seeds' waves reached is 20 or more, and some seed's boss reward was answered in
 #                 its window (a side at its unit limit is offered none)
 #   broken_data   a copy of the sample data with a broken value: each issue printed, no battle, exit 1
@@ -88,6 +89,13 @@ elseif(CASE STREQUAL "seed")
     string(REGEX MATCH "windows answered: [^\n]*" answered "${out}")
     if(NOT "${answered}" MATCHES "ArtifactWheelWindow: (close|advert spin)")
         message(FATAL_ERROR "seed ${SEED}: the wheel was not answered in its window\n${out}")
+    endif()
+    if(PINNED_EVENT_LOG)
+        string(REGEX MATCH "event log: ([0-9]+ lines, hash [0-9a-f]+)" event_log "${out}")
+        if(NOT CMAKE_MATCH_1 STREQUAL PINNED_EVENT_LOG)
+            message(FATAL_ERROR "seed ${SEED}: the event log is \"${CMAKE_MATCH_1}\", pinned as \"${PINNED_EVENT_LOG}\": "
+                                "the same seed no longer gives the same battle\n${out}")
+        endif()
     endif()
     file(MAKE_DIRECTORY "${SEED_DIR}")
     file(WRITE "${SEED_DIR}/answered_${SEED}" "${answered}")
