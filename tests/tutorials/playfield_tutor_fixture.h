@@ -56,6 +56,11 @@ public:
         tutorials::SetRoot(tutor_root.get());
     }
     ~PlayfieldTutorTest() override {
+        // A script's clean-up runs when its battle goes and asks this fixture for the HUD: the battle goes while the
+        // fixture is whole, not in a base's destructor.
+        holder.Set(nullptr);
+        engine.UnloadScene();
+        engine.RunFrames(1);
         tutorials::SetRoot(nullptr);
         windows::SetRoot(nullptr);
     }
