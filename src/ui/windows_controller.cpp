@@ -213,10 +213,11 @@ void WindowsController::CloseAllScreens(const std::string& tag) {
             window->Close();
         }
     }
-    m_window_closed_all.OnNext(nullptr);
-    // A window opened by a close handler meanwhile stays current.
+    // A window opened by a close handler meanwhile stays current. The current window is settled before the
+    // all-closed event, so that whoever it wakes (and asks whether all are closed) reads the new state.
     ClearEmptyScreensIfAny();
     SetCurrent(m_stack.empty() ? nullptr : m_stack.back().Get());
+    m_window_closed_all.OnNext(nullptr);
 }
 
 engine::Promise<void> WindowsController::CloseAllScreensPromise(const std::string& tag, bool force) {
@@ -237,10 +238,11 @@ engine::Promise<void> WindowsController::CloseAllScreensPromise(const std::strin
             window->CloseWhenCan();
         }
     }
-    m_window_closed_all.OnNext(nullptr);
-    // A window opened by a close handler meanwhile stays current.
+    // A window opened by a close handler meanwhile stays current. The current window is settled before the
+    // all-closed event, so that whoever it wakes (and asks whether all are closed) reads the new state.
     ClearEmptyScreensIfAny();
     SetCurrent(m_stack.empty() ? nullptr : m_stack.back().Get());
+    m_window_closed_all.OnNext(nullptr);
     return engine::Promise<void>::All(std::move(closes));
 }
 

@@ -86,7 +86,16 @@ engine::Promise<void> DropController::ShowClaimed(const std::vector<static_data:
     if (item_counts == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    const std::vector<static_data::ItemCount> unique = static_data::ItemCountExtension::GetUniqueItemCounts(*item_counts);
+    std::vector<static_data::ItemCount> unique = static_data::ItemCountExtension::GetUniqueItemCounts(*item_counts);
+    // A server answer's counts come unbound to the game data: bound here, an artifact card shows as a card (and
+    // with its icon), not as a plain item of no known kind.
+    if (const static_data::StaticData* data = m_player.Static()) {
+        for (static_data::ItemCount& entry : unique) {
+            if (entry.Static() == nullptr) {
+                entry.Bind(*data);
+            }
+        }
+    }
     auto mythic = std::make_shared<std::vector<static_data::ItemCount>>();
     auto common = std::make_shared<std::vector<static_data::ItemCount>>();
     auto artifacts = std::make_shared<std::vector<static_data::ItemCount>>();

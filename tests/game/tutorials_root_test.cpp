@@ -165,7 +165,7 @@ protected:
     bool shade_checked = false;
 };
 
-TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughTheRoadAndUnitsTutorialsToPlayPressingOnlyWhatTheyShow) {
+TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughAllFiveLobbyTutorialsPressingOnlyWhatTheyShow) {
     StartUp(&SeedLobbyPlayer);
     // Until the battle that the units tutorial's last step (Play) starts has ended.
     FollowTheTutorials([this] { return battles == 1 && game->Playfiled().Get() == nullptr; });
@@ -177,6 +177,27 @@ TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughTheRoadAndUnitsTutorialsToPla
     EXPECT_TRUE(shade_checked);
     EXPECT_EQ(battles, 1) << "the units tutorial ends on Play";
     EXPECT_GE(presses, 12) << "a dialog and two claims, then the units tutorial's nine presses";
+
+    // That battle's level end leads into the shop and artifacts; each later tutorial waits for the next level end,
+    // so the player plays on from the home page.
+    FollowTheTutorials();
+    EXPECT_TRUE(Tutor<tutorials::TutorShop>().IsCompleted());
+    EXPECT_FALSE(tutorials::TutorShop::IsRunning());
+    EXPECT_TRUE(user.IsShopAvailable().Value());
+    EXPECT_TRUE(user.IsArtifactsAvailable().Value());
+    for (int play = 0; play < 4 && !Tutor<tutorials::TutorQuests>().IsCompleted(); ++play) {
+        hud::HomeScreen* home = hud::CurrentMainScreen()->HomeScreen();
+        ASSERT_TRUE(driver.Click(home->PlayButton()->GetGameObject())) << driver.ScreenDump();
+        FollowTheTutorials();
+    }
+    EXPECT_TRUE(Tutor<tutorials::TutorRecruit>().IsCompleted());
+    EXPECT_TRUE(Tutor<tutorials::TutorQuests>().IsCompleted());
+    EXPECT_TRUE(user.IsRecruitAvailable().Value());
+    EXPECT_TRUE(user.IsQuestsAvailable().Value());
+    EXPECT_EQ(battles, 3) << "the shop after the first level end, the recruit and the quests after one each";
+    EXPECT_EQ(Tutors().Running(), nullptr);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Game::Windows()->CurrentScreen().Value().Get(), nullptr) << "no screen stuck";
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
 }
 

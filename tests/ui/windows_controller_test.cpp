@@ -7,8 +7,10 @@
 #include "ui/assets_window_templates.h"
 #include "window_fixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui_test {
@@ -188,6 +190,31 @@ TEST_F(WindowsControllerTest, ClosingTheOnlyWindowRaisesClosedAllWithIt) {
     EXPECT_EQ(Current(), nullptr);
     EXPECT_TRUE(all_closed.IsResolved());
     EXPECT_TRUE(controller->WhenAllClosed().IsResolved());
+}
+
+// Whoever the all-closed event wakes reads the settled state: nothing current, and a second wait for all closed is
+// over at once (a tutorial step that waits for all windows to close, started by that event, must not wait for good).
+TEST_F(WindowsControllerTest, AWaiterWokenByClosedAllSeesNoCurrentWindowWhicheverWayTheyClosed) {
+    const std::vector<std::pair<std::string, std::function<void(ui::WindowsController&, AbstractWindow&)>>> ways = {
+        {"close all", [](ui::WindowsController& c, AbstractWindow&) { c.CloseAllScreens(); }},
+        {"close all promise", [](ui::WindowsController& c, AbstractWindow&) { c.CloseAllScreensPromise("", false); }},
+        {"close top", [](ui::WindowsController& c, AbstractWindow&) { c.CloseTopScreen(); }},
+        {"close itself", [](ui::WindowsController&, AbstractWindow& w) { w.Close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        WindowA* a = Open<WindowA>();
+        AbstractWindow* current_seen = a;
+        engine::Promise<void> second;
+        controller->WhenAllClosed().Then([&] {
+            current_seen = Current();
+            second = controller->WhenAllClosed();
+        });
+        close(*controller, *a);
+        Frames(2);
+        EXPECT_EQ(current_seen, nullptr);
+        EXPECT_TRUE(second.IsResolved());
+    }
 }
 
 TEST_F(WindowsControllerTest, DestroyedWindowsStayCountedUntilTheTopIsRead) {

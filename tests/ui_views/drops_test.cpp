@@ -130,6 +130,19 @@ TEST_F(DropsTest, ManyCardsOpenTheManyWindow) {
     EXPECT_EQ(drops->FloatingCount(), 0u) << "nothing but unit cards flies nothing";
 }
 
+// A server answer's counts arrive unbound to the game data: a card among them still shows as a card.
+TEST_F(DropsTest, UnboundCountsOfAnAnswerShowByTheirItemsKind) {
+    const std::vector<static_data::ItemCount> counts = {static_data::ItemCount(CARD_ARTIFACT_1, 1),
+                                                        static_data::ItemCount(MONEY1, 5)};
+    ASSERT_EQ(counts.front().Static(), nullptr);
+    drops->ShowClaimed(&counts).Done();
+    EXPECT_EQ(claimed.opened, (std::vector<std::string>{"one " + std::to_string(CARD_ARTIFACT_1)}));
+    claimed.CloseLast();
+    EXPECT_EQ(claimed.opened.back(), "items 1");
+    claimed.CloseLast();
+    EXPECT_EQ(drops->GetDroppedItemsCount(Item(MONEY1)), 5.0f);
+}
+
 TEST_F(DropsTest, RefusedWindowEndsTheChainAndNothingFlies) {
     claimed.refuse = "one";
     const std::vector<static_data::ItemCount> counts = {Count(CARD_UNIT_11, 1), Count(MONEY1, 5)};
