@@ -179,7 +179,13 @@ TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughAllFiveLobbyTutorialsPressing
     EXPECT_GE(presses, 12) << "a dialog and two claims, then the units tutorial's nine presses";
 
     // That battle's level end leads into the shop and artifacts; each later tutorial waits for the next level end,
-    // so the player plays on from the home page.
+    // so the player plays on from the home page. The "shop" setting is set before the shop tab is pointed at.
+    FollowTheTutorials([this] {
+        hud::MainScreen* lobby = hud::CurrentMainScreen();
+        return lobby != nullptr && lobby->TabShop() != nullptr && Shown() == &lobby->TabShop()->GetGameObject();
+    });
+    EXPECT_TRUE(user.Settings()->IsShopAvailable()) << "set before the shop tab is pressed";
+    EXPECT_FALSE(Tutor<tutorials::TutorShop>().NeedTutor()) << "a reload now would not start the shop again";
     FollowTheTutorials();
     EXPECT_TRUE(Tutor<tutorials::TutorShop>().IsCompleted());
     EXPECT_FALSE(tutorials::TutorShop::IsRunning());
@@ -221,24 +227,48 @@ TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadT
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
 }
 
-// A player with no tutorial due at the start.
-void SeedNewPlayer(server::PlayerRecord&) {}
+// A new player with the recruit's price.
+void SeedPlayerWithScrolls(server::PlayerRecord& player) {
+    player.Add(SCROLL, 20);
+}
 
-TEST_F(TutorialsRootTest, ARefusedNewElementWindowStopsTheQuestsChainWithNothingHeldAndItsFinalActionStillRuns) {
-    StartUp(&SeedNewPlayer);
+// The recruit and the quests tutorials open with a new-element window; refused (the window service takes no new
+// window), the chain stops there, holds nothing, and its final action still sets the tutorial's setting, so that
+// it is not due again; the feature's button was never presented, so its flag stays down.
+struct RefusedChain {
+    const char* name;
+    bool recruit_done; // the recruit before it, for the quests
+    bool (player::UserSettings::*setting)() const;
+    const engine::ReadOnlyReactiveProperty<bool>& (player::UserData::*available)() const;
+};
+
+class RefusedNewElementTest : public TutorialsRootTest, public ::testing::WithParamInterface<RefusedChain> {};
+
+TEST_P(RefusedNewElementTest, ARefusedNewElementWindowStopsTheChainWithNothingHeldAndItsFinalActionStillRuns) {
+    const RefusedChain& chain = GetParam();
+    StartUp(&SeedPlayerWithScrolls);
     ASSERT_EQ(Tutors().Running(), nullptr);
     player::UserData& user = *Game::User();
     user.Settings()->SetShopAvailable(true);
-    user.Settings()->SetRecruitAvailable(true);
+    user.Settings()->SetRecruitAvailable(chain.recruit_done);
+    ASSERT_FALSE((user.Settings()->*chain.setting)());
     Game::Windows()->AddNewWindowsCreationAvailableLock("test");
     EXPECT_TRUE(Tutors().OnLevelUp());
     EXPECT_EQ(Tutors().Running(), nullptr) << "the chain stopped at its new-element window";
     Game::Windows()->RemoveNewWindowsCreationAvailableLock("test");
-    EXPECT_FALSE(user.IsQuestsAvailable().Value()) << "the button was never presented";
-    EXPECT_TRUE(user.Settings()->IsQuestsAvailable()) << "the final action sets \"quests\" after a failure too";
+    EXPECT_FALSE((user.*chain.available)().Value()) << "the button was never presented";
+    EXPECT_TRUE((user.Settings()->*chain.setting)()) << "the final action sets it after a failure too";
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
     EXPECT_EQ(Shown(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RecruitAndQuests, RefusedNewElementTest,
+    ::testing::Values(RefusedChain{"recruit", false, &player::UserSettings::IsRecruitAvailable,
+                                   &player::UserData::IsRecruitAvailable},
+                      RefusedChain{"quests", true, &player::UserSettings::IsQuestsAvailable,
+                                   &player::UserData::IsQuestsAvailable}),
+    [](const ::testing::TestParamInfo<RefusedChain>& param) { return std::string(param.param.name); });
 
 TEST_F(TutorialsRootTest, AReloadDropsTheRunningChainAndTheKeptControllerStartsItAgain) {
     StartUp(&SeedLobbyPlayer);

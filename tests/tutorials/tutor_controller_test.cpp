@@ -8,6 +8,8 @@
 #include "tutorials/tutor_recruit.h"
 #include "tutorials/tutor_shop.h"
 #include "tutorials/tutor_units_upgrade.h"
+#include "tutorials/universal_tutor_screen.h"
+#include "hud/lobby/main_screen.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -183,6 +185,21 @@ TEST_F(TutorControllerTest, ARunningChainKeepsTheHooksFromStartingAnotherUntilAR
     EXPECT_EQ(tutors->Running(), nullptr) << "the dropped chain does not go on";
     EXPECT_EQ(hud->Locker()->GetAllLocks(), std::vector<std::string>{});
     EXPECT_EQ(Due(), "TutorFirstWaveReward") << "the hooks start tutorials again";
+}
+
+// The artifacts page lists every artifact, owned or not; with none owned the shop tutorial's press has nothing to
+// point at: the step rejects (its chain stops) with no shade, highlight or lock left behind. (The press of an
+// owned card is followed through the running game.)
+TEST_F(TutorControllerTest, TheShopTutorialsArtifactStepRejectsWhenNoArtifactIsOwned) {
+    Build();
+    Lobby()->SelectTab(hud::MainScreen::TAB_ARTIFACTS, false);
+    ASSERT_EQ(Lobby()->ArtifactsScreen()->Artifacts().size(), 2u);
+    engine::Promise<void> none = Tutor<tutorials::TutorShop>().ToArtifact();
+    ASSERT_TRUE(driver.Settle());
+    ASSERT_TRUE(none.IsRejected());
+    EXPECT_NE(none.GetError().ToString().find("no card of an owned artifact"), std::string::npos);
+    EXPECT_EQ(engine.FindObjectOfType<tutorials::UniversalTutorScreen>(), nullptr);
+    EXPECT_EQ(hud->Locker()->GetAllLocks(), std::vector<std::string>{});
 }
 
 TEST_F(TutorControllerTest, WaitWindowOpenTakesAnOpenWindowAtOnceAndOtherwiseOnlyItsOwnType) {
