@@ -193,6 +193,11 @@ void WaveController::SpawnWaveMonster() {
     if (MonstersPath* path = m_playfield->Player().Path()) {
         SpawnMonster(*path, *monster);
     }
+    // A scripted tutorial battle has no partner playing (no bot, no units): monsters on the partner's path would
+    // never die, and the script, which ends the battle once the last wave has no monster alive, would never end.
+    if (m_playfield->IsTutor()) {
+        return;
+    }
     if (MonstersPath* path = m_playfield->Bot().Path()) {
         SpawnMonster(*path, *monster);
     }

@@ -12,6 +12,7 @@
 #include "static_data/static_data.h"
 #include "static_data/unit.h"
 #include "static_data/wave.h"
+#include "tutorials/tutor_hand_anim.h"
 #include "tutorials/tutor_task_view.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ void PlayfieldTutorControllerBase::CleanUp() {
     }
     m_subscriptions.clear();
     TutorTaskView::Clear();
+    // A hand points at a control of the battle HUD, which outlives the battle: a lesson that ends before its hand
+    // was cleared would leave it on that control in every later battle.
+    TutorHandAnim::Clear();
 }
 
 void PlayfieldTutorControllerBase::OnMonsterDied(battle::MonsterView& monster) {

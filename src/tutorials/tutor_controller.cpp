@@ -3,6 +3,7 @@
 #include "core/game_logger.h"
 #include "hud/hud_controller.h"
 #include "hud/lobby/lobby_hooks.h"
+#include "player/user_data.h"
 #include "tutorials/tutor_first_wave_reward.h"
 #include "tutorials/tutor_quests.h"
 #include "tutorials/tutor_recruit.h"
@@ -40,6 +41,13 @@ TutorController::~TutorController() {
 
 TutorBase* TutorController::GetNeedTutor() {
     if (m_running != nullptr) {
+        return nullptr;
+    }
+    // The lobby tutorials begin once the scripted battles are over: while the stage is above 0 the next battle
+    // follows at once, and a chain started between two of them (by a level gained in the first) would shade the
+    // next battle.
+    const player::UserData* user = m_services.User();
+    if (user != nullptr && user->Tutor() > 0) {
         return nullptr;
     }
     for (const auto& tutor : m_all) {

@@ -128,6 +128,13 @@ TEST_F(PlayfieldTest, TutorialStepsPastTheScriptedBattlesStartANormalBattle) {
         EXPECT_TRUE(playfield->Inited()) << "a published playfield is always initialised";
         Steps(120);
         EXPECT_GT(playfield->Wave().MonstersCount(), 0u);
+        // The partner of a scripted battle does not play: its path stays empty, or its monsters would live for
+        // ever and the script, which ends once the last wave has none alive, would never end.
+        std::size_t on_partner_path = 0;
+        for (const battle::MonsterView* monster : playfield->Wave().Monsters()) {
+            on_partner_path += monster->Path() == playfield->Bot().Path() ? 1 : 0;
+        }
+        EXPECT_EQ(on_partner_path == 0, c.tutor);
     }
 }
 

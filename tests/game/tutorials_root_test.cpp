@@ -1,25 +1,33 @@
 // The lobby tutorials under the running game against the stand-in: a seeded player is led through all five by
 // pressing only what a dialog or a highlight shows, and the claim and window failures leave no input lock held.
+#include "battle/player_component.h"
 #include "battle/playfield_view.h"
+#include "battle/unit_position_view.h"
+#include "battle/unit_positions_view.h"
 #include "core/locker.h"
 #include "engine/widgets/canvas.h"
 #include "game/game.h"
 #include "game/game_tutorials.h"
 #include "game_fixture.h"
-#include "hud/lobby/main_screen.h"
+#include "hud/battle/in_game_content.h"
 #include "hud/lobby/lobby_hooks.h"
+#include "hud/lobby/main_screen.h"
+#include "match/tutor_rules.h"
+#include "player/player_context.h"
 #include "player/user_data.h"
 #include "player/user_settings.h"
 #include "server/fault_injector.h"
 #include "server/player_record.h"
 #include "support/no_tutorials.h"
 #include "support/ui_driver.h"
-#include "player/player_context.h"
 #include "support/window_service_dumps.h"
 #include "tutorials/button_highlight.h"
+#include "tutorials/playfield_tutor_controller1.h"
+#include "tutorials/playfield_tutor_controller_base.h"
 #include "tutorials/tutor_controller.h"
 #include "tutorials/tutor_dialog.h"
 #include "tutorials/tutor_first_wave_reward.h"
+#include "tutorials/tutor_hand_anim.h"
 #include "tutorials/tutor_new_element_window.h"
 #include "tutorials/tutor_quests.h"
 #include "tutorials/tutor_recruit.h"
@@ -27,7 +35,9 @@
 #include "tutorials/tutor_units_upgrade.h"
 #include "tutorials/universal_tutor_screen.h"
 #include "ui/basic_button.h"
+#include "ui/button_text.h"
 #include "ui/windows_controller.h"
+#include "windows/change_name_window.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,9 +81,10 @@ protected:
     }
     ~TutorialsRootTest() override { tutorials::TutorShop::ClearRunning(); }
 
-    void StartUp(void (*seed)(server::PlayerRecord&)) {
+    void StartUp(void (*seed)(server::PlayerRecord&), int tutorial_stage = 0) {
         server::ServerOptions options;
         options.seed_new_player = seed;
+        options.new_player_tutor = tutorial_stage;
         StartServer(std::move(options));
         CreateGame();
         ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
@@ -105,17 +116,21 @@ protected:
     bool Shaded() { return engine.FindObjectOfType<tutorials::UniversalTutorScreen>() != nullptr; }
 
     // Presses what is shown until the tutorials rest: no chain runs and nothing is shown for two seconds. A
-    // window the tutorials do not point into (a reward, a level-up) is closed with the back key once nothing has
-    // been shown for a second; a battle that Play starts is lost at once (the test stands in for the player there).
-    // Or until `until` holds, when given.
-    void FollowTheTutorials(const std::function<bool()>& until = {}, int max_steps = 800) {
+    // window the tutorials do not point into (a reward, a level-up, a level end) is closed with the back key once
+    // nothing has been shown for a second. A normal battle that Play starts is lost at once (the test stands in for
+    // the player there); a scripted one is played (PlayScripted). Or until `until` holds, when given.
+    void FollowTheTutorials(const std::function<bool()>& until = {}, int max_steps = 2400) {
         int idle = 0;
-        for (int step = 0; step < max_steps && !(idle >= 8 && Tutors().Running() == nullptr); ++step) {
+        for (int step = 0; step < max_steps && !(idle >= 8 && Resting()); ++step) {
             if (until && until()) {
                 return;
             }
             driver.Advance(0.25);
-            if (battle::PlayfieldView* battle = game->Playfiled().Get()) {
+            battle::PlayfieldView* battle = game->Playfiled().Get();
+            auto* script = battle != nullptr
+                               ? dynamic_cast<tutorials::PlayfieldTutorControllerBase*>(battle->TutorController())
+                               : nullptr;
+            if (battle != nullptr && script == nullptr) {
                 if (lost.Get() != battle) {
                     lost = engine::Handle<battle::PlayfieldView>(battle);
                     ++battles;
@@ -126,14 +141,24 @@ protected:
                 idle = 0;
                 continue;
             }
+            if (script != nullptr && scripted.Get() != battle) {
+                scripted = engine::Handle<battle::PlayfieldView>(battle);
+                ++scripted_battles;
+            }
             engine::GameObject* target = Shown();
             if (target == nullptr && !engine.FindObjectsOfType<tutorials::TutorDialog>().empty()) {
                 idle = 0; // a dialog still typing
                 continue;
             }
             if (target == nullptr) {
-                ++idle;
                 ui::AbstractWindow* current = Game::Windows()->CurrentScreen().Value().Get();
+                change_name_shown = change_name_shown || dynamic_cast<windows::ChangeNameWindow*>(current) != nullptr;
+                if (current == nullptr && script != nullptr) {
+                    idle = 0;
+                    PlayScripted(*battle, *script);
+                    continue;
+                }
+                ++idle;
                 if (idle >= 4 && current != nullptr && dynamic_cast<tutorials::TutorNewElementWindow*>(current) == nullptr) {
                     driver.Back();
                     ++backs;
@@ -145,7 +170,7 @@ protected:
             if (!driver.IsReachable(*target)) {
                 continue; // a request's input lock, or a window still opening
             }
-            if (Shaded() && !shade_checked) {
+            if (Shaded() && !shade_checked && battle == nullptr) {
                 // Under the shade nothing but the lifted button takes a tap.
                 shade_checked = true;
                 hud::HomeScreen* home = hud::CurrentMainScreen()->HomeScreen();
@@ -155,13 +180,68 @@ protected:
             ++presses;
         }
     }
+
+    // No lobby chain runs, and no battle, scripted or not, is on or still to come.
+    bool Resting() const {
+        return Tutors().Running() == nullptr && game->Playfiled().Get() == nullptr && Game::User()->Tutor() == 0;
+    }
+
+    // One move of the player in a scripted battle: the cells a drag hand joins, else the control a hand points at
+    // (of two hands, the one inside the panel the other opens), else free play as a player would: a summon while it
+    // adds a unit, else a merge the script allows.
+    void PlayScripted(battle::PlayfieldView& battle, tutorials::PlayfieldTutorControllerBase& script) {
+        battle::PlayerComponent& side = battle.Player();
+        if (auto* first = dynamic_cast<tutorials::PlayfieldTutorController1*>(&script)) {
+            if (first->FromPosition() != nullptr && first->ToPosition() != nullptr) {
+                ASSERT_NE(tutorials::TutorHandAnim::Instance(), nullptr) << "a drag the hand does not show";
+                side.Positions()->Drag(*first->FromPosition(), *first->ToPosition());
+                ++hand_presses;
+                return;
+            }
+        }
+        const std::vector<tutorials::TutorHandAnim*> hands = engine.FindObjectsOfType<tutorials::TutorHandAnim>();
+        if (!hands.empty()) {
+            engine::GameObject* press = nullptr;
+            for (tutorials::TutorHandAnim* hand : hands) {
+                engine::GameObject* control = hand->GetGameObject().Parent();
+                if (control != nullptr && driver.IsReachable(*control) &&
+                    (press == nullptr || hand != tutorials::TutorHandAnim::Instance())) {
+                    press = control;
+                }
+            }
+            if (press != nullptr) {
+                driver.Click(*press);
+                ++hand_presses;
+            }
+            return;
+        }
+        hud::InGameContent* content = engine.FindObjectOfType<hud::InGameContent>();
+        const std::size_t units = side.GetAllUnits().size();
+        if (content != nullptr && content->SummonButton() != nullptr &&
+            driver.IsReachable(content->SummonButton()->GetGameObject())) {
+            driver.Click(content->SummonButton()->GetGameObject());
+        }
+        if (side.GetAllUnits().size() > units) {
+            return;
+        }
+        const auto& rules = static_cast<const match::TutorRules&>(script);
+        for (const battle::UnitPositionsView::Move& move : side.Positions()->GetAvailableMoves(true)) {
+            if (rules.CanMoveFromTo(*move.first, *move.second) && side.Positions()->Drag(*move.first, *move.second)) {
+                return;
+            }
+        }
+    }
     std::vector<std::string> HeldLocks() const { return Game::Locker()->GetAllLocks(); }
 
     test_support::UiDriver driver{engine};
     int presses = 0;
     int battles = 0;
     int backs = 0;
+    int scripted_battles = 0;
+    int hand_presses = 0;
+    bool change_name_shown = false;
     engine::Handle<battle::PlayfieldView> lost;
+    engine::Handle<battle::PlayfieldView> scripted;
     bool shade_checked = false;
 };
 
@@ -202,6 +282,57 @@ TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughAllFiveLobbyTutorialsPressing
     EXPECT_TRUE(user.IsQuestsAvailable().Value());
     EXPECT_EQ(battles, 3) << "the shop after the first level end, the recruit and the quests after one each";
     EXPECT_EQ(Tutors().Running(), nullptr);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Game::Windows()->CurrentScreen().Value().Get(), nullptr) << "no screen stuck";
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+}
+
+// A new player at the first scripted battle who owns mythic unit 51 (whose recipe the third battle's script
+// completes), with what the lobby tutorials need: the cards and coins of its next level, an artifact key and a
+// mining pack that takes it, the recruit's price, and experience that the three battles take past level 1.
+constexpr int EXP = 11;
+
+void SeedNewPlayerForEveryTutorial(server::PlayerRecord& player) {
+    player.units[MYTHIC_UNIT] = 1;
+    player.Add(MYTHIC_CARD, 5);
+    player.Add(MONEY1, 10000);
+    player.Add(ARTIFACT_KEY, 1);
+    player.Add(SCROLL, 20);
+    player.Add(EXP, 60);
+    player.bank_packs[601] = {601, MINING_GROUP, 1, {{ARTIFACT_CARD, 1}}, {{ARTIFACT_KEY, 1}},
+                              std::nullopt, std::nullopt, 0, 0, 0};
+}
+
+TEST_F(TutorialsRootTest, ANewPlayerPlaysTheThreeScriptedBattlesAndIsLedThroughEveryLobbyTutorial) {
+    StartUp(&SeedNewPlayerForEveryTutorial, 1);
+    ASSERT_NE(game->Playfiled().Get(), nullptr) << "the first scripted battle starts at once";
+    player::UserData& user = *Game::User();
+    // The three battles one after another, the change-name window, then the road and units tutorials, whose last
+    // step (Play) starts a normal battle.
+    FollowTheTutorials([this] { return battles == 1 && game->Playfiled().Get() == nullptr; });
+    EXPECT_EQ(scripted_battles, 3);
+    EXPECT_EQ(user.Tutor(), 0);
+    EXPECT_TRUE(change_name_shown) << "the third battle ends with the change-name window";
+    EXPECT_GE(hand_presses, 10) << "the first battle's summons and drag, the second's gambles";
+    EXPECT_TRUE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    EXPECT_TRUE(Tutor<tutorials::TutorUnitsUpgrade>().IsCompleted());
+
+    FollowTheTutorials();
+    for (int play = 0; play < 4 && !Tutor<tutorials::TutorQuests>().IsCompleted(); ++play) {
+        hud::HomeScreen* home = hud::CurrentMainScreen()->HomeScreen();
+        ASSERT_TRUE(driver.Click(home->PlayButton()->GetGameObject())) << driver.ScreenDump();
+        FollowTheTutorials();
+    }
+    for (const auto& tutor : Tutors().AllTutors()) {
+        EXPECT_TRUE(tutor->IsCompleted()) << tutor->Name();
+    }
+    EXPECT_TRUE(user.IsUnitsAvailable().Value());
+    EXPECT_TRUE(user.IsShopAvailable().Value());
+    EXPECT_TRUE(user.IsArtifactsAvailable().Value());
+    EXPECT_TRUE(user.IsRecruitAvailable().Value());
+    EXPECT_TRUE(user.IsQuestsAvailable().Value());
+    EXPECT_EQ(Tutors().Running(), nullptr);
+    EXPECT_EQ(tutorials::TutorHandAnim::Instance(), nullptr) << "no hand left from the battles";
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(Game::Windows()->CurrentScreen().Value().Get(), nullptr) << "no screen stuck";
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
@@ -300,3 +431,4 @@ TEST_F(TutorialsRootTest, AGivenControllerStandsInForTheRealOneAndNoTutorialStat
 }
 
 } // namespace
+

@@ -180,6 +180,22 @@ TEST_F(MapHudTest, ScrollingToNoStationOrAForeignOneResolvesAtOnce) {
     EXPECT_FALSE(map.ScrollTo(Station(map, 10), 1.0f).IsResolved()) << "a station of the road scrolls";
 }
 
+// The road's view does not clip its stations: one scrolled below it passes under the Play button, which still
+// takes the press.
+TEST_F(MapHudTest, AStationScrolledUnderThePlayButtonLeavesThePressToTheButton) {
+    MapHudView& map = Open(6, 0);
+    MapHudItemView* station = Station(map, 5);
+    ASSERT_NE(station, nullptr);
+    engine::GameObject& play = Home().PlayButton()->GetGameObject();
+    engine::Transform& content = map.Scroll()->Content()->GetGameObject().GetTransform();
+    const engine::Vector3 at = station->ClaimButton()->GetGameObject().GetTransform().Position();
+    const engine::Vector3 to = play.GetTransform().Position();
+    content.SetPosition(content.Position() + engine::Vector3{to.x - at.x, to.y - at.y, 0.0f});
+    driver.Frames(1);
+    ASSERT_TRUE(station->ClaimButton()->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(driver.IsReachable(play));
+}
+
 TEST_F(MapHudTest, WithEveryRewardCollectedTheMarkerStaysAndTheMoveResolves) {
     MapHudView& map = Open(99, 15);
     const engine::Vector3 before = map.Player()->GetTransform().LocalPosition();

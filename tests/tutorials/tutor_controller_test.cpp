@@ -139,7 +139,7 @@ TEST_F(TutorControllerTest, RecruitNeedsTheShopAndThePriceAndQuestsNeedTheRecrui
     }
 }
 
-TEST_F(TutorControllerTest, TheEarliestDueTutorialOfTheListWinsAndNoneIsDueInBattle) {
+TEST_F(TutorControllerTest, TheEarliestDueTutorialOfTheListWinsAndNoneIsDueInBattleOrBeforeTheScriptedBattlesEnd) {
     ApplyUser(R"({"info": {"level": 2}, "units": {"12": 1}})");
     SetAmount(ARTIFACT_KEY, 1);
     SetAmount(lobby_test::SCROLL, 10);
@@ -149,6 +149,13 @@ TEST_F(TutorControllerTest, TheEarliestDueTutorialOfTheListWinsAndNoneIsDueInBat
     Road(23, 21);
     EXPECT_EQ(Due(), "TutorUnitsUpgrade");
     Road(22, 5);
+    EXPECT_EQ(Due(), "TutorFirstWaveReward");
+
+    // Between two scripted battles (a stage above 0) none is due either: the next battle follows at once.
+    ApplyUser(R"({"info": {"tutor": 2}})");
+    EXPECT_EQ(Due(), "none");
+    EXPECT_FALSE(tutors->OnLevelUp());
+    ApplyUser(R"({"info": {"tutor": 0}})");
     EXPECT_EQ(Due(), "TutorFirstWaveReward");
 
     in_battle = true;

@@ -238,7 +238,11 @@ HomeScreen& BuildHome(GameObject& page) {
 
     auto& home = page.AddComponent<HomeScreen>();
     home.SetParts(&play, &settings, &quests, &recruit);
-    home.SetMapHud(&BuildMap(page));
+    MapHudView& map = BuildMap(page);
+    // The road lies beneath the page's buttons: its stations scroll past the edges of its view, and one there must
+    // not take the press of the button it passes under.
+    map.GetGameObject().SetAsFirstSibling();
+    home.SetMapHud(&map);
     return home;
 }
 
