@@ -41,7 +41,15 @@ bool TutorFirstWaveReward::NeedTutor() const {
         return false;
     }
     const player::UserRoadReward* first = FirstClaimable(*user);
-    return first != nullptr && first->Wave().Number() <= MAX_WAVE_NUMBER;
+    return first != nullptr && first->Wave().Number() <= MAX_WAVE_NUMBER && !ClaimHeldBack();
+}
+
+bool TutorFirstWaveReward::ClaimHeldBack() const {
+    hud::MainScreen* screen = Services().MainScreen();
+    hud::HomeScreen* home = screen != nullptr ? screen->HomeScreen() : nullptr;
+    hud::MapHudView* map = home != nullptr ? home->MapHud() : nullptr;
+    hud::MapHudItemView* item = map != nullptr ? map->GetAvailableRewardItem() : nullptr;
+    return item != nullptr && item->ClaimButton() != nullptr && !item->ClaimButton()->GetGameObject().ActiveSelf();
 }
 
 bool TutorFirstWaveReward::IsCompleted() const {
@@ -71,6 +79,12 @@ engine::Promise<void> TutorFirstWaveReward::GetReward() {
     hud::MapHudItemView* item = map != nullptr ? map->GetAvailableRewardItem() : nullptr;
     if (item == nullptr || item->ClaimButton() == nullptr) {
         core::GameLogger::info(std::string("[") + Name() + "] no claimable road reward on the map");
+        return engine::Promise<void>::Rejected(engine::Error::None());
+    }
+    // After a refused claim the station keeps its button hidden until the road changes: a shade over it would
+    // leave the player nothing to press. The chain stops, and starts again at the next occasion after that.
+    if (ClaimHeldBack()) {
+        core::GameLogger::info(std::string("[") + Name() + "] the road reward's claim button is hidden");
         return engine::Promise<void>::Rejected(engine::Error::None());
     }
     ITutorRoot* root = Root();

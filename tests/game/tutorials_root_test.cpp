@@ -343,7 +343,10 @@ void SeedRoadPlayer(server::PlayerRecord& player) {
     player.max_wave = 3;
 }
 
-TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadTutorialStartsAgain) {
+// The station keeps its claim button hidden after a refused claim, until the road changes: the road tutorial stops
+// with nothing held and no shade, is not due while the claim is held back (its final action would start it again
+// and again), and leads the player to the claim after the next load.
+TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadTutorialWaitsForTheNextLoad) {
     StartUp(&SeedRoadPlayer);
     server->InjectFault(server::Fault{server::FaultKind::ErrorText, "wave_road_reward", "No road reward", 1});
     ASSERT_TRUE(RunUntil([this] { return Shown() != nullptr; }, 600));
@@ -352,10 +355,19 @@ TEST_F(TutorialsRootTest, AClaimTheServerRefusesReleasesTheRewardLockAndTheRoadT
     ASSERT_TRUE(driver.Click(*Shown())); // the claim
     ASSERT_TRUE(RunUntil([this] { return CountLogs("the server refused the road reward's claim") == 1; }, 600));
     EXPECT_FALSE(Game::Locker()->IsLockedByKey(core::Locker::TUTOR_FIRST_WAVE_REWARD)) << "the refused claim";
-    EXPECT_EQ(Tutors().Running(), &Tutor<tutorials::TutorFirstWaveReward>()) << "its final action starts it again";
-    EXPECT_FALSE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    EXPECT_EQ(Tutors().Running(), nullptr);
+    EXPECT_FALSE(Tutor<tutorials::TutorFirstWaveReward>().NeedTutor()) << "the claim is held back";
     RunFrames(120);
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+    EXPECT_FALSE(Shaded());
+    EXPECT_EQ(Shown(), nullptr);
+
+    game->Reload(false, true);
+    ASSERT_EQ(RunToOutcome(), LoadState::FirstScreen) << game->FailureReason();
+    FollowTheTutorials();
+    EXPECT_TRUE(Tutor<tutorials::TutorFirstWaveReward>().IsCompleted());
+    EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
+    EXPECT_FALSE(Shaded());
 }
 
 // A new player with the recruit's price.
