@@ -1,7 +1,8 @@
 // What the first tutorial battle adds to a battle frame: the same battle with the HUD (100 living monsters, the wave
 // coins changing every frame), once plain and once with the first battle's pointing hand on the summon button and
 // its task line on the HUD's top layer. The ratio of the two frames is the tutorial's share (the goal is at most
-// 1.05); the allocations per frame are reported for both.
+// 1.05); the allocations per frame are reported for both. The battle's script itself has no frame hook: it acts on
+// summons, merges and monster deaths only, so these two are what a frame of the first battle adds.
 #include "hud_bench_battle.h"
 
 #include "core/base_prefabs.h"
