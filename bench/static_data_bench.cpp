@@ -1,7 +1,9 @@
 // Loading and checking a generated design data set: each table's read against a bare parse of the same bytes; the
-// data update's raw answer layout with many file blocks.
+// data update's raw answer layout with many file blocks; a language file of 42,000 texts read into the game's text
+// table against a bare parse of the same bytes.
 #include "engine/engine.h"
 #include "static_data/file_resources_loader.h"
+#include "static_data/game_localization.h"
 #include "static_data/raw_static_data_answer.h"
 #include "static_data/static_data.h"
 #include "static_data/static_data_file_name.h"
@@ -9,7 +11,10 @@
 #include "static_data/static_data_validator.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -135,6 +140,71 @@ void BM_LoadAndValidate(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 
+// A language file of `count` texts made from the sample texts (data/grp_0/lang_en.json), each key numbered apart.
+std::string LanguageFile(std::size_t count) {
+    std::ifstream in(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "lang_en.json");
+    std::stringstream sample;
+    sample << in.rdbuf();
+    const nlohmann::json parsed = nlohmann::json::parse(sample.str(), nullptr, false);
+    std::vector<std::pair<std::string, std::string>> texts;
+    if (parsed.is_object() && parsed.contains("lang") && parsed["lang"].is_object()) {
+        for (const auto& [key, value] : parsed["lang"].items()) {
+            if (value.is_string()) {
+                texts.emplace_back(key, value.get<std::string>());
+            }
+        }
+    }
+    if (texts.empty()) {
+        texts.emplace_back("text", "A text");
+    }
+    std::string body = "{\"lang\":{";
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [key, text] = texts[i % texts.size()];
+        body += (i == 0 ? "" : ",") + nlohmann::json(key + "_" + std::to_string(i / texts.size())).dump() + ":" +
+                nlohmann::json(text).dump();
+    }
+    return body + "}}";
+}
+
+// The language file read as the game reads it (the file store, the parser, the text table), and in the same
+// iteration a bare parse of the same bytes: `floor_ms` and `ratio` (the goal is at most 1.5).
+void BM_LanguageFile(benchmark::State& state) {
+    const std::string text = LanguageFile(static_cast<std::size_t>(state.range(0)));
+    engine::Engine engine;
+    engine.Log().SetEcho(false);
+    const auto root = std::filesystem::temp_directory_path() / "static_data_bench_language";
+    engine.SetFileRoot(root);
+    engine.GetResources().RegisterText("Static/grp_0/lang_en", text);
+    static_data::FileResourcesLoader loader(*engine.Files(), engine.GetResources());
+    double read_s = 0.0;
+    double floor_s = 0.0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        static_data::StaticDataParser parser({"lang_en"}, loader.NoGroup(), [] { return 0.0; },
+                                             [] { return engine::Promise<void>::Resolved(); });
+        auto parsed = parser.Parse();
+        if (!parsed.IsResolved()) {
+            state.SkipWithError(parsed.GetError().ToString().c_str());
+            break;
+        }
+        static_data::GameLocalization texts;
+        texts.Load(std::move(parsed.Value()->Files.Localization));
+        size = texts.Size();
+        const auto read = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        const auto bare = std::chrono::steady_clock::now();
+        read_s += std::chrono::duration<double>(read - start).count();
+        floor_s += std::chrono::duration<double>(bare - read).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["read_ms"] = read_s * 1000.0 / n;
+    state.counters["floor_ms"] = floor_s * 1000.0 / n;
+    state.counters["ratio"] = floor_s > 0.0 ? read_s / floor_s : 0.0;
+    state.counters["texts"] = static_cast<double>(size);
+    std::filesystem::remove_all(root);
+}
+
 // A data update answer of `state.range(0)` empty file blocks, each of its own name: reading stays linear in the
 // answer (the time per block is flat across sizes).
 void BM_RawAnswerEmptyBlocks(benchmark::State& state) {
@@ -167,3 +237,4 @@ BENCHMARK(BM_ReadItems)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareParse, monsters, std::string("monsters"))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMonsters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndValidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LanguageFile)->Arg(42000)->Unit(benchmark::kMillisecond);

@@ -134,6 +134,96 @@ private:
     Json* m_slot = nullptr;
 };
 
+// Passes the events of one top-level member's object value on to a member stream, and only those: the rest of the
+// file is read for its well-formedness and dropped. The first member of that name that holds an object is taken.
+class NestedMemberFilter {
+public:
+    NestedMemberFilter(std::string_view text, std::size_t bom_size, std::string_view member,
+                       const MemberStream::MemberFn* on_member)
+        : m_inner(text, bom_size, on_member, nullptr), m_text(text), m_bom_size(bom_size), m_member(member) {}
+
+    bool Found() const { return m_found; }
+
+    bool null() { return Inside() ? m_inner.null() : Scalar(); }
+    bool boolean(bool value) { return Inside() ? m_inner.boolean(value) : Scalar(); }
+    bool number_integer(Json::number_integer_t value) { return Inside() ? m_inner.number_integer(value) : Scalar(); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return Inside() ? m_inner.number_unsigned(value) : Scalar();
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return Inside() ? m_inner.number_float(value, text) : Scalar();
+    }
+    bool string(Json::string_t& value) { return Inside() ? m_inner.string(value) : Scalar(); }
+    bool binary(Json::binary_t& value) { return Inside() ? m_inner.binary(value) : Scalar(); }
+
+    bool start_object(std::size_t size) {
+        if (Inside()) {
+            ++m_inner_depth;
+            return m_inner.start_object(size);
+        }
+        if (m_depth == 1 && m_at_member && !m_found) {
+            m_found = true;
+            m_inner_depth = 1;
+            return m_inner.start_object(size);
+        }
+        return Enter();
+    }
+    bool start_array(std::size_t size) {
+        if (Inside()) {
+            ++m_inner_depth;
+            return m_inner.start_array(size);
+        }
+        return Enter();
+    }
+    bool end_object() { return Inside() ? Leave(m_inner.end_object()) : Close(); }
+    bool end_array() { return Inside() ? Leave(m_inner.end_array()) : Close(); }
+
+    bool key(Json::string_t& key) {
+        if (Inside()) {
+            return m_inner.key(key);
+        }
+        if (m_depth == 1) {
+            m_at_member = key == m_member;
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& error) {
+        throw ParseError(m_text, position + m_bom_size, error.what(), token);
+    }
+
+private:
+    bool Inside() const { return m_inner_depth > 0; }
+    bool Scalar() {
+        m_at_member = false;
+        return true;
+    }
+    bool Enter() {
+        m_at_member = false;
+        if (++m_depth > MAX_DEPTH) {
+            throw TooDeepError(m_text);
+        }
+        return true;
+    }
+    bool Close() {
+        --m_depth;
+        return true;
+    }
+    bool Leave(bool result) {
+        --m_inner_depth;
+        return result;
+    }
+
+    MemberStream m_inner;
+    std::string_view m_text;
+    std::size_t m_bom_size;
+    std::string_view m_member;
+    std::size_t m_depth = 0;
+    std::size_t m_inner_depth = 0;
+    bool m_at_member = false;
+    bool m_found = false;
+};
+
 void Stream(std::string_view text, MemberStream::MemberFn const* on_member, MemberStream::ElementFn const* on_element) {
     std::string_view body = SkipBom(text);
     MemberStream stream(text, text.size() - body.size(), on_member, on_element);
@@ -148,6 +238,14 @@ void ForEachMember(std::string_view text, const std::function<void(std::string_v
 
 void ForEachElement(std::string_view text, const std::function<void(std::size_t index, Json&& value)>& fn) {
     Stream(text, nullptr, &fn);
+}
+
+bool ForEachMemberOf(std::string_view text, std::string_view member,
+                     const std::function<void(std::string_view key, Json&& value)>& fn) {
+    std::string_view body = SkipBom(text);
+    NestedMemberFilter filter(text, text.size() - body.size(), member, &fn);
+    Json::sax_parse(body.begin(), body.end(), &filter);
+    return filter.Found();
 }
 
 } // namespace engine::json

@@ -51,8 +51,10 @@ GameLocalization::GameLocalization() = default;
 
 void GameLocalization::Load(std::map<std::string, std::string> data) {
     m_pairs.clear();
-    for (auto& [key, text] : data) {
-        m_pairs.emplace(key, std::move(text));
+    // The keys come in order: each goes at the end, and the strings move rather than copy.
+    while (!data.empty()) {
+        auto node = data.extract(data.begin());
+        m_pairs.emplace_hint(m_pairs.end(), std::move(node.key()), std::move(node.mapped()));
     }
     if (m_loaded.IsPending()) {
         m_loaded.Resolve();

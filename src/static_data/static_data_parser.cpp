@@ -1,6 +1,7 @@
 #include "static_data/static_data_parser.h"
 
 #include "engine/engine.h"
+#include "engine/json_stream.h"
 #include "foundation/utils_timing.h"
 #include "static_data/file_resources_loader.h"
 #include "static_data/file_versions_by_group.h"
@@ -18,20 +19,29 @@ using engine::json::Json;
 // The language whose texts stand in for a language file without texts.
 constexpr std::string_view ENGLISH_TEXTS = "lang_en";
 
-std::optional<std::map<std::string, std::string>> LangMember(const std::optional<Json>& file) {
-    if (!file || !file->is_object()) {
-        return std::nullopt;
-    }
-    const Json* lang = engine::json::Find(*file, "lang");
-    if (lang == nullptr || !lang->is_object()) {
-        return std::nullopt;
-    }
+// A language file: its texts sit in one big object under "lang".
+struct LanguageTexts {
+    bool found = false;
     std::map<std::string, std::string> texts;
-    for (const auto& [key, value] : lang->items()) {
-        texts[key] = value.is_string() ? value.get<std::string>() : engine::json::Dump(value);
+};
+
+} // namespace
+
+// Language files hold tens of thousands of texts: they stream straight into the text table, one member at a time.
+// A text that is no string keeps its JSON form.
+template <> struct JsonTextReader<LanguageTexts> {
+    static LanguageTexts Read(std::string_view text) {
+        LanguageTexts language;
+        language.found = engine::json::ForEachMemberOf(text, "lang", [&](std::string_view key, Json&& value) {
+            std::string line = value.is_string() ? std::move(value.get_ref<std::string&>()) : engine::json::Dump(value);
+            // A key given twice keeps its last text, as a parsed object would.
+            language.texts.insert_or_assign(std::string(key), std::move(line));
+        });
+        return language;
     }
-    return texts;
-}
+};
+
+namespace {
 
 template <class T>
 void LoadTable(FileVersionsByGroup& store, const std::string& name, std::optional<RecordTable<T>>& out,
@@ -80,12 +90,15 @@ StaticDataParser::StaticDataParser(std::vector<std::string> file_names, FileVers
 
 std::optional<std::map<std::string, std::string>> StaticDataParser::LoadTexts(const std::string& name,
                                                                               FileReadReport& report) {
-    const std::optional<Json> file = m_store.LoadJson<Json>(name, &report);
-    auto texts = LangMember(file);
-    if (file && !texts) {
-        report.Error = "it has no \"lang\" object";
+    std::optional<LanguageTexts> file = m_store.LoadJson<LanguageTexts>(name, &report);
+    if (!file) {
+        return std::nullopt;
     }
-    return texts;
+    if (!file->found) {
+        report.Error = "it has no \"lang\" object";
+        return std::nullopt;
+    }
+    return std::move(file->texts);
 }
 
 void StaticDataParser::LoadFile(const std::string& name, StaticDataResponse& response) {

@@ -149,3 +149,55 @@ TEST(JsonStreamTest, ElementsOfATopLevelArrayArriveWithTheirIndex) {
 }
 
 } // namespace
+
+namespace {
+
+struct NestedCase {
+    const char* name;
+    std::string text;
+    bool found;
+    std::vector<std::string> keys;
+};
+
+// The members of the object under one top-level key stream whole; what lies around it is read and dropped.
+TEST(JsonStreamTest, MembersOfTheObjectUnderATopLevelKeyStreamAndTheRestIsDropped) {
+    const NestedCase cases[] = {
+        {"around", R"({"v": [1, {"lang": {"x": 1}}], "lang": {"b": "two", "a": {"n": [1, {}]}, "c": 3}, "w": {}})",
+         true, {"b", "a", "c"}},
+        {"first object taken", R"({"lang": 5, "lang": {"k": "v"}, "lang": {"z": "ignored"}})", true, {"k"}},
+        {"empty", "\xEF\xBB\xBF {\"lang\": {}}", true, {}},
+        {"nested only", R"({"outer": {"lang": {"k": "v"}}})", false, {}},
+        {"not an object", R"({"lang": ["k", "v"]})", false, {}},
+        {"top level array", R"([{"lang": {"k": "v"}}])", false, {}},
+        {"top level scalar", R"("lang")", false, {}},
+    };
+    for (const NestedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> keys;
+        std::vector<Json> values;
+        const bool found = engine::json::ForEachMemberOf(c.text, "lang", [&](std::string_view key, Json&& value) {
+            keys.emplace_back(key);
+            values.push_back(std::move(value));
+        });
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(keys, c.keys);
+        if (c.keys.size() == 3) {
+            EXPECT_EQ(values[0], Json("two"));
+            EXPECT_EQ(values[1].dump(), R"({"n":[1,{}]})");
+            EXPECT_EQ(values[2], Json(3));
+        }
+    }
+}
+
+TEST(JsonStreamTest, MalformedTextAroundOrInsideTheNestedObjectThrows) {
+    const std::vector<std::string> texts = {R"({"lang": {"a": 1,}})", R"({"x": [1,, 2], "lang": {"a": 1}})",
+                                            R"({"lang": {"a": 1}} trailing)",
+                                            "{\"x\": " + std::string(300, '[') + std::string(300, ']') + "}",
+                                            "{\"lang\": {\"a\": " + std::string(300, '[') + std::string(300, ']') + "}}"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_THROW(engine::json::ForEachMemberOf(text, "lang", [](std::string_view, Json&&) {}), JsonError);
+    }
+}
+
+} // namespace

@@ -99,6 +99,41 @@ TEST(ParserFailureTest, MissingTextsRejectInsteadOfHanging) {
     EXPECT_NE(result.GetError().Message().find("lang_en"), std::string::npos);
 }
 
+// The texts stream out of the file's "lang" object: a text that is no string keeps its JSON form, a repeated key
+// keeps its last text, and what lies beside "lang" is dropped.
+TEST(ParserTextsTest, TheLanguageFileReadsItsLangObjectWhateverLiesAroundIt) {
+    TestEnv env;
+    env.engine.GetResources().RegisterText(
+        "Static/grp_0/lang_en",
+        R"({"meta": {"lang": {"x": "no"}}, "lang": {"a": "Archer", "n": 3, "o": {"k": [1, "v"]}, "a": "Again"},)"
+        R"( "tail": [1, 2]})");
+    static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
+    StaticDataParser parser({"lang_en"}, loader.NoGroup(), [] { return 0.0; }, Immediately);
+    auto result = parser.Parse();
+    ASSERT_TRUE(result.IsResolved());
+    const std::map<std::string, std::string> expected = {{"a", "Again"}, {"n", "3"}, {"o", R"({"k":[1,"v"]})"}};
+    EXPECT_EQ(result.Value()->Files.Localization, expected);
+}
+
+TEST(ParserTextsTest, ALanguageFileWithoutALangObjectOrMalformedRejectsWithItsReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{R"({"lang": ["a", "b"]})", "no \"lang\" object"},
+                          Case{R"([{"lang": {"a": "b"}}])", "no \"lang\" object"},
+                          Case{R"({"lang": {"a": "b",}})", "lang_en"}}) {
+        SCOPED_TRACE(c.text);
+        TestEnv env;
+        env.engine.GetResources().RegisterText("Static/grp_0/lang_en", c.text);
+        static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
+        StaticDataParser parser({"lang_en"}, loader.NoGroup(), [] { return 0.0; }, Immediately);
+        auto result = parser.Parse();
+        ASSERT_TRUE(result.IsRejected());
+        EXPECT_NE(result.GetError().Message().find(c.reason), std::string::npos) << result.GetError().Message();
+    }
+}
+
 TEST(ParserFailureTest, LoadFailureRejectsGetStaticData) {
     TestEnv env;
     env.engine.GetResources().RegisterText("Static/grp_0/lang_en", R"({"lang": {}})");
