@@ -10,7 +10,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,20 @@ void BuildScreen(engine::Engine& e) {
     }
 }
 
+// Every raycast target's box in screen space, as a bare loop would test them.
+std::vector<engine::Rect> ScreenBoxes() {
+    std::vector<engine::Rect> boxes;
+    for (engine::Graphic* graphic : engine::Graphic::EnabledGraphics()) {
+        const std::array<engine::Vector3, 4> corners = graphic->GetRectTransform()->WorldCorners();
+        boxes.push_back({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
+    }
+    return boxes;
+}
+
 // One press (and, every other iteration, its release) at a point covered by every canvas: the layout pass,
-// the raycast over all 2,000 graphics and the dispatch.
+// the raycast over all 2,000 graphics and the dispatch. The floor, timed in the same iteration, is 2,000 bare
+// rect-contains tests of the same point against the graphics' screen boxes; event_us and floor_us are per
+// event, ratio is the one over the other.
 void BM_PointerEventOver2000Graphics(benchmark::State& state) {
     engine::Engine e;
     e.Log().SetEcho(false);
@@ -65,10 +79,24 @@ void BM_PointerEventOver2000Graphics(benchmark::State& state) {
     engine::Input& input = e.GetInput();
     // Row 4, button 4.
     const engine::Vector2 point{540 - 405 + 90 * 4, 960 - 720 + 180 * 4};
+    const std::vector<engine::Rect> boxes = ScreenBoxes();
     bool down = false;
-    long long allocations_before = bench::AllocationCount();
+    // The first event warms the buffers; the allocations counted are those of the events after it.
+    input.PressPointer(point);
+    events.ProcessFrame();
+    input.BeginFrame();
+    input.ReleasePointer();
+    events.ProcessFrame();
+    input.BeginFrame();
+    using Clock = std::chrono::steady_clock;
+    double event_seconds = 0.0;
+    double floor_seconds = 0.0;
+    long long allocations = 0;
     long long events_sent = 0;
+    int inside = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const long long allocations_before = bench::AllocationCount();
         if (down) {
             input.ReleasePointer();
         } else {
@@ -77,13 +105,42 @@ void BM_PointerEventOver2000Graphics(benchmark::State& state) {
         down = !down;
         events.ProcessFrame();
         input.BeginFrame();
+        allocations += bench::AllocationCount() - allocations_before;
+        const Clock::time_point sent = Clock::now();
+        for (const engine::Rect& box : boxes) {
+            inside += box.Contains(point) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(inside);
+        const Clock::time_point bare = Clock::now();
+        event_seconds += std::chrono::duration<double>(sent - start).count();
+        floor_seconds += std::chrono::duration<double>(bare - sent).count();
+        state.SetIterationTime(std::chrono::duration<double>(sent - start).count());
         ++events_sent;
     }
-    state.counters["allocations_per_event"] =
-        static_cast<double>(bench::AllocationCount() - allocations_before) / static_cast<double>(events_sent);
+    const double n = static_cast<double>(events_sent);
+    state.counters["allocations_per_event"] = static_cast<double>(allocations) / n;
+    state.counters["event_us"] = event_seconds * 1e6 / n;
+    state.counters["floor_us"] = floor_seconds * 1e6 / n;
+    state.counters["ratio"] = floor_seconds > 0.0 ? event_seconds / floor_seconds : 0.0;
     state.counters["hits"] = static_cast<double>(events.RaycastAll(point).size());
 }
-BENCHMARK(BM_PointerEventOver2000Graphics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerEventOver2000Graphics)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A whole engine frame of the same screen with its event system and no input at all, as in a headless battle:
+// time and allocations per frame (the goal is none).
+void BM_IdleFrameWithCanvasesAndEventSystem(benchmark::State& state) {
+    engine::Engine e;
+    e.Log().SetEcho(false);
+    BuildScreen(e);
+    e.RunFrames(3);
+    const long long allocations_before = bench::AllocationCount();
+    for (auto _ : state) {
+        e.Tick(1.0 / 60.0);
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::AllocationCount() - allocations_before) /
+                                              static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleFrameWithCanvasesAndEventSystem)->Unit(benchmark::kMicrosecond);
 
 // The raycast alone, as game code asks for it.
 void BM_RaycastAllOver2000Graphics(benchmark::State& state) {

@@ -86,6 +86,7 @@ bool GameObject::SetParent(GameObject* parent, bool world_position_stays) {
         m_transform.SetLocalScale({divide(world_scale.x, parent_scale.x), divide(world_scale.y, parent_scale.y),
                                    divide(world_scale.z, parent_scale.z)});
     }
+    m_transform.NoteReparented();
     RefreshActiveInHierarchy();
     m_engine.SyncSubtree(*this);
     return true;

@@ -54,6 +54,10 @@ public:
     // writing costs nothing more.
     bool HasChanged() const;
     void SetHasChanged(bool changed);
+    // A move under another parent changes the world transform as a write does.
+    void NoteReparented() { Touch(); }
+    // Goes up on every write of any transform: a cache of world places is current while it stays the same.
+    static unsigned long long ChangeCount() { return s_change_counter; }
 
 private:
     GameObject& m_owner;

@@ -7,6 +7,28 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t s_version = 1;
+
+} // namespace
+
+uint64_t RectMask::Version() {
+    return s_version;
+}
+
+RectMask::~RectMask() {
+    ++s_version;
+}
+
+void RectMask::OnEnable() {
+    ++s_version;
+}
+
+void RectMask::OnDisable() {
+    ++s_version;
+}
+
 Rect RectMask::ClipRect(const RectTransform& rect) const {
     const Rect box = rect.Rect();
     const float width = std::max(0.0f, box.width - m_padding.left - m_padding.right);

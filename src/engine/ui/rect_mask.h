@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Canvas;
@@ -31,6 +33,14 @@ public:
     bool ContainsScreenPoint(const RectTransform& rect, const Canvas* canvas, Vector2 screen) const;
     // The clipping area on the screen (the box's screen rectangle shrunk by the padding at the box's screen scale).
     Rect ScreenClipRect(const RectTransform& rect, const Canvas* canvas) const;
+    // Goes up whenever a mask comes, goes, is enabled or disabled.
+    static uint64_t Version();
+
+    ~RectMask() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     RectPadding m_padding;

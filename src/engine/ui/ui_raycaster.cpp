@@ -139,7 +139,15 @@ private:
     std::span<const Vector2> m_points;
 };
 
-constexpr size_t SMALL_SORT = 32;
+bool UnderMask(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (mask && mask->IsEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool Masked(const GameObject& object, Vector2 point) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
@@ -156,14 +164,9 @@ bool Masked(const GameObject& object, Vector2 point) {
     return false;
 }
 
+// A canvas as a raycast sees it: whether it takes taps, its event camera and where it sorts. Read afresh on every
+// raycast (a handful per screen), since its camera and sorting have no change stamp.
 struct CanvasInfo {
-    const Canvas* canvas = nullptr;
-    bool has_raycaster = false;
-    const Camera* camera = nullptr;
-};
-
-// A canvas as the top-most query sees it: whether it takes taps and where it sorts.
-struct SortedCanvasInfo {
     const Canvas* canvas = nullptr;
     bool has_raycaster = false;
     const Camera* camera = nullptr;
@@ -171,19 +174,171 @@ struct SortedCanvasInfo {
     int sorting_order = 0;
 };
 
-// The entry of a graphic's canvas in infos, made by make on its first sight. Graphics come grouped by canvas more
-// often than not, so the entry at last, the previous graphic's, is tried first.
-template <typename Info, typename Make>
-const Info& CanvasEntry(std::vector<Info>& infos, size_t& last, const Canvas* canvas, Make make) {
-    if (last >= infos.size() || infos[last].canvas != canvas) {
-        auto it = std::find_if(infos.begin(), infos.end(), [canvas](const Info& i) { return i.canvas == canvas; });
-        if (it == infos.end()) {
-            infos.push_back(make());
-            it = infos.end() - 1;
+CanvasInfo ReadCanvas(const Canvas& canvas, bool has_raycaster) {
+    const Canvas& sorting = canvas.SortingCanvas();
+    return CanvasInfo{&canvas, has_raycaster, canvas.EventCamera(), SortingLayers::IndexOf(sorting.SortingLayerName()),
+                      sorting.SortingOrder()};
+}
+
+// Every raycast target of one engine with its canvas and, where its chain of transforms up to the scene root only
+// moves and scales by positive factors, its box on a screen-space canvas in screen pixels: a raycast in which
+// nothing moved tests one small array instead of walking the hierarchy. It is current while the transforms, the
+// boxes, the canvases and the list of graphics are as they were (their change stamps); any change rebuilds it all.
+class TargetCache {
+public:
+    struct Entry {
+        Graphic* graphic;
+        Canvas* canvas;
+        // Screen-space box; valid when boxed.
+        Rect box;
+        // Index of its canvas in the cache's list of canvases.
+        uint32_t canvas_slot;
+        bool boxed;
+        // A canvas group above it has blocks-raycasts off.
+        bool blocked;
+        // An enabled RectMask lies on it or above it: the point is tested against it.
+        bool under_mask;
+    };
+
+    // Brings the cache up to date for the engine and reads its canvases afresh.
+    void Refresh(Engine& engine) {
+        const Stamp now = Current(engine);
+        if (!(now == m_stamp)) {
+            Rebuild(engine);
+            // Taken before the boxes were brought up to date: should that have moved anything, the next raycast
+            // rebuilds again rather than trust what it read half-way.
+            m_stamp = now;
         }
-        last = static_cast<size_t>(it - infos.begin());
+        for (size_t i = 0; i < m_canvas_objects.size(); ++i) {
+            m_canvases[i] = ReadCanvas(*m_canvas_objects[i], m_canvas_raycasters[i]);
+        }
     }
-    return infos[last];
+
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    const CanvasInfo& CanvasOf(const Entry& entry) const { return m_canvases[entry.canvas_slot]; }
+
+private:
+    struct Stamp {
+        const Engine* engine = nullptr;
+        unsigned long long transforms = 0;
+        uint64_t boxes = 0;
+        uint64_t canvases = 0;
+        uint64_t graphics = 0;
+        uint64_t groups = 0;
+        uint64_t masks = 0;
+        uint64_t raycasters = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static Stamp Current(Engine& engine) {
+        return {&engine, Transform::ChangeCount(), RectTransform::LayoutStamp(), Canvas::Epoch(),
+                Graphic::RaycastVersion(), CanvasGroup::RaycastVersion(), RectMask::Version(),
+                GraphicRaycaster::Version()};
+    }
+
+    void Rebuild(Engine& engine) {
+        m_entries.clear();
+        m_canvas_objects.clear();
+        size_t last = 0;
+        for (Graphic* graphic : Graphic::EnabledGraphics()) {
+            if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
+                continue;
+            }
+            const RectTransform* rect = graphic->GetRectTransform();
+            Canvas* canvas = rect ? graphic->GetCanvas() : nullptr;
+            if (!canvas) {
+                continue;
+            }
+            // Graphics come grouped by canvas more often than not: the previous graphic's canvas is tried first.
+            if (last >= m_canvas_objects.size() || m_canvas_objects[last] != canvas) {
+                auto it = std::find(m_canvas_objects.begin(), m_canvas_objects.end(), canvas);
+                if (it == m_canvas_objects.end()) {
+                    m_canvas_objects.push_back(canvas);
+                    it = m_canvas_objects.end() - 1;
+                }
+                last = static_cast<size_t>(it - m_canvas_objects.begin());
+            }
+            rect->ForceUpdate();
+            Entry entry{graphic, canvas, Rect{}, static_cast<uint32_t>(last), false, false, false};
+            entry.boxed = ScreenBox(*rect, entry.box);
+            const GameObject& object = graphic->GetGameObject();
+            entry.blocked = !CanvasGroup::BlocksRaycastsAt(object);
+            entry.under_mask = UnderMask(object);
+            m_entries.push_back(entry);
+        }
+        m_canvases.resize(m_canvas_objects.size());
+        m_canvas_raycasters.clear();
+        for (const Canvas* canvas : m_canvas_objects) {
+            m_canvas_raycasters.push_back(HasRaycaster(*canvas));
+        }
+    }
+
+    // The box in screen space when every transform from the box up only moves and scales by positive factors (a
+    // screen-space ray then meets the box's plane where its x and y land); false otherwise.
+    static bool ScreenBox(const RectTransform& rect, Rect& out) {
+        Vector2 scale = Vector2::One();
+        Vector2 offset{};
+        float depth = 1.0f;
+        for (const GameObject* o = &rect.GetGameObject(); o; o = o->Parent()) {
+            const Transform& transform = o->GetTransform();
+            const Vector3 s = transform.LocalScale();
+            if (!(transform.LocalRotation() == Quaternion::Identity()) || !(s.x > 0.0f) || !(s.y > 0.0f) ||
+                s.z == 0.0f || !std::isfinite(s.x) || !std::isfinite(s.y) || !std::isfinite(s.z)) {
+                return false;
+            }
+            const Vector3 p = transform.LocalPosition();
+            scale = {scale.x * s.x, scale.y * s.y};
+            offset = {p.x + s.x * offset.x, p.y + s.y * offset.y};
+            depth *= s.z;
+        }
+        // The screen ray's direction in the box's space is 1/depth along z; beside the plane it would miss.
+        if (!(std::fabs(depth) < 1.0f / PLANE_EPSILON)) {
+            return false;
+        }
+        const Rect local = rect.Rect();
+        const Vector2 lo{offset.x + scale.x * local.XMin(), offset.y + scale.y * local.YMin()};
+        const Vector2 hi{offset.x + scale.x * local.XMax(), offset.y + scale.y * local.YMax()};
+        out = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.width) && std::isfinite(out.height);
+    }
+
+    Stamp m_stamp;
+    std::vector<Entry> m_entries;
+    std::vector<Canvas*> m_canvas_objects;
+    std::vector<CanvasInfo> m_canvases;
+    std::vector<bool> m_canvas_raycasters;
+};
+
+TargetCache& Targets() {
+    static TargetCache cache;
+    return cache;
+}
+
+// Every raycast target of the engine whose canvas takes taps, with the canvas as the raycast sees it, in the
+// order of Graphic::EnabledGraphics (the order ties keep).
+template <typename Visit>
+void ForEachTarget(Engine& engine, Visit visit) {
+    TargetCache& cache = Targets();
+    cache.Refresh(engine);
+    for (const TargetCache::Entry& entry : cache.Entries()) {
+        const CanvasInfo& info = cache.CanvasOf(entry);
+        if (info.has_raycaster) {
+            visit(entry, info);
+        }
+    }
+}
+
+// Whether the screen point lands in the graphic's box: the cached screen box where there is one and the canvas is
+// seen without a camera, else the view ray carried down the hierarchy.
+bool Hits(const TargetCache::Entry& entry, const CanvasInfo& info, RayMemo& rays, Vector2 point) {
+    if (entry.boxed && !info.camera) {
+        return entry.box.Contains(point);
+    }
+    const RectTransform& rect = *entry.graphic->GetRectTransform();
+    rect.ForceUpdate();
+    const std::optional<Vector2> local =
+        UiGeometry::PlanePoint(rays.Rays(rays.Into(rect.GetGameObject(), info.camera))[0]);
+    return local && rect.Rect().Contains(*local);
 }
 
 // What one point of a top-most query holds so far.
@@ -208,6 +363,9 @@ bool MayBeInFront(const TopHit& hit, int layer, int order) {
 struct Candidate {
     Graphic* graphic;
     Canvas* canvas;
+    int sorting_layer;
+    int sorting_order;
+    bool under_mask;
 };
 
 } // namespace
@@ -215,78 +373,55 @@ struct Candidate {
 void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<RaycastResult>& out) {
     // The results already in out are written over, so their draw paths keep their storage.
     size_t used = 0;
-    static std::vector<CanvasInfo> infos;
     static std::vector<Candidate> candidates;
     static RayMemo rays;
-    infos.clear();
     candidates.clear();
     rays.Begin(std::span(&screen_point, 1));
     const RectTransform::RefreshBatch batch;
-    size_t last = 0;
-    for (Graphic* graphic : Graphic::EnabledGraphics()) {
-        if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
-            continue;
+    ForEachTarget(engine, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
+        if (!entry.blocked && Hits(entry, info, rays, screen_point)) {
+            candidates.push_back(
+                {entry.graphic, entry.canvas, info.sorting_layer, info.sorting_order, entry.under_mask});
         }
-        const RectTransform* rect = graphic->GetRectTransform();
-        Canvas* canvas = rect ? graphic->GetCanvas() : nullptr;
-        if (!canvas) {
-            continue;
-        }
-        const CanvasInfo& info = CanvasEntry(infos, last, canvas, [canvas] {
-            return CanvasInfo{canvas, HasRaycaster(*canvas), canvas->EventCamera()};
-        });
-        if (!info.has_raycaster) {
-            continue;
-        }
-        rect->ForceUpdate();
-        const std::optional<Vector2> local =
-            UiGeometry::PlanePoint(rays.Rays(rays.Into(rect->GetGameObject(), info.camera))[0]);
-        if (local && rect->Rect().Contains(*local)) {
-            candidates.push_back({graphic, canvas});
-        }
-    }
+    });
     for (const Candidate& candidate : candidates) {
         GameObject& object = candidate.graphic->GetGameObject();
-        if (!CanvasGroup::BlocksRaycastsAt(object) || Masked(object, screen_point)) {
+        if (candidate.under_mask && Masked(object, screen_point)) {
             continue;
         }
         if (used == out.size()) {
             out.emplace_back();
         }
-        RaycastResult& result = out[used++];
+        RaycastResult& result = out[used];
         std::vector<int> path = std::move(result.draw_path);
         result = RaycastResult{};
-        const Canvas& sorting = candidate.canvas->SortingCanvas();
         result.game_object = &object;
         result.graphic = candidate.graphic;
         result.canvas = candidate.canvas;
-        result.sorting_layer = SortingLayers::IndexOf(sorting.SortingLayerName());
-        result.sorting_order = sorting.SortingOrder();
+        result.sorting_layer = candidate.sorting_layer;
+        result.sorting_order = candidate.sorting_order;
         DrawOrder::HierarchyPath(object, path);
         result.draw_path = std::move(path);
         result.screen_position = screen_point;
+        // The order found, so that the sort keeps it among equals.
+        result.index = static_cast<int>(used);
+        ++used;
     }
     out.resize(used);
-    auto in_front = [](const RaycastResult& a, const RaycastResult& b) {
+    // A total order (equals keep the order found), so an unstable sort gives the stable result with no buffer.
+    std::sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.sorting_layer != b.sorting_layer) {
             return a.sorting_layer > b.sorting_layer;
         }
         if (a.sorting_order != b.sorting_order) {
             return a.sorting_order > b.sorting_order;
         }
-        return std::lexicographical_compare(b.draw_path.begin(), b.draw_path.end(), a.draw_path.begin(),
-                                            a.draw_path.end());
-    };
-    // A tap hits a handful of graphics: a stable insertion sort needs no buffer, unlike std::stable_sort.
-    if (out.size() <= SMALL_SORT) {
-        for (size_t i = 1; i < out.size(); ++i) {
-            for (size_t j = i; j > 0 && in_front(out[j], out[j - 1]); --j) {
-                std::swap(out[j], out[j - 1]);
-            }
+        if (a.draw_path != b.draw_path) {
+            return std::lexicographical_compare(b.draw_path.begin(), b.draw_path.end(), a.draw_path.begin(),
+                                                a.draw_path.end());
         }
-    } else {
-        std::stable_sort(out.begin(), out.end(), in_front);
-    }
+        return a.index < b.index;
+    });
     for (size_t i = 0; i < out.size(); ++i) {
         out[i].index = static_cast<int>(i);
     }
@@ -294,12 +429,10 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
 
 void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const HitFilter& filter,
                           std::span<Graphic*> top) {
-    static std::vector<SortedCanvasInfo> infos;
     static std::vector<TopHit> hits;
     static std::vector<int> path;
     static RayMemo rays;
     static std::vector<std::optional<Vector2>> local;
-    infos.clear();
     if (hits.size() < points.size()) {
         hits.resize(points.size());
         local.resize(points.size());
@@ -309,35 +442,27 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
     }
     rays.Begin(points);
     const RectTransform::RefreshBatch batch;
-    size_t last = 0;
-    for (Graphic* graphic : Graphic::EnabledGraphics()) {
-        if (!graphic->RaycastTarget() || &graphic->GetGameObject().GetEngine() != &engine) {
-            continue;
-        }
-        const RectTransform* rect = graphic->GetRectTransform();
-        Canvas* canvas = rect ? graphic->GetCanvas() : nullptr;
-        if (!canvas) {
-            continue;
-        }
-        const SortedCanvasInfo& info = CanvasEntry(infos, last, canvas, [canvas] {
-            const Canvas& sorting = canvas->SortingCanvas();
-            return SortedCanvasInfo{canvas, HasRaycaster(*canvas), canvas->EventCamera(),
-                                    SortingLayers::IndexOf(sorting.SortingLayerName()), sorting.SortingOrder()};
-        });
-        if (!info.has_raycaster) {
-            continue;
+    ForEachTarget(engine, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
+        if (entry.blocked) {
+            return;
         }
         bool wanted = false;
         for (size_t i = 0; i < points.size() && !wanted; ++i) {
             wanted = MayBeInFront(hits[i], info.sorting_layer, info.sorting_order);
         }
         if (!wanted) {
-            continue;
+            return;
         }
-        rect->ForceUpdate();
+        Graphic* graphic = entry.graphic;
         GameObject& object = graphic->GetGameObject();
-        rays.LeafPlanePoints(object, info.camera, local.data());
-        const engine::Rect box = rect->Rect();
+        const bool boxed = entry.boxed && !info.camera;
+        engine::Rect box = entry.box;
+        if (!boxed) {
+            const RectTransform& rect = *graphic->GetRectTransform();
+            rect.ForceUpdate();
+            rays.LeafPlanePoints(object, info.camera, local.data());
+            box = rect.Rect();
+        }
         // Checked once per graphic, on its first hit: -1 not yet, 0 passed over, 1 counts.
         int counts = -1;
         bool have_path = false;
@@ -346,14 +471,17 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
             if (!MayBeInFront(hit, info.sorting_layer, info.sorting_order)) {
                 continue;
             }
-            const std::optional<Vector2>& at = local[i];
-            if (!at || !box.Contains(*at)) {
+            if (boxed) {
+                if (!box.Contains(points[i])) {
+                    continue;
+                }
+            } else if (const std::optional<Vector2>& at = local[i]; !at || !box.Contains(*at)) {
                 continue;
             }
             if (counts < 0) {
-                counts = filter.Counts(object) && CanvasGroup::BlocksRaycastsAt(object) ? 1 : 0;
+                counts = filter.Counts(object) ? 1 : 0;
             }
-            if (counts == 0 || Masked(object, points[i])) {
+            if (counts == 0 || (entry.under_mask && Masked(object, points[i]))) {
                 continue;
             }
             const bool tie =
@@ -374,7 +502,7 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
             hit.sorting_order = info.sorting_order;
             hit.draw_path.assign(path.begin(), path.end());
         }
-    }
+    });
     for (size_t i = 0; i < points.size() && i < top.size(); ++i) {
         top[i] = hits[i].graphic;
     }

@@ -156,13 +156,23 @@ void Canvas::UpdateRootLayout() {
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(screen / m_scale_factor);
 
+    // Written only when they differ: a write marks every box under the canvas as moved for the raycast's cache,
+    // and this runs every frame.
     Transform& transform = GetTransform();
-    transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform.SetRotation(Quaternion::Identity());
+    const Vector3 position{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    if (!(transform.Position() == position)) {
+        transform.SetPosition(position);
+    }
+    if (!(transform.Rotation() == Quaternion::Identity())) {
+        transform.SetRotation(Quaternion::Identity());
+    }
     const Transform* parent = transform.Parent();
     const Vector3 parent_scale = parent ? parent->LossyScale() : Vector3::One();
-    transform.SetLocalScale({SafeDivide(m_scale_factor, parent_scale.x), SafeDivide(m_scale_factor, parent_scale.y),
-                             SafeDivide(m_scale_factor, parent_scale.z)});
+    const Vector3 scale{SafeDivide(m_scale_factor, parent_scale.x), SafeDivide(m_scale_factor, parent_scale.y),
+                        SafeDivide(m_scale_factor, parent_scale.z)};
+    if (!(transform.LocalScale() == scale)) {
+        transform.SetLocalScale(scale);
+    }
     rect->ForceUpdate();
 }
 

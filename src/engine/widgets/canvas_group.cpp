@@ -33,7 +33,39 @@ template <class Visit> void ForEachGroup(const GameObject& object, Visit visit) 
     }
 }
 
+uint64_t s_raycast_version = 1;
+
 } // namespace
+
+uint64_t CanvasGroup::RaycastVersion() {
+    return s_raycast_version;
+}
+
+CanvasGroup::~CanvasGroup() {
+    ++s_raycast_version;
+}
+
+void CanvasGroup::OnEnable() {
+    ++s_raycast_version;
+}
+
+void CanvasGroup::OnDisable() {
+    ++s_raycast_version;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks != m_blocks_raycasts) {
+        m_blocks_raycasts = blocks;
+        ++s_raycast_version;
+    }
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (ignore != m_ignore_parent_groups) {
+        m_ignore_parent_groups = ignore;
+        ++s_raycast_version;
+    }
+}
 
 void CanvasGroup::SetAlpha(float alpha) {
     m_alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);

@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -18,9 +20,9 @@ public:
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool BlocksRaycasts() const { return m_blocks_raycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocks_raycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool IgnoreParentGroups() const { return m_ignore_parent_groups; }
-    void SetIgnoreParentGroups(bool ignore) { m_ignore_parent_groups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // The product of the alphas of the groups on this object and its ancestors.
     float EffectiveAlpha() const { return AlphaAt(GetGameObject()); }
@@ -29,6 +31,14 @@ public:
     static float AlphaAt(const GameObject& object);
     static bool InteractableAt(const GameObject& object);
     static bool BlocksRaycastsAt(const GameObject& object);
+    // Goes up whenever a group comes, goes, is enabled or disabled, or changes what BlocksRaycastsAt reads.
+    static uint64_t RaycastVersion();
+
+    ~CanvasGroup() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float m_alpha = 1.0f;

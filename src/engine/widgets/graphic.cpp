@@ -13,7 +13,20 @@ std::vector<Graphic*>& Registry() {
     return graphics;
 }
 
+uint64_t s_raycast_version = 1;
+
 } // namespace
+
+uint64_t Graphic::RaycastVersion() {
+    return s_raycast_version;
+}
+
+void Graphic::SetRaycastTarget(bool raycast_target) {
+    if (raycast_target != m_raycast_target) {
+        m_raycast_target = raycast_target;
+        ++s_raycast_version;
+    }
+}
 
 const std::vector<Graphic*>& Graphic::EnabledGraphics() {
     return Registry();
@@ -27,6 +40,7 @@ void Graphic::OnEnable() {
     m_registry_index = registry.size();
     registry.push_back(this);
     m_registered = true;
+    ++s_raycast_version;
 }
 
 void Graphic::OnDisable() {
@@ -39,6 +53,7 @@ void Graphic::OnDisable() {
     last->m_registry_index = m_registry_index;
     registry.pop_back();
     m_registered = false;
+    ++s_raycast_version;
 }
 
 RectTransform* Graphic::GetRectTransform() const {

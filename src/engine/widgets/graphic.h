@@ -30,7 +30,7 @@ public:
     const engine::Material& GetMaterial() const { return m_material; }
     void SetMaterial(engine::Material material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycast_target; }
-    void SetRaycastTarget(bool raycast_target) { m_raycast_target = raycast_target; }
+    void SetRaycastTarget(bool raycast_target);
     // The material it is drawn with; none (the UI default) until set.
     const engine::Material& SharedMaterial() const { return m_shared_material; }
     void SetSharedMaterial(engine::Material material) { m_shared_material = std::move(material); }
@@ -43,6 +43,8 @@ public:
 
     // Every enabled graphic on an active object, of every engine, in no particular order.
     static const std::vector<Graphic*>& EnabledGraphics();
+    // Goes up whenever that list or a listed graphic's raycast_target changes.
+    static uint64_t RaycastVersion();
 
 protected:
     void OnEnable() override;

@@ -40,6 +40,10 @@ void RectTransform::OnDestroy() {
     BumpStructure();
 }
 
+uint64_t RectTransform::LayoutStamp() {
+    return s_next_stamp + s_structure_epoch;
+}
+
 void RectTransform::BumpStructure() {
     ++s_structure_epoch;
     if (s_batch != 0) {

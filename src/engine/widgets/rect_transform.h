@@ -101,6 +101,10 @@ public:
     // boxes above this one.
     CallbackList<>& OnDimensionsChanged() const { return m_on_dimensions_changed; }
 
+    // Goes up whenever a box's size or pivot changes or a box appears or goes: with Transform::ChangeCount, a
+    // cache of boxes on the screen is current while both stay the same.
+    static uint64_t LayoutStamp();
+
 protected:
     void OnDestroy() override;
 

@@ -379,4 +379,115 @@ TEST_F(RaycastTest, TopHitsAgreeWithRaycastAllOverTurnedScaledAndOverlappingBoxe
     ExpectTopHitsAgreeWithRaycastAll(engine, points);
 }
 
+// A screen that a raycast has already seen, then one change: the next raycast sees the change, whatever it
+// touched (the raycast keeps what it found while nothing changes).
+struct ChangeCase {
+    const char* name;
+    std::function<void(ui_test::UiTest&)> change;
+    std::vector<std::string> hits_after;
+};
+
+class RaycastAfterChangeTest : public ui_test::UiTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// "panel" with "button" at the screen's centre, "aside" beside them.
+void PanelWithButton(ui_test::UiTest& t) {
+    Canvas& root = t.MakeCanvas("root");
+    GameObject& panel = t.MakeBox("panel", root, {0, 0}, {400, 400});
+    t.MakeBox("button", panel, {0, 0}, {100, 100});
+    t.MakeBox("aside", root, {300, 0}, {100, 100});
+}
+
+GameObject& Named(ui_test::UiTest& t, const char* name) {
+    GameObject* object = t.engine.Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return *object;
+}
+
+const ChangeCase CHANGES[] = {
+    {"TransformMovedDirectly",
+     [](ui_test::UiTest& t) { Named(t, "button").GetTransform().SetLocalPosition({300, 0, 0}); },
+     {"panel"}},
+    {"ParentBoxMoved",
+     [](ui_test::UiTest& t) { Named(t, "panel").GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 600}); },
+     {}},
+    {"ParentScaled",
+     [](ui_test::UiTest& t) { Named(t, "panel").GetTransform().SetLocalScale({0.1f, 0.1f, 1}); },
+     {"button", "panel"}},
+    {"ParentScaledAway",
+     [](ui_test::UiTest& t) {
+         auto& panel = Named(t, "panel").GetTransform();
+         panel.SetLocalScale({0.1f, 0.1f, 1});
+         Named(t, "button").GetComponent<engine::RectTransform>()->SetAnchoredPosition({200, 0});
+     },
+     {"panel"}},
+    {"BoxShrunk",
+     [](ui_test::UiTest& t) { Named(t, "button").GetComponent<engine::RectTransform>()->SetSizeDelta({0, 0}); },
+     {"panel"}},
+    {"ReparentedKeepingItsLocalPlace",
+     [](ui_test::UiTest& t) { ASSERT_TRUE(Named(t, "button").SetParent(&Named(t, "aside"), false)); },
+     {"panel"}},
+    {"ParentTurned",
+     [](ui_test::UiTest& t) {
+         Named(t, "panel").GetTransform().SetLocalRotation(engine::Quaternion::Euler({0, 0, 45}));
+         Named(t, "button").GetComponent<engine::RectTransform>()->SetAnchoredPosition({190, 0});
+     },
+     {"panel"}},
+    {"GroupStopsRaycasts",
+     [](ui_test::UiTest& t) { Named(t, "panel").AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false); },
+     {}},
+    {"GroupTurnedOff",
+     [](ui_test::UiTest& t) {
+         auto& group = Named(t, "panel").AddComponent<engine::CanvasGroup>();
+         group.SetBlocksRaycasts(false);
+         t.Frame();
+         group.SetEnabled(false);
+     },
+     {"button", "panel"}},
+    {"MaskClipsAll",
+     [](ui_test::UiTest& t) { Named(t, "panel").AddComponent<engine::RectMask>().SetPadding({400, 0, 0, 0}); },
+     {}},
+    {"RaycasterTurnedOff",
+     [](ui_test::UiTest& t) { Named(t, "root").GetComponent<engine::GraphicRaycaster>()->SetEnabled(false); },
+     {}},
+    {"NoLongerRaycastTarget",
+     [](ui_test::UiTest& t) { Named(t, "button").GetComponent<engine::Image>()->SetRaycastTarget(false); },
+     {"panel"}},
+    {"Deactivated", [](ui_test::UiTest& t) { Named(t, "button").SetActive(false); }, {"panel"}},
+    {"Destroyed",
+     [](ui_test::UiTest& t) {
+         t.engine.Destroy(Named(t, "button"));
+         t.Frame();
+     },
+     {"panel"}},
+    {"CanvasAddedOnTop", [](ui_test::UiTest& t) { t.MakeFill("cover", t.MakeCanvas("top", 5).GetGameObject()); },
+     {"cover", "button", "panel"}},
+    {"CanvasSortedOnTop",
+     [](ui_test::UiTest& t) {
+         Canvas& top = t.MakeCanvas("top", -5);
+         t.MakeFill("cover", top.GetGameObject());
+         t.Frame();
+         top.SetSortingOrder(5);
+     },
+     {"cover", "button", "panel"}},
+    {"ScreenTurned",
+     [](ui_test::UiTest& t) {
+         t.engine.Device().screen_width = 2000;
+         t.engine.Device().screen_height = 1000;
+     },
+     {}},
+};
+
+TEST_P(RaycastAfterChangeTest, NextRaycastSeesTheChange) {
+    PanelWithButton(*this);
+    Frame();
+    ASSERT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"button", "panel"}));
+    ExpectTopHitsAgreeWithRaycastAll(engine, PROBES);
+    GetParam().change(*this);
+    EXPECT_EQ(HitNames(Events(), CENTER), GetParam().hits_after);
+    ExpectTopHitsAgreeWithRaycastAll(engine, PROBES);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RaycastAfterChangeTest, ::testing::ValuesIn(CHANGES),
+                         [](const ::testing::TestParamInfo<ChangeCase>& test) { return test.param.name; });
+
 } // namespace
