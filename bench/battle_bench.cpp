@@ -92,6 +92,20 @@ public:
         }
     }
 
+    // One frame under manual timing: adds its wall time and allocations, and gives the moment it ended, from which a
+    // floor beside it is timed.
+    std::chrono::steady_clock::time_point TimedFrame(benchmark::State& state, double& frame_ns, long long& allocations) {
+        const long long allocations_before = bench::AllocationCount();
+        const auto started = std::chrono::steady_clock::now();
+        e.Tick(1.0 / 60.0);
+        const auto ticked = std::chrono::steady_clock::now();
+        allocations += bench::AllocationCount() - allocations_before;
+        const double frame = std::chrono::duration<double, std::nano>(ticked - started).count();
+        frame_ns += frame;
+        state.SetIterationTime(frame * 1e-9);
+        return ticked;
+    }
+
     // Runs the timed frames; records allocations per frame and gives the number of frames.
     long long TimedFrames(benchmark::State& state) {
         const long long allocations_before = bench::AllocationCount();
@@ -147,11 +161,7 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
     long long frames = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long allocations_before = bench::AllocationCount();
-        const auto started = std::chrono::steady_clock::now();
-        battle.e.Tick(1.0 / 60.0);
-        const auto ticked = std::chrono::steady_clock::now();
-        allocations += bench::AllocationCount() - allocations_before;
+        const auto ticked = battle.TimedFrame(state, frame_ns, allocations);
         const float total = path.TotalLength();
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             lengths[i] += step;
@@ -163,10 +173,7 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(points.data());
         benchmark::ClobberMemory();
         const auto bare_done = std::chrono::steady_clock::now();
-        const double frame = std::chrono::duration<double, std::nano>(ticked - started).count();
-        frame_ns += frame;
         floor_ns += std::chrono::duration<double, std::nano>(bare_done - ticked).count();
-        state.SetIterationTime(frame * 1e-9);
         ++frames;
     }
     // A frame that stepped nothing would look cheap: the monsters must have walked.
@@ -185,11 +192,15 @@ BENCHMARK(BM_MonstersOnlyFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManual
 
 // Units of the plain weapons, three to a cell, split over both sides (melee on the front row), against monsters that
 // never die. Counters: allocations per frame, and the frame's cost per unit and per monster.
+// A monsters table of one monster that never dies.
+constexpr const char* UNDYING_MONSTERS =
+    R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})";
+
 void BM_UnitsAttackFrame(benchmark::State& state) {
     const auto units = static_cast<int>(state.range(0));
     const auto living = static_cast<int>(state.range(1));
     BenchBattle battle("battle_bench_units_", living,
-                       R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})");
+                       UNDYING_MONSTERS);
     if (!battle.Loaded()) {
         state.SkipWithError("the sample data did not load");
         return;
@@ -237,9 +248,7 @@ BENCHMARK(BM_UnitsAttackFrame)
 // `frame_us` and `floor_us` are per frame, `ratio` the one over the other.
 void BM_RealUnitsAttackFrame(benchmark::State& state) {
     const auto units = static_cast<std::size_t>(state.range(0));
-    const auto living = static_cast<int>(state.range(1));
-    BenchBattle battle("battle_bench_real_", living,
-                       R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})");
+    BenchBattle battle("battle_bench_real_", static_cast<int>(state.range(1)), UNDYING_MONSTERS);
     if (!battle.Loaded()) {
         state.SkipWithError("the sample data did not load");
         return;
@@ -290,11 +299,7 @@ void BM_RealUnitsAttackFrame(benchmark::State& state) {
     long long frames = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long allocations_before = bench::AllocationCount();
-        const auto started = std::chrono::steady_clock::now();
-        battle.e.Tick(1.0 / 60.0);
-        const auto ticked = std::chrono::steady_clock::now();
-        allocations += bench::AllocationCount() - allocations_before;
+        battle.TimedFrame(state, frame_ns, allocations);
         unit_points.clear();
         ranges.clear();
         for (battle::UnitView* unit : placed) {
@@ -313,10 +318,7 @@ void BM_RealUnitsAttackFrame(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(in_range);
         const auto bare_done = std::chrono::steady_clock::now();
-        const double frame = std::chrono::duration<double, std::nano>(ticked - started).count();
-        frame_ns += frame;
         floor_ns += std::chrono::duration<double, std::nano>(bare_done - bare).count();
-        state.SetIterationTime(frame * 1e-9);
         ++frames;
     }
     const double n = static_cast<double>(std::max(frames, 1LL));
