@@ -1,16 +1,19 @@
 // Battles on the sample data: the cost of one frame with a steady number of living monsters walking both paths,
-// first without units, then with plain melee and ranged units attacking them, and the heap allocations such a frame
-// makes (the target is none).
+// first without units, then with plain melee and ranged units, then with the game's own unit templates of every
+// weapon model attacking them, and the heap allocations such a frame makes (the target is none); each beside the
+// bare loop of the same work where there is one.
 #include "alloc_counter.h"
 #include "sample_data.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
 #include "battle/monster_view.h"
+#include "battle/monsters_path.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
 #include "battle/unit_position_view.h"
 #include "battle/unit_positions_view.h"
 #include "battle/unit_templates.h"
+#include "battle/unit_view.h"
 #include "battle/wave_controller.h"
 #include "battle/weapon_registry.h"
 #include "engine/engine.h"
@@ -21,10 +24,13 @@
 #include "static_data/unit.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +92,20 @@ public:
         }
     }
 
+    // One frame under manual timing: adds its wall time and allocations, and gives the moment it ended, from which a
+    // floor beside it is timed.
+    std::chrono::steady_clock::time_point TimedFrame(benchmark::State& state, double& frame_ns, long long& allocations) {
+        const long long allocations_before = bench::AllocationCount();
+        const auto started = std::chrono::steady_clock::now();
+        e.Tick(1.0 / 60.0);
+        const auto ticked = std::chrono::steady_clock::now();
+        allocations += bench::AllocationCount() - allocations_before;
+        const double frame = std::chrono::duration<double, std::nano>(ticked - started).count();
+        frame_ns += frame;
+        state.SetIterationTime(frame * 1e-9);
+        return ticked;
+    }
+
     // Runs the timed frames; records allocations per frame and gives the number of frames.
     long long TimedFrames(benchmark::State& state) {
         const long long allocations_before = bench::AllocationCount();
@@ -115,6 +135,9 @@ private:
     battle::PlayfieldView* m_playfield = nullptr;
 };
 
+// Monsters walking both paths and nothing else. Floor: the same number of points moved along the same path in a bare
+// loop (length forward, wrap, the position at that length), timed in the same iteration. `per_monster_ns` and
+// `floor_ns` are per living monster and frame, `ratio` the one over the other.
 void BM_MonstersOnlyFrame(benchmark::State& state) {
     BenchBattle battle("battle_bench_", static_cast<int>(state.range(0)));
     if (!battle.Loaded()) {
@@ -126,21 +149,58 @@ void BM_MonstersOnlyFrame(benchmark::State& state) {
     battle.e.RunFrames(120);
     battle::MonsterView& watched = *playfield.Wave().Monsters().front();
     const float walked_before = watched.CurrentPathLength();
-    battle.TimedFrames(state);
+    const battle::MonstersPath& path = *playfield.Player().Path();
+    std::vector<float> lengths;
+    for (const battle::MonsterView* monster : playfield.Wave().Monsters()) {
+        lengths.push_back(monster->CurrentPathLength());
+    }
+    std::vector<engine::Vector3> points(lengths.size());
+    const float step = 1.0f / 60.0f;
+    double frame_ns = 0.0;
+    double floor_ns = 0.0;
+    long long frames = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const auto ticked = battle.TimedFrame(state, frame_ns, allocations);
+        const float total = path.TotalLength();
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            lengths[i] += step;
+            if (lengths[i] > total) {
+                lengths[i] -= total;
+            }
+            points[i] = path.GetPosition(lengths[i]);
+        }
+        benchmark::DoNotOptimize(points.data());
+        benchmark::ClobberMemory();
+        const auto bare_done = std::chrono::steady_clock::now();
+        floor_ns += std::chrono::duration<double, std::nano>(bare_done - ticked).count();
+        ++frames;
+    }
     // A frame that stepped nothing would look cheap: the monsters must have walked.
     if (watched.CurrentPathLength() == walked_before || playfield.IsFinished()) {
         state.SkipWithError("the monsters did not walk");
+        return;
     }
+    const double per = static_cast<double>(std::max(frames, 1LL)) * static_cast<double>(std::max<std::size_t>(lengths.size(), 1));
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(frames, 1LL));
+    state.counters["living"] = static_cast<double>(playfield.Wave().MonstersCount());
+    state.counters["per_monster_ns"] = frame_ns / per;
+    state.counters["floor_ns"] = floor_ns / per;
+    state.counters["ratio"] = floor_ns > 0.0 ? frame_ns / floor_ns : 0.0;
 }
-BENCHMARK(BM_MonstersOnlyFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonstersOnlyFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Units of the plain weapons, three to a cell, split over both sides (melee on the front row), against monsters that
 // never die. Counters: allocations per frame, and the frame's cost per unit and per monster.
+// A monsters table of one monster that never dies.
+constexpr const char* UNDYING_MONSTERS =
+    R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})";
+
 void BM_UnitsAttackFrame(benchmark::State& state) {
     const auto units = static_cast<int>(state.range(0));
     const auto living = static_cast<int>(state.range(1));
     BenchBattle battle("battle_bench_units_", living,
-                       R"({"1":{"id":1,"#id":"mnstr_bench","hp":1e15,"php":0,"ms":1.0,"prefab":"slime_green"}})");
+                       UNDYING_MONSTERS);
     if (!battle.Loaded()) {
         state.SkipWithError("the sample data did not load");
         return;
@@ -180,6 +240,100 @@ void BM_UnitsAttackFrame(benchmark::State& state) {
 BENCHMARK(BM_UnitsAttackFrame)
     ->ArgsProduct({{10, 20, 40}, {25, 50, 100, 200}})
     ->ArgNames({"units", "monsters"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Every weapon model of the game's unit table, one model a cell (table order, the two sides taking turns), then a
+// second unit on the first cells until `units` are placed, against monsters that never die. Floor: each unit's
+// distance test to every living monster, in a bare loop over positions read beforehand, timed in the same iteration.
+// `frame_us` and `floor_us` are per frame, `ratio` the one over the other.
+void BM_RealUnitsAttackFrame(benchmark::State& state) {
+    const auto units = static_cast<std::size_t>(state.range(0));
+    BenchBattle battle("battle_bench_real_", static_cast<int>(state.range(1)), UNDYING_MONSTERS);
+    if (!battle.Loaded()) {
+        state.SkipWithError("the sample data did not load");
+        return;
+    }
+    std::vector<const static_data::Unit*> models;
+    for (const battle::UnitTemplate& row : battle::UnitTemplates::Default().All()) {
+        if (const static_data::Unit* unit = battle.data.Units().GetByCode(row.code)) {
+            models.push_back(unit);
+        }
+    }
+    if (models.empty()) {
+        state.SkipWithError("no unit of the template table is in the sample data");
+        return;
+    }
+    battle::PlayfieldView& playfield = battle.StartPlayfield();
+    struct Slot {
+        battle::PlayerComponent* side;
+        battle::UnitPositionView* cell;
+        const static_data::Unit* unit;
+    };
+    std::vector<Slot> slots;
+    const std::size_t cells = playfield.Player().Positions()->All().size();
+    for (std::size_t c = 0; c < cells; ++c) {
+        for (battle::PlayerComponent* side : {&playfield.Player(), &playfield.Bot()}) {
+            slots.push_back({side, side->Positions()->All()[c], models[slots.size() % models.size()]});
+        }
+    }
+    std::vector<battle::UnitView*> placed;
+    std::set<const static_data::Unit*> placed_models;
+    for (std::size_t k = 0; placed.size() < units && k < 3 * slots.size(); ++k) {
+        const Slot& slot = slots[k % slots.size()];
+        if (battle::UnitView* view = slot.side->Positions()->PlaceUnitOn(*slot.cell, *slot.unit)) {
+            placed.push_back(view);
+            placed_models.insert(slot.unit);
+        }
+    }
+    battle.FillMonsters();
+    // Warm-up: every pool, timer heap and scratch list reaches its steady size.
+    battle.e.RunFrames(600);
+    const battle::WaveController& wave = playfield.Wave();
+    const engine::Transform& field = playfield.GetTransform();
+    std::vector<engine::Vector3> unit_points;
+    std::vector<float> ranges;
+    std::vector<engine::Vector3> monster_points;
+    double frame_ns = 0.0;
+    double floor_ns = 0.0;
+    long long in_range = 0;
+    long long frames = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        battle.TimedFrame(state, frame_ns, allocations);
+        unit_points.clear();
+        ranges.clear();
+        for (battle::UnitView* unit : placed) {
+            unit_points.push_back(field.InverseTransformPoint(unit->GetTransform().Position()));
+            ranges.push_back(unit->StaticUnit() != nullptr ? unit->StaticUnit()->AttackRange : 0.0f);
+        }
+        monster_points.clear();
+        for (const battle::MonsterView* monster : wave.Monsters()) {
+            monster_points.push_back(field.InverseTransformPoint(monster->GetTransform().Position()));
+        }
+        const auto bare = std::chrono::steady_clock::now();
+        for (std::size_t u = 0; u < unit_points.size(); ++u) {
+            for (const engine::Vector3& at : monster_points) {
+                in_range += engine::Vector3::Distance(at, unit_points[u]) <= ranges[u] ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(in_range);
+        const auto bare_done = std::chrono::steady_clock::now();
+        floor_ns += std::chrono::duration<double, std::nano>(bare_done - bare).count();
+        ++frames;
+    }
+    const double n = static_cast<double>(std::max(frames, 1LL));
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["units"] = static_cast<double>(placed.size());
+    state.counters["models"] = static_cast<double>(placed_models.size());
+    state.counters["living"] = static_cast<double>(wave.MonstersCount());
+    state.counters["frame_us"] = frame_ns / n / 1000.0;
+    state.counters["floor_us"] = floor_ns / n / 1000.0;
+    state.counters["ratio"] = floor_ns > 0.0 ? frame_ns / floor_ns : 0.0;
+}
+BENCHMARK(BM_RealUnitsAttackFrame)
+    ->Args({40, 100})
+    ->ArgNames({"units", "monsters"})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

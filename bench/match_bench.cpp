@@ -1,6 +1,6 @@
 // A whole battle with a bot on each side on the sample data, stepped at 1/60 s: how many game seconds run per wall
-// second and how many frames per second, and the heap allocations of a frame once the battle is under way (the
-// target is none; frames in which a bot acts create units and may allocate).
+// second and how many frames per second, the heap allocations per frame over the whole battles, and those of a frame
+// once the battle is under way (the target is none; frames in which a bot acts create units and may allocate).
 #include "alloc_counter.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
@@ -98,6 +98,7 @@ void BM_WholeBotBattle(benchmark::State& state) {
     double game_seconds = 0.0;
     double frames = 0.0;
     double wall = 0.0;
+    long long allocations = 0;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         BotBattleBench battle(seed++);
@@ -105,16 +106,20 @@ void BM_WholeBotBattle(benchmark::State& state) {
             state.SkipWithError("the sample data did not load");
             return;
         }
+        const long long allocations_before = bench::AllocationCount();
         const auto started = std::chrono::steady_clock::now();
         while (battle.Frame() && battle.Runner().GetSummary().game_seconds < 30.0 * 60.0) {
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        allocations += bench::AllocationCount() - allocations_before;
         game_seconds += battle.Runner().GetSummary().game_seconds;
         frames += static_cast<double>(battle.Runner().GetSummary().frames);
     }
     state.counters["game_seconds_per_wall_second"] = wall > 0.0 ? game_seconds / wall : 0.0;
     state.counters["frames_per_second"] = wall > 0.0 ? frames / wall : 0.0;
     state.counters["game_seconds_per_battle"] = game_seconds / static_cast<double>(state.iterations());
+    // Every frame of the battles, spawns, deaths, attacks, sounds and the bots' actions included.
+    state.counters["allocations_per_frame"] = frames > 0.0 ? static_cast<double>(allocations) / frames : 0.0;
 }
 BENCHMARK(BM_WholeBotBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,7 @@
 #include "battle/lock_component.h"
 
+#include "engine/game_object.h"
+
 #include <algorithm>
 
 namespace battle {
@@ -9,6 +11,18 @@ void LockComponent::Unlock(std::string_view key) {
     if (found != m_keys.end()) {
         m_keys.erase(found);
     }
+}
+
+LockComponent& LockOf(engine::Component& owner, engine::Handle<LockComponent>& held) {
+    if (LockComponent* lock = held.Get()) {
+        return *lock;
+    }
+    LockComponent* lock = owner.GetComponent<LockComponent>();
+    if (lock == nullptr) {
+        lock = &owner.GetGameObject().AddComponent<LockComponent>();
+    }
+    held = engine::Handle<LockComponent>(lock);
+    return *lock;
 }
 
 bool LockComponent::IsLockedByKey(std::string_view key) const {

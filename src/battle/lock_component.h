@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/object.h"
 
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ public:
 private:
     std::vector<std::string> m_keys;
 };
+
+// The lock of the owner's object, added when missing. `held` remembers it, so a caller asking on every step (a weapon
+// tick) does not search the object's components; it reads null once that lock is gone, and the search runs again.
+LockComponent& LockOf(engine::Component& owner, engine::Handle<LockComponent>& held);
 
 } // namespace battle

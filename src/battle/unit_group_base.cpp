@@ -1,15 +1,11 @@
 #include "battle/unit_group_base.h"
 
 #include "battle/lock_component.h"
-#include "engine/game_object.h"
 
 namespace battle {
 
 LockComponent& UnitGroupBase::Lock() {
-    if (LockComponent* lock = GetComponent<LockComponent>()) {
-        return *lock;
-    }
-    return GetGameObject().AddComponent<LockComponent>();
+    return LockOf(*this, m_lock);
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/object.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,6 +29,9 @@ public:
 protected:
     std::vector<UnitViewBase*> m_units;
     UnitPositionView* m_position = nullptr;
+
+private:
+    engine::Handle<LockComponent> m_lock;
 };
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/object.h"
 #include "engine/promise.h"
 #include "engine/reactive_property.h"
 
@@ -42,6 +43,9 @@ protected:
     engine::ReactiveProperty<float> m_mana{0.0f};
     engine::Promise<void> m_on_init;
     UnitGroupBase* m_group = nullptr;
+
+private:
+    engine::Handle<LockComponent> m_lock;
 };
 
 } // namespace battle

@@ -70,11 +70,7 @@ void SoundManager::Init(const engine::Observable<bool>& has_playfield) {
 
 engine::Promise<std::shared_ptr<engine::AudioClip>> SoundManager::LoadClip(const std::string& path) {
     using Result = engine::Promise<std::shared_ptr<engine::AudioClip>>;
-    if (m_missing_unloads != m_assets.Unloads()) {
-        m_missing_unloads = m_assets.Unloads();
-        m_missing_clips.clear();
-    }
-    if (m_missing_clips.count(path) != 0) {
+    if (IsKnownMissing(path)) {
         // Warned and loaded once; tried again once the assets have been unloaded.
         return Result::Rejected(MissingClip(path));
     }
@@ -92,6 +88,14 @@ engine::Promise<std::shared_ptr<engine::AudioClip>> SoundManager::LoadClip(const
             }
             return Result::Rejected(error);
         });
+}
+
+bool SoundManager::IsKnownMissing(const std::string& path) {
+    if (m_missing_unloads != m_assets.Unloads()) {
+        m_missing_unloads = m_assets.Unloads();
+        m_missing_clips.clear();
+    }
+    return m_missing_clips.count(path) != 0;
 }
 
 engine::Error SoundManager::MissingClip(const std::string& path) {
@@ -179,8 +183,14 @@ void SoundManager::PlaySound(const std::string& key, int repeats, float volume_s
     if (IsSoundOff() || repeats <= 0 || key.empty() || IsPlaying(key)) {
         return;
     }
+    // A clip known to be missing was warned about once; asking again would only build a rejection nobody reads.
+    m_path_scratch.assign(SFX_FOLDER);
+    m_path_scratch.append(key);
+    if (IsKnownMissing(m_path_scratch)) {
+        return;
+    }
     engine::Handle<SoundManager> self(this);
-    LoadClip(SFX_FOLDER + key)
+    LoadClip(std::string(m_path_scratch))
         .Done(
             [self, key, repeats, volume_scale](const std::shared_ptr<engine::AudioClip>& clip) {
                 if (SoundManager* manager = self.Get()) {

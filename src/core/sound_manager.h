@@ -115,6 +115,8 @@ private:
     bool ForgetLoopLoading(const std::string& key);
     engine::Routine Repeat(std::shared_ptr<engine::AudioClip> clip, int repeats, float gap, float volume_scale);
     double Now() const;
+    // Whether the clip at the path did not load since the assets were last unloaded.
+    bool IsKnownMissing(const std::string& path);
     static engine::Error MissingClip(const std::string& path);
     static void WarnLoadFailure(const engine::Error& error);
 
@@ -133,6 +135,8 @@ private:
     // Clips that did not load, since the assets' unload count was m_missing_unloads.
     std::set<std::string> m_missing_clips;
     uint64_t m_missing_unloads = 0;
+    // The path of the effect being asked for, kept so that asking costs no allocation.
+    std::string m_path_scratch;
 };
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "battle/battle_timers.h"
 #include "battle/lock_component.h"
 #include "battle/monsters_path.h"
+#include "battle/unit_group_base.h"
 #include "engine/engine.h"
 
 #include <cmath>
@@ -113,6 +114,30 @@ TEST(LockComponentTest, EachHoldNeedsItsOwnRelease) {
     EXPECT_TRUE(lock.IsLocked());
     lock.ClearAllLocks();
     EXPECT_FALSE(lock.IsLocked());
+}
+
+TEST(LockComponentTest, AHolderKeepsItsLockUntilItIsDestroyedThenTakesAFreshOne) {
+    engine::Engine engine;
+    engine::GameObject& object = engine.CreateObject("Group");
+    // A lock already on the object is the one the holder takes; none is added beside it.
+    auto& existing = object.AddComponent<battle::LockComponent>();
+    auto& group = object.AddComponent<battle::UnitGroupBase>();
+    battle::LockComponent& first = group.Lock();
+    EXPECT_EQ(&first, &existing);
+    first.Lock("a");
+    EXPECT_EQ(&group.Lock(), &first);
+    EXPECT_TRUE(group.Lock().IsLocked());
+
+    engine.Destroy(first);
+    battle::LockComponent& second = group.Lock();
+    EXPECT_NE(&second, &first);
+    EXPECT_TRUE(second.IsAlive());
+    EXPECT_FALSE(second.IsLocked());
+    // Once the destroyed lock's memory is gone the holder still reads its new one.
+    engine.RunFrames(1);
+    second.Lock("b");
+    EXPECT_EQ(&group.Lock(), &second);
+    EXPECT_TRUE(group.Lock().IsLockedByKey("b"));
 }
 
 } // namespace
