@@ -57,12 +57,9 @@ constexpr int MYTHIC_CARD = 1051;
 constexpr int ARTIFACT_CARD = 2002;
 constexpr int MINING_GROUP = 6;
 
-// A player past the scripted battles: level 2, waves 1 and 2 of the road passed (both rewards claimable), mythic
-// unit 51 with the cards and coins of its next level, an artifact key and a mining pack that takes it, and the
-// recruit's price.
-void SeedLobbyPlayer(server::PlayerRecord& player) {
-    player.level = 2;
-    player.max_wave = 3;
+// What the lobby tutorials need: mythic unit 51 with the cards and coins of its next level, an artifact key and a
+// mining pack that takes it, and the recruit's price.
+void GiveWhatTheLobbyTutorialsNeed(server::PlayerRecord& player) {
     player.units[MYTHIC_UNIT] = 1;
     player.Add(MYTHIC_CARD, 5);
     player.Add(MONEY1, 10000);
@@ -70,6 +67,14 @@ void SeedLobbyPlayer(server::PlayerRecord& player) {
     player.Add(SCROLL, 20);
     player.bank_packs[601] = {601, MINING_GROUP, 1, {{ARTIFACT_CARD, 1}}, {{ARTIFACT_KEY, 1}},
                               std::nullopt, std::nullopt, 0, 0, 0};
+}
+
+// A player past the scripted battles: level 2, waves 1 and 2 of the road passed (both rewards claimable), with
+// what the lobby tutorials need.
+void SeedLobbyPlayer(server::PlayerRecord& player) {
+    player.level = 2;
+    player.max_wave = 3;
+    GiveWhatTheLobbyTutorialsNeed(player);
 }
 
 class TutorialsRootTest : public game_test::GameFixture {
@@ -287,20 +292,13 @@ TEST_F(TutorialsRootTest, ASeededPlayerIsLedThroughAllFiveLobbyTutorialsPressing
     EXPECT_EQ(HeldLocks(), std::vector<std::string>{});
 }
 
-// A new player at the first scripted battle who owns mythic unit 51 (whose recipe the third battle's script
-// completes), with what the lobby tutorials need: the cards and coins of its next level, an artifact key and a
-// mining pack that takes it, the recruit's price, and experience that the three battles take past level 1.
+// A new player at the first scripted battle with what the lobby tutorials need (mythic unit 51's recipe is the one
+// the third battle's script completes), and experience that the three battles take past level 1.
 constexpr int EXP = 11;
 
 void SeedNewPlayerForEveryTutorial(server::PlayerRecord& player) {
-    player.units[MYTHIC_UNIT] = 1;
-    player.Add(MYTHIC_CARD, 5);
-    player.Add(MONEY1, 10000);
-    player.Add(ARTIFACT_KEY, 1);
-    player.Add(SCROLL, 20);
+    GiveWhatTheLobbyTutorialsNeed(player);
     player.Add(EXP, 60);
-    player.bank_packs[601] = {601, MINING_GROUP, 1, {{ARTIFACT_CARD, 1}}, {{ARTIFACT_KEY, 1}},
-                              std::nullopt, std::nullopt, 0, 0, 0};
 }
 
 TEST_F(TutorialsRootTest, ANewPlayerPlaysTheThreeScriptedBattlesAndIsLedThroughEveryLobbyTutorial) {
