@@ -49,13 +49,8 @@ bool LOCALE::NeedSpecialFont(std::string_view locale) {
 
 GameLocalization::GameLocalization() = default;
 
-void GameLocalization::Load(std::map<std::string, std::string> data) {
-    m_pairs.clear();
-    // The keys come in order: each goes at the end, and the strings move rather than copy.
-    while (!data.empty()) {
-        auto node = data.extract(data.begin());
-        m_pairs.emplace_hint(m_pairs.end(), std::move(node.key()), std::move(node.mapped()));
-    }
+void GameLocalization::Load(TextTable data) {
+    m_pairs = std::move(data);
     if (m_loaded.IsPending()) {
         m_loaded.Resolve();
     }

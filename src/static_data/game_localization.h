@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/promise.h"
+#include "static_data/text_table.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,7 +73,7 @@ public:
     GameLocalization();
 
     // Makes data the text table; resolves LocalizationLoaded on the first call.
-    void Load(std::map<std::string, std::string> data);
+    void Load(TextTable data);
     const engine::Promise<void>& LocalizationLoaded() const { return m_loaded; }
     std::string Localize(std::string_view key, const std::vector<std::string>& parameters = {}) const;
     // An absent key gives "@null" and an error log with the stack trace.
@@ -110,7 +111,7 @@ public:
     static void ResetStatics();
 
 private:
-    std::map<std::string, std::string, std::less<>> m_pairs;
+    TextTable m_pairs;
     engine::Promise<void> m_loaded;
 };
 

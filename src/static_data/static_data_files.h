@@ -12,6 +12,7 @@
 #include "static_data/record_table.h"
 #include "static_data/skill.h"
 #include "static_data/static_bank_item.h"
+#include "static_data/text_table.h"
 #include "static_data/unit.h"
 #include "static_data/unit_type.h"
 #include "static_data/unit_upgrade.h"
@@ -50,7 +51,7 @@ struct StaticDataFiles {
     std::optional<RecordTable<PassLevel>> PassLevels;
     std::optional<RecordTable<Recruit>> Recruits;
     // The text table of the current language.
-    std::map<std::string, std::string> Localization;
+    TextTable Localization;
 };
 
 // The result of one parse: the files, the newest version of each and the data model's version.

@@ -22,7 +22,7 @@ constexpr std::string_view ENGLISH_TEXTS = "lang_en";
 // A language file: its texts sit in one big object under "lang".
 struct LanguageTexts {
     bool found = false;
-    std::map<std::string, std::string> texts;
+    TextTable texts;
 };
 
 } // namespace
@@ -88,7 +88,7 @@ StaticDataParser::StaticDataParser(std::vector<std::string> file_names, FileVers
     }
 }
 
-std::optional<std::map<std::string, std::string>> StaticDataParser::LoadTexts(const std::string& name,
+std::optional<TextTable> StaticDataParser::LoadTexts(const std::string& name,
                                                                               FileReadReport& report) {
     std::optional<LanguageTexts> file = m_store.LoadJson<LanguageTexts>(name, &report);
     if (!file) {

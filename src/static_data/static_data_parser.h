@@ -38,7 +38,7 @@ private:
     struct Run;
     void LoadFile(const std::string& name, StaticDataResponse& response);
     // The "lang" object of a language file; none (with the reason in the report) when it has none.
-    std::optional<std::map<std::string, std::string>> LoadTexts(const std::string& name, FileReadReport& report);
+    std::optional<TextTable> LoadTexts(const std::string& name, FileReadReport& report);
     void Step(std::shared_ptr<Run> run, std::size_t index);
 
     std::vector<std::string> m_file_names;

@@ -111,7 +111,7 @@ TEST(ParserTextsTest, TheLanguageFileReadsItsLangObjectWhateverLiesAroundIt) {
     StaticDataParser parser({"lang_en"}, loader.NoGroup(), [] { return 0.0; }, Immediately);
     auto result = parser.Parse();
     ASSERT_TRUE(result.IsResolved());
-    const std::map<std::string, std::string> expected = {{"a", "Again"}, {"n", "3"}, {"o", R"({"k":[1,"v"]})"}};
+    const static_data::TextTable expected = {{"a", "Again"}, {"n", "3"}, {"o", R"({"k":[1,"v"]})"}};
     EXPECT_EQ(result.Value()->Files.Localization, expected);
 }
 
