@@ -312,12 +312,8 @@ void PlayfieldView::Step(float dt) {
         }
         monster->Tick(dt);
     }
-    const engine::Transform& field = GetTransform();
-    m_monster_points.clear();
-    for (MonsterView* monster : m_wave->Monsters()) {
-        m_monster_points.push_back({monster, field.InverseTransformPoint(monster->GetTransform().Position())});
-    }
     m_monster_points_valid = true;
+    m_monster_points_taken = false;
     m_unit_scratch.clear();
     m_player->CollectUnitsInOrder(m_unit_scratch);
     m_bot->CollectUnitsInOrder(m_unit_scratch);
@@ -347,6 +343,15 @@ void PlayfieldView::Step(float dt) {
     }
     m_monster_points_valid = false;
     m_shown_damages.clear();
+}
+
+void PlayfieldView::TakeMonsterPoints() const {
+    const engine::Transform& field = GetTransform();
+    m_monster_points.clear();
+    for (MonsterView* monster : m_wave->Monsters()) {
+        m_monster_points.push_back({monster, field.InverseTransformPoint(monster->GetTransform().Position())});
+    }
+    m_monster_points_taken = true;
 }
 
 bool PlayfieldView::MarkDamageShown(float damage) {
@@ -399,12 +404,15 @@ void PlayfieldView::GetUnitsInRange(engine::Vector3 global_position, float range
 
 void PlayfieldView::GetMonstersInRange(engine::Vector3 global_position, float range, const MonsterView* except,
                                        std::vector<MonsterView*>& out) const {
-    if (m_wave == nullptr) {
+    if (m_wave == nullptr || m_wave->Monsters().empty()) {
         return;
     }
     const engine::Transform& field = GetTransform();
     const engine::Vector3 point = field.InverseTransformPoint(global_position);
     const bool has_except = except != nullptr && except->IsAlive();
+    if (m_monster_points_valid && !m_monster_points_taken) {
+        TakeMonsterPoints();
+    }
     const std::vector<MonsterView*>& monsters = m_wave->Monsters();
     for (std::size_t i = 0; i < monsters.size(); ++i) {
         MonsterView* monster = monsters[i];

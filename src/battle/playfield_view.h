@@ -195,14 +195,17 @@ private:
     double m_clock = 0.0;
     std::vector<float> m_shown_damages;
     std::vector<MonsterView*> m_monster_scratch;
-    // The living monsters' positions in the playfield's space, taken once per step after the monsters moved; the
-    // range queries of every unit read them instead of transforming each monster again.
+    // The living monsters' positions in the playfield's space, taken once per step after the monsters moved, by the
+    // first range query of the step (none when no unit asks); the range queries of every unit read them instead of
+    // transforming each monster again. Nothing moves a monster between its own tick and the next step.
     struct MonsterPoint {
         MonsterView* monster = nullptr;
         engine::Vector3 point;
     };
-    std::vector<MonsterPoint> m_monster_points;
+    mutable std::vector<MonsterPoint> m_monster_points;
     bool m_monster_points_valid = false;
+    mutable bool m_monster_points_taken = false;
+    void TakeMonsterPoints() const;
     std::vector<UnitViewBase*> m_unit_scratch;
 };
 

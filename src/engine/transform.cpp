@@ -15,23 +15,67 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = m_local_position + m_local_rotation * Vector3::Scale(m_local_scale, local);
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(p) : p;
+Vector3 Transform::ToParent(Vector3 local) const {
+    const Vector3 scaled = m_scaled ? Vector3::Scale(m_local_scale, local) : local;
+    return m_local_position + (m_rotated ? m_local_rotation * scaled : scaled);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Transform* parent = Parent();
-    Vector3 in_parent = parent ? parent->InverseTransformPoint(world) : world;
-    Vector3 unrotated = m_local_rotation.Inverse() * (in_parent - m_local_position);
+Vector3 Transform::FromParent(Vector3 in_parent) const {
+    const Vector3 moved = in_parent - m_local_position;
+    const Vector3 unrotated = m_rotated ? m_local_rotation.Inverse() * moved : moved;
+    if (!m_scaled) {
+        return unrotated;
+    }
     return {unrotated.x * SafeInverse(m_local_scale.x), unrotated.y * SafeInverse(m_local_scale.y),
             unrotated.z * SafeInverse(m_local_scale.z)};
 }
 
-Vector3 Transform::Position() const {
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = ToParent(local);
+    for (const Transform* t = Parent(); t != nullptr; t = t->Parent()) {
+        p = t->ToParent(p);
+    }
+    return p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(m_local_position) : m_local_position;
+    return FromParent(parent ? parent->InverseTransformPoint(world) : world);
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const {
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        if (t->m_rotated) {
+            return Rotation() * local;
+        }
+    }
+    return local;
+}
+
+Vector3 Transform::Position() const {
+    if (m_world_position_kept) {
+        return m_world_position;
+    }
+    const Transform* parent = Parent();
+    if (parent == nullptr) {
+        m_world_position = m_local_position;
+    } else {
+        // The parent's own position is kept first, so that this one may be kept below it.
+        static_cast<void>(parent->Position());
+        m_world_position = parent->TransformPoint(m_local_position);
+    }
+    m_world_position_kept = true;
+    return m_world_position;
+}
+
+void Transform::ForgetWorldPosition() {
+    if (!m_world_position_kept) {
+        return;
+    }
+    m_world_position_kept = false;
+    for (size_t i = 0, n = m_owner.ChildCount(); i < n; ++i) {
+        m_owner.Child(i)->GetTransform().ForgetWorldPosition();
+    }
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -42,18 +86,28 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::Rotation() const {
     const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_local_rotation : m_local_rotation;
+    if (parent == nullptr) {
+        return m_local_rotation;
+    }
+    const Quaternion above = parent->Rotation();
+    if (!m_rotated) {
+        return above;
+    }
+    return above == Quaternion::Identity() ? m_local_rotation : above * m_local_rotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
-    m_local_rotation = parent ? parent->Rotation().Inverse() * world : world;
-    Touch();
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
     const Transform* parent = Parent();
-    return parent ? Vector3::Scale(parent->LossyScale(), m_local_scale) : m_local_scale;
+    if (parent == nullptr) {
+        return m_local_scale;
+    }
+    const Vector3 above = parent->LossyScale();
+    return m_scaled ? Vector3::Scale(above, m_local_scale) : above;
 }
 
 bool Transform::HasChanged() const {

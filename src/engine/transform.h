@@ -7,7 +7,10 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// composed up the parent chain on demand (scenes are shallow; nothing is cached).
+// composed up the parent chain on demand; the world position is kept until this transform or one above it is
+// written or moved under another parent, and is always the number the composition up the chain gives. A level whose
+// rotation is the identity or whose scale is one skips that product: the result is the same number the product would
+// give.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
@@ -23,6 +26,7 @@ public:
     Quaternion LocalRotation() const { return m_local_rotation; }
     void SetLocalRotation(Quaternion q) {
         m_local_rotation = q;
+        m_rotated = !(q == Quaternion::Identity());
         Touch();
     }
     Vector3 LocalEulerAngles() const { return m_local_rotation.EulerAngles(); }
@@ -30,6 +34,7 @@ public:
     Vector3 LocalScale() const { return m_local_scale; }
     void SetLocalScale(Vector3 s) {
         m_local_scale = s;
+        m_scaled = !(s == Vector3::One());
         Touch();
     }
 
@@ -45,7 +50,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     // A zero scale on an axis maps that axis to 0 instead of dividing by zero.
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 TransformDirection(Vector3 local) const;
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
@@ -64,7 +69,19 @@ private:
     Vector3 m_local_position;
     Quaternion m_local_rotation;
     Vector3 m_local_scale = Vector3::One();
-    void Touch() { m_changed_at = ++s_change_counter; }
+    bool m_rotated = false;
+    bool m_scaled = false;
+    // This level alone: parent space from local space and back.
+    Vector3 ToParent(Vector3 local) const;
+    Vector3 FromParent(Vector3 in_parent) const;
+    void Touch() {
+        m_changed_at = ++s_change_counter;
+        ForgetWorldPosition();
+    }
+    // A kept world position implies kept ones all the way up, so a transform that keeps none has none kept below it.
+    void ForgetWorldPosition();
+    mutable Vector3 m_world_position;
+    mutable bool m_world_position_kept = false;
 
     static inline unsigned long long s_change_counter = 0;
     unsigned long long m_changed_at = 0;
