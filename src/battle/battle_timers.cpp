@@ -17,7 +17,7 @@ bool BattleTimers::Later(const Entry& a, const Entry& b) {
     return a.id > b.id;
 }
 
-BattleTimers::TimerId BattleTimers::Schedule(double delay, std::function<void()> fn) {
+BattleTimers::TimerId BattleTimers::Schedule(double delay, engine::InlineCallback<void()> fn) {
     const TimerId id = m_next_id++;
     m_heap.push_back(Entry{m_now + (delay > 0.0 ? delay : 0.0), id, std::move(fn)});
     std::push_heap(m_heap.begin(), m_heap.end(), Later);

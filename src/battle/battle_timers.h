@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/pooled_storage.h"
+
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace battle {
@@ -16,7 +17,7 @@ public:
     BattleTimers();
 
     // Runs fn once `delay` seconds (0 or less: at the next Advance) after the current time. Returns an id for Cancel.
-    TimerId Schedule(double delay, std::function<void()> fn);
+    TimerId Schedule(double delay, engine::InlineCallback<void()> fn);
     // Nothing for an id that fired, was cancelled or was never given.
     void Cancel(TimerId id);
     // Moves the time to `now` and fires every timer due by then; a timer scheduled by a firing one with a delay of 0
@@ -32,7 +33,7 @@ private:
     struct Entry {
         double due = 0.0;
         TimerId id = 0;
-        std::function<void()> fn;
+        engine::InlineCallback<void()> fn;
     };
     static bool Later(const Entry& a, const Entry& b);
 

@@ -209,7 +209,7 @@ void WeaponAbstractView::Pulses(std::int32_t count, float interval, std::functio
     }
 }
 
-BattleTimers::TimerId WeaponAbstractView::Schedule(double seconds, std::function<void()> fn) {
+BattleTimers::TimerId WeaponAbstractView::Schedule(double seconds, engine::InlineCallback<void()> fn) {
     PlayfieldView* playfield = Playfield();
     if (playfield == nullptr) {
         return 0;

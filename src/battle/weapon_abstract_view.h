@@ -64,7 +64,7 @@ public:
     void ParticleEffect(const std::string& effect_template, engine::Vector3 position);
     // Runs `fn` after `seconds` of battle time (0: at the next timer step). It runs even when the unit has gone in
     // the meantime, so it must check IsAttackValid itself.
-    BattleTimers::TimerId Schedule(double seconds, std::function<void()> fn);
+    BattleTimers::TimerId Schedule(double seconds, engine::InlineCallback<void()> fn);
     // A promise resolved after `seconds` of battle time.
     engine::Promise<void> Wait(double seconds);
     // Runs `pulse` `count` times, `interval` seconds apart, the first at once; each run only while this weapon still

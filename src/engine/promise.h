@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/error.h"
+#include "engine/pooled_storage.h"
 
 #include <cstddef>
 #include <functional>
@@ -100,7 +101,7 @@ void Discard(std::unique_ptr<DiscardedContinuations> discarded);
 // the other way round, so an abandoned chain frees itself.
 template <class T> class PromiseCore final : public SettledCore, public std::enable_shared_from_this<PromiseCore<T>> {
 public:
-    using Continuation = std::function<void(const PromiseCore&)>;
+    using Continuation = InlineCallback<void(const PromiseCore&)>;
 
     PromiseCore() = default;
     PromiseCore(const PromiseCore&) = delete;
@@ -165,7 +166,9 @@ public:
 
 private:
     struct Discarded final : DiscardedContinuations {
-        std::vector<Continuation> continuations;
+        FirstInPlaceList<Continuation> continuations;
+        static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+        static void operator delete(void* block, std::size_t bytes) noexcept { PoolFree(block, bytes); }
     };
 
     void Settled(bool from_continuation) {
@@ -180,7 +183,7 @@ private:
     std::optional<PromiseValue<T>> m_value;
     Error m_error;
     bool m_handled = false;
-    std::vector<Continuation> m_continuations;
+    FirstInPlaceList<Continuation> m_continuations;
     std::size_t m_next = 0;
 };
 
@@ -195,7 +198,7 @@ template <class T> class Promise {
 public:
     using ValueType = T;
 
-    Promise() : m_core(std::make_shared<Core>()) {}
+    Promise() : m_core(MakeCore<Core>()) {}
     // Declared so that moves copy: a Promise handle always refers to a state.
     Promise(const Promise&) = default;
     Promise& operator=(const Promise&) = default;
@@ -250,7 +253,7 @@ public:
     // Promise<void>, Promise<U>, or a Promise<U> that follows the returned one. A rejection passes through unchanged.
     template <class OnResolved> auto Then(OnResolved on_resolved) const {
         using Next = detail::PromiseOfT<typename detail::ResolveHandlerResult<T, OnResolved>::Type>;
-        auto next = std::make_shared<typename Next::Core>();
+        auto next = MakeCore<typename Next::Core>();
         m_core->Attach([next, on_resolved = std::move(on_resolved)](const Core& source) mutable {
             if (source.State() == PromiseState::Resolved) {
                 Next::SettleFrom(next, [&]() -> decltype(auto) { return CallWithValue(on_resolved, source); });
@@ -268,7 +271,7 @@ public:
         static_assert(std::is_same_v<Result, std::invoke_result_t<OnRejected&, const Error&>>,
                       "Then: the rejection handler must return the same type as the resolution handler");
         using Next = detail::PromiseOfT<Result>;
-        auto next = std::make_shared<typename Next::Core>();
+        auto next = MakeCore<typename Next::Core>();
         m_core->Attach([next, on_resolved = std::move(on_resolved),
                         on_rejected = std::move(on_rejected)](const Core& source) mutable {
             if (source.State() == PromiseState::Resolved) {
@@ -289,7 +292,7 @@ public:
         using NextValue = typename Next::ValueType;
         static_assert(std::is_void_v<NextValue> || std::is_same_v<NextValue, T>,
                       "Catch: a handler that recovers must give the promise's own value type");
-        auto next = std::make_shared<typename Next::Core>();
+        auto next = MakeCore<typename Next::Core>();
         m_core->Attach([next, on_rejected = std::move(on_rejected)](const Core& source) mutable {
             if (source.State() == PromiseState::Resolved) {
                 if constexpr (std::is_void_v<NextValue>) {
@@ -346,7 +349,7 @@ public:
     // fn throws.
     template <class Fn> Promise<void> Finally(Fn fn) const {
         static_assert(std::is_void_v<std::invoke_result_t<Fn&>>, "Finally: the callback returns nothing");
-        auto next = std::make_shared<detail::PromiseCore<void>>();
+        auto next = MakeCore<detail::PromiseCore<void>>();
         m_core->Attach([next, fn = std::move(fn)](const Core&) mutable { Promise<void>::SettleFrom(next, fn); });
         return Promise<void>(std::move(next));
     }
@@ -366,7 +369,7 @@ public:
             std::vector<std::optional<detail::PromiseValue<T>>> values;
             std::size_t remaining = 0;
         };
-        auto gather = std::make_shared<Gather>();
+        auto gather = MakeCore<Gather>();
         gather->target = all.m_core;
         gather->remaining = promises.size();
         if constexpr (!std::is_void_v<T>) {
@@ -412,7 +415,7 @@ public:
             winner.Reject(Error("Promise", "Race was given no promises"));
             return winner;
         }
-        auto target = std::make_shared<CorePtr>(winner.m_core);
+        auto target = std::allocate_shared<CorePtr>(PoolAllocator<CorePtr>{}, winner.m_core);
         for (const Promise& promise : promises) {
             promise.m_core->Attach([target](const Core& source) {
                 if (!*target) {
@@ -436,6 +439,8 @@ private:
     using CorePtr = std::shared_ptr<Core>;
 
     explicit Promise(CorePtr core) : m_core(std::move(core)) {}
+
+    template <class C> static std::shared_ptr<C> MakeCore() { return std::allocate_shared<C>(PoolAllocator<C>{}); }
 
     template <class F> static decltype(auto) CallWithValue(F& fn, const Core& source) {
         if constexpr (std::is_void_v<T>) {
