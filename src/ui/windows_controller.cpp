@@ -38,6 +38,9 @@ void WindowsController::Awake() {
     }
     GameLogger::debug(std::string(TAG) + " window service created");
     m_current_screen_log = m_current_screen.Subscribe([](const engine::Handle<AbstractWindow>& window) {
+        if (!GameLogger::DebugWanted()) {
+            return;
+        }
         GameLogger::debug(std::string(TAG) + " windowChange");
         if (AbstractWindow* current = window.Get()) {
             GameLogger::debug(std::string(TAG) + " " + current->GetGameObject().Name());
