@@ -120,19 +120,19 @@ bool WindowsController::BackPressedThisFrame() const {
     return GetEngine().GetInput().GetKeyDown(engine::Key::Escape);
 }
 
-std::optional<std::string> WindowsController::CheckTemplate(std::optional<std::string> path,
-                                                            const std::string& class_name, bool log) const {
-    if (!path) {
+const std::string* WindowsController::CheckTemplate(const std::string* path, const std::string& class_name,
+                                                    bool log) const {
+    if (path == nullptr) {
         if (log) {
             GameLogger::error(fmt::format("Не найдено окно {0}!", class_name));
         }
-        return std::nullopt;
+        return nullptr;
     }
     if (!TemplateExists(*path)) {
         if (log) {
             GameLogger::error("Screen '" + class_name + "' not found");
         }
-        return std::nullopt;
+        return nullptr;
     }
     return path;
 }
