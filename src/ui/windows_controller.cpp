@@ -309,7 +309,7 @@ void WindowsController::RemoveFromController(AbstractWindow* window) {
         return;
     }
     engine::Handle<WindowsController> self(this);
-    foundation::Utils::NextFrame(1).Then([self, handle] {
+    foundation::Utils::AtNextFrame([self, handle] {
         if (WindowsController* controller = self.Get()) {
             controller->RemoveNow(handle);
         }
