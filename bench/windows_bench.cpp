@@ -35,7 +35,7 @@ struct Scene {
             window.SetAnimationOnDisappear(animated);
         });
         controller = &engine.CreateObject("WindowsController").AddComponent<ui::WindowsController>();
-        // The log lines of the service are part of the cost, but nobody reads them here.
+        // Nothing reads the log here, as in a game without a log capture: the debug lines are not built.
         engine.Tick(FRAME);
     }
 

@@ -59,11 +59,20 @@ private:
 } // namespace
 
 void GameLogger::debug(const std::string& text) {
-    Emit(text, engine::LogType::Log);
+    if (DebugWanted()) {
+        Emit(text, engine::LogType::Log);
+    }
 }
 
 void GameLogger::info(const std::string& text) {
-    Emit(text, engine::LogType::Log);
+    if (DebugWanted()) {
+        Emit(text, engine::LogType::Log);
+    }
+}
+
+bool GameLogger::DebugWanted() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine != nullptr && engine->Log().TakesPlainMessages();
 }
 
 void GameLogger::warning(const std::string& text) {

@@ -69,8 +69,11 @@ public:
 
     // Static logging, usable from any thread: each masks secrets and writes to the current engine's log, from
     // which a capturing logger records it. debug and info write plain messages.
+    // debug and info lines are never echoed, so while nothing reads the current engine's log they are dropped
+    // before their masking; callers with costly lines ask DebugWanted() before building them.
     static void debug(const std::string& text);
     static void info(const std::string& text);
+    static bool DebugWanted();
     static void warning(const std::string& text);
     static void error(const std::string& text);
     // "assert" is a standard macro, so the assert level has this name. Like a stripped assertion it writes

@@ -452,9 +452,11 @@ void Engine::DropFromHookLists(bool (*dead)(const Component*)) {
 }
 
 void Engine::RunPendingStarts() {
-    // Components queued while these Starts run wait for the next frame.
-    auto pending = std::move(m_pending_start);
-    m_pending_start.clear();
+    // Components queued while these Starts run wait for the next frame. The queue is swapped with a kept buffer
+    // rather than moved out, so neither loses its capacity and creating components allocates nothing here.
+    std::vector<Handle<Component>> pending = std::move(m_spare_pending_start);
+    pending.clear();
+    pending.swap(m_pending_start);
     for (auto& handle : pending) {
         Component* c = handle.Get();
         if (!c) {
@@ -471,6 +473,8 @@ void Engine::RunPendingStarts() {
         c->m_started = true;
         c->Start();
     }
+    pending.clear();
+    m_spare_pending_start = std::move(pending);
 }
 
 void Engine::RunFixedSteps() {

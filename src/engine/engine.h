@@ -217,6 +217,7 @@ private:
     HookList m_late_update_hooks{Component::LATE_UPDATE_HOOK, {}, false};
     int m_hook_walks = 0; // hook walks running now, nested ones included
     std::vector<Handle<Component>> m_pending_start;
+    std::vector<Handle<Component>> m_spare_pending_start;
     std::vector<GameObject*> m_destroyed_objects;
     std::vector<Component*> m_destroyed_components;
     // FreeDestroyed's buffers, kept between frames so that freeing what a frame destroyed allocates nothing.

@@ -142,6 +142,10 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.m_game_object = this;
+    if (m_components.empty()) {
+        // Objects mostly carry a few components: one allocation for them instead of one per doubling.
+        m_components.reserve(4);
+    }
     m_components.push_back(std::move(component));
     if (!IsAlive() || m_destroy_queued) {
         // The object goes at the end of the frame; the caller gets a component that is destroyed already, which

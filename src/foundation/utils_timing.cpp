@@ -85,21 +85,49 @@ engine::Promise<void> Wait(float seconds) {
     return promise;
 }
 
+namespace {
+
+// Calls the action on the count-th frame tick from now, then ends its own subscription. One state holds the count,
+// the action and the subscription, so a wait costs a single frame subscription besides it.
+template <class Action> engine::Disposable AfterFrames(int count, Action action) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (engine == nullptr) {
+        return engine::Disposable();
+    }
+    struct State {
+        int remaining;
+        Action action;
+        engine::Disposable subscription;
+    };
+    auto state = std::make_shared<State>(State{count, std::move(action), {}});
+    state->subscription = engine->Streams().EveryUpdate().Subscribe([state](const long long&) {
+        if (--state->remaining > 0) {
+            return;
+        }
+        // Ended before the action runs, so that a frame tick from inside the action cannot call it again.
+        state->subscription.Dispose();
+        state->action();
+    });
+    return state->subscription;
+}
+
+} // namespace
+
 engine::Promise<void> NextFrame(int count) {
     engine::Promise<void> promise;
     if (count <= 0) {
         promise.Resolve();
         return promise;
     }
-    auto remaining = std::make_shared<int>(count);
-    auto subscription = std::make_shared<engine::Disposable>();
-    *subscription = ForEachFrame([remaining, subscription, promise] {
-        if (--*remaining <= 0) {
-            subscription->Dispose();
-            ResolveOnce(promise);
-        }
-    });
+    AfterFrames(count, [promise] { ResolveOnce(promise); });
     return promise;
+}
+
+engine::Disposable AtNextFrame(std::function<void()> action) {
+    if (!action) {
+        return engine::Disposable();
+    }
+    return AfterFrames(1, std::move(action));
 }
 
 engine::Disposable ForEachFrame(std::function<void()> action) {

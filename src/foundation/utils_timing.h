@@ -45,6 +45,10 @@ engine::Promise<void> Wait(float seconds);
 
 // Resolves on the count-th frame tick after the call; count <= 0 resolves at once.
 engine::Promise<void> NextFrame(int count = 1);
+// Calls the action once, on the next frame tick, at the point where NextFrame(1) would resolve (among the frame's
+// callbacks in the order they were asked for), unless the returned subscription is disposed first. For paths that
+// need no promise. Without an engine nothing is called.
+engine::Disposable AtNextFrame(std::function<void()> action);
 // Calls the action every frame until the subscription is disposed.
 engine::Disposable ForEachFrame(std::function<void()> action);
 // Calls the action once every interval (unscaled time; first call one interval after subscribing).

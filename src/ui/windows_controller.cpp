@@ -38,6 +38,9 @@ void WindowsController::Awake() {
     }
     GameLogger::debug(std::string(TAG) + " window service created");
     m_current_screen_log = m_current_screen.Subscribe([](const engine::Handle<AbstractWindow>& window) {
+        if (!GameLogger::DebugWanted()) {
+            return;
+        }
         GameLogger::debug(std::string(TAG) + " windowChange");
         if (AbstractWindow* current = window.Get()) {
             GameLogger::debug(std::string(TAG) + " " + current->GetGameObject().Name());
@@ -117,19 +120,19 @@ bool WindowsController::BackPressedThisFrame() const {
     return GetEngine().GetInput().GetKeyDown(engine::Key::Escape);
 }
 
-std::optional<std::string> WindowsController::CheckTemplate(std::optional<std::string> path,
-                                                            const std::string& class_name, bool log) const {
-    if (!path) {
+const std::string* WindowsController::CheckTemplate(const std::string* path, const std::string& class_name,
+                                                    bool log) const {
+    if (path == nullptr) {
         if (log) {
             GameLogger::error(fmt::format("Не найдено окно {0}!", class_name));
         }
-        return std::nullopt;
+        return nullptr;
     }
     if (!TemplateExists(*path)) {
         if (log) {
             GameLogger::error("Screen '" + class_name + "' not found");
         }
-        return std::nullopt;
+        return nullptr;
     }
     return path;
 }
@@ -306,7 +309,7 @@ void WindowsController::RemoveFromController(AbstractWindow* window) {
         return;
     }
     engine::Handle<WindowsController> self(this);
-    foundation::Utils::NextFrame(1).Then([self, handle] {
+    foundation::Utils::AtNextFrame([self, handle] {
         if (WindowsController* controller = self.Get()) {
             controller->RemoveNow(handle);
         }

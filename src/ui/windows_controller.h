@@ -79,13 +79,13 @@ public:
     requires std::derived_from<T, AbstractWindow> T*
     ScreenChange(bool close_all_other, std::function<void(T&)> action = {}, bool minimize_top_screen = true,
                  const std::optional<engine::json::Json>& add_log_params = std::nullopt) {
-        const std::string class_name = WindowsHolder::ClassNameOf<T>();
+        const std::string& class_name = WindowsHolder::ClassNameOf<T>();
         if (!NewWindowsCreationAvailable()) {
             LogCreationLocked();
             return nullptr;
         }
-        std::optional<std::string> path = FindTemplate<T>(class_name, true);
-        if (!path) {
+        const std::string* path = FindTemplate<T>(class_name, true);
+        if (path == nullptr) {
             return nullptr;
         }
         if (close_all_other) {
@@ -104,9 +104,9 @@ public:
     requires std::derived_from<T, AbstractWindow> T*
     OpenScreen(std::function<void(T&)> action = {},
                const std::optional<engine::json::Json>& add_log_params = std::nullopt) {
-        const std::string class_name = WindowsHolder::ClassNameOf<T>();
-        std::optional<std::string> path = FindTemplate<T>(class_name, true);
-        if (!path) {
+        const std::string& class_name = WindowsHolder::ClassNameOf<T>();
+        const std::string* path = FindTemplate<T>(class_name, true);
+        if (path == nullptr) {
             return nullptr;
         }
         return OpenFromTemplate<T>(*path, class_name, std::move(action), add_log_params, true);
@@ -114,7 +114,8 @@ public:
 
     // The template path of the class, or none (logged) without a row or a template.
     template <class T> std::optional<std::string> GetWindow() const {
-        return FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), true);
+        const std::string* path = FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), true);
+        return path != nullptr ? std::optional<std::string>(*path) : std::nullopt;
     }
 
     // The first window of class T (or a subclass) on the stack, from the top.
@@ -218,8 +219,8 @@ public:
     // The loading variants: the template path of the class, else the given path when a template is there (a
     // missing one is an error that rejects), else none.
     template <class T> engine::Promise<std::optional<std::string>> GetWindowAsync(const std::string& path = {}) {
-        if (std::optional<std::string> found = FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), false)) {
-            return engine::Promise<std::optional<std::string>>::Resolved(std::move(found));
+        if (const std::string* found = FindTemplate<T>(WindowsHolder::ClassNameOf<T>(), false)) {
+            return engine::Promise<std::optional<std::string>>::Resolved(std::optional<std::string>(*found));
         }
         if (path.empty()) {
             return engine::Promise<std::optional<std::string>>::Resolved(std::nullopt);
@@ -281,12 +282,12 @@ private:
     // the open one. False when the fill action destroyed the window (then neither event is raised).
     bool FillAndAnnounce(AbstractWindow& window, const std::function<void()>& fill);
 
-    // The template path of the class's row, when the row and its template exist; else none, logged when asked.
-    template <class T> std::optional<std::string> FindTemplate(const std::string& class_name, bool log) const {
-        return CheckTemplate(WindowsHolder::TryGetPath<T>(), class_name, log);
+    // The template path of the class's row (in the holder's table), when the row and its template exist; else
+    // none, logged when asked.
+    template <class T> const std::string* FindTemplate(const std::string& class_name, bool log) const {
+        return CheckTemplate(WindowsHolder::FindPath<T>(), class_name, log);
     }
-    std::optional<std::string> CheckTemplate(std::optional<std::string> path, const std::string& class_name,
-                                             bool log) const;
+    const std::string* CheckTemplate(const std::string* path, const std::string& class_name, bool log) const;
     bool TemplateExists(const std::string& path) const;
     static engine::Error MissingTemplateAt(const std::string& path);
     engine::GameObject* CreateInstance(const std::string& path, const std::string& class_name, bool rename);

@@ -88,11 +88,18 @@ std::optional<std::string> WindowsHolder::TryGetPath(std::string_view class_name
 }
 
 std::optional<std::string> WindowsHolder::TryGetPath(std::type_index type, std::string_view class_name) {
+    const std::string* path = FindPath(type, class_name);
+    return path != nullptr ? std::optional<std::string>(*path) : std::nullopt;
+}
+
+const std::string* WindowsHolder::FindPath(std::type_index type, std::string_view class_name) {
     const auto& rows = TypeRows();
     if (auto it = rows.find(type); it != rows.end()) {
-        return it->second;
+        return &it->second;
     }
-    return TryGetPath(class_name);
+    const Table& table = Windows();
+    auto it = table.find(class_name);
+    return it != table.end() ? &it->second : nullptr;
 }
 
 namespace {

@@ -32,6 +32,11 @@ public:
     template <class T> static std::optional<std::string> TryGetPath() {
         return TryGetPath(std::type_index(typeid(T)), ClassNameOf<T>());
     }
+    // As TryGetPath, without a copy: the path stays in the table, valid until its row is replaced.
+    static const std::string* FindPath(std::type_index type, std::string_view class_name);
+    template <class T> static const std::string* FindPath() {
+        return FindPath(std::type_index(typeid(T)), ClassNameOf<T>());
+    }
 
     // Adds or replaces the row of a simple class name (with a warning when the path differs). Empty names or paths
     // are refused with an error.
@@ -44,7 +49,11 @@ public:
 
     // "InfoWindow" for windows::InfoWindow: the name without its namespaces and enclosing classes.
     static std::string SimpleName(std::string_view full_name);
-    template <class T> static std::string ClassNameOf() { return SimpleName(foundation::TypeName<T>()); }
+    // Worked out once per class: windows are opened by class on every open.
+    template <class T> static const std::string& ClassNameOf() {
+        static const std::string name = SimpleName(foundation::TypeName<T>());
+        return name;
+    }
 
 private:
     static Table& MutableTable();

@@ -89,6 +89,21 @@ TEST_F(UtilsTimingTest, NextFrameCountsTicks) {
     EXPECT_TRUE(three.IsResolved());
 }
 
+TEST_F(UtilsTimingTest, AtNextFrameRunsOnceInTheOrderOfAsking) {
+    std::vector<std::string> calls;
+    Utils::NextFrame().Then([&] { calls.push_back("wait before"); });
+    Utils::AtNextFrame([&] { calls.push_back("action"); });
+    Utils::NextFrame().Then([&] { calls.push_back("wait after"); });
+    Utils::AtNextFrame([&] { calls.push_back("disposed"); }).Dispose();
+    EXPECT_TRUE(Utils::AtNextFrame({}).IsDisposed());
+    EXPECT_TRUE(calls.empty());
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"wait before", "action", "wait after"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(calls.size(), 3u);
+}
+
 TEST_F(UtilsTimingTest, ForEachFrameAndTimeRunUntilDisposed) {
     int frames = 0;
     int seconds = 0;
