@@ -111,7 +111,7 @@ struct StartUpTimes {
 };
 
 // A fresh engine and persistent folder, as a new process on a new device has them, run until the first screen.
-StartUpTimes StartUp(const std::string& entry_point, const fs::path& data_dir, const fs::path& persistent,
+StartUpTimes StartUp(const server::GameServer& stand_in, const fs::path& data_dir, const fs::path& persistent,
                      std::vector<std::pair<std::string, std::string>>* record) {
     StartUpTimes times;
     const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,9 @@ StartUpTimes StartUp(const std::string& entry_point, const fs::path& data_dir, c
     engine.SetHttpClient(std::move(http));
 
     game::GameOptions options;
-    options.server = entry_point;
+    options.server = stand_in.BaseUrl();
+    // As the program trusts the stand-in it starts: the push channel opens during the start-up.
+    options.push.ca_pem = stand_in.PushAuthorityPem();
     options.queries.salt = server::TEST_SALT;
     options.queries.rnd_seed = 7;
     engine::GameObject& root = engine.CreateObject("Game");
@@ -178,9 +180,9 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     ResetProcessState();
 
     std::vector<std::pair<std::string, std::string>> recorded;
-    bool warmed_up = StartUp(stand_in.BaseUrl(), data_dir, device, returning_device ? nullptr : &recorded).ok;
+    bool warmed_up = StartUp(stand_in, data_dir, device, returning_device ? nullptr : &recorded).ok;
     if (warmed_up && returning_device) {
-        warmed_up = StartUp(stand_in.BaseUrl(), data_dir, device, &recorded).ok;
+        warmed_up = StartUp(stand_in, data_dir, device, &recorded).ok;
     }
     if (!warmed_up || recorded.empty()) {
         state.SkipWithError("the warm-up start-up did not reach the first screen");
@@ -198,7 +200,7 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     for (auto _ : state) {
         const fs::path persistent = returning_device ? device : folder / ("run" + std::to_string(run++));
         const long long allocations_before = bench::AllocationCount();
-        const StartUpTimes times = StartUp(stand_in.BaseUrl(), data_dir, persistent, nullptr);
+        const StartUpTimes times = StartUp(stand_in, data_dir, persistent, nullptr);
         allocations += bench::AllocationCount() - allocations_before;
         if (!times.ok) {
             state.SkipWithError("a start-up did not reach the first screen");
