@@ -88,7 +88,23 @@ std::size_t TooDeepAt(std::string_view body) {
 // A repeated key keeps its first place and takes its last value, as with the library's builder.
 class OrderedDomBuilder {
 public:
-    explicit OrderedDomBuilder(Json& root) : m_root(root) {}
+    explicit OrderedDomBuilder(Json& root) : m_root(root) { m_levels.swap(Scratch()); }
+    ~OrderedDomBuilder() {
+        // A failed parse leaves values behind; very large buffers are not kept for the next parse.
+        for (Level& level : m_levels) {
+            level.members.clear();
+            level.elements.clear();
+            if (level.members.capacity() > KEPT_CAPACITY) {
+                Members().swap(level.members);
+            }
+            if (level.elements.capacity() > KEPT_CAPACITY) {
+                std::vector<Json>().swap(level.elements);
+            }
+        }
+        m_levels.swap(Scratch());
+    }
+    OrderedDomBuilder(const OrderedDomBuilder&) = delete;
+    OrderedDomBuilder& operator=(const OrderedDomBuilder&) = delete;
 
     bool null() { return Put(Json(nullptr)); }
     bool boolean(bool value) { return Put(Json(value)); }
@@ -149,6 +165,7 @@ public:
 
 private:
     static constexpr std::size_t SEARCHED_KEYS = 16;
+    static constexpr std::size_t KEPT_CAPACITY = 1024;
 
     using Members = std::vector<std::pair<std::string, Json>>;
 
@@ -159,6 +176,13 @@ private:
         std::size_t member = 0;
         std::vector<Json> elements;
     };
+
+    // The buffers of the last parse on this thread, so that small parses (most answers) allocate only what they
+    // keep.
+    static std::vector<Level>& Scratch() {
+        thread_local std::vector<Level> levels;
+        return levels;
+    }
 
     void Open(bool is_object) {
         if (m_depth == m_levels.size()) {
