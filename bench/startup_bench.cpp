@@ -163,8 +163,8 @@ fs::path UniqueFolder(const std::string& prefix) {
 
 // Each iteration: one start-up from a fresh engine, then the requests such a start-up made, posted one after the
 // other by bare libcurl. Argument 0: a new device each time (guest registration, every data file downloaded and
-// written); 1: the same device again (its registration and data files kept). "overhead" is the start-up's time to
-// the loaded player over the bare round trips, minus one.
+// written); 1: the same device again (its registration and data files kept). "ratio" is the start-up's time to the
+// loaded player over the bare round trips, "overhead" the same minus one.
 void BM_StartUpToLoaded(benchmark::State& state) {
     const bool returning_device = state.range(0) != 0;
     const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
@@ -231,6 +231,7 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     state.counters["first_screen_ms"] = first_screen * 1e3 / iterations;
     state.counters["bare_round_trips_ms"] = bare * 1e3 / iterations;
     state.counters["overhead"] = bare > 0 ? loaded / bare - 1.0 : 0;
+    state.counters["ratio"] = bare > 0 ? loaded / bare : 0;
     state.counters["requests"] = static_cast<double>(recorded.size());
     state.counters["frames"] = static_cast<double>(frames) / iterations;
     // Counted over the whole program, the in-process server included.

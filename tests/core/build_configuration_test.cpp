@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,6 +26,17 @@ using ::testing::Not;
 using ::testing::SizeIs;
 
 using Values = std::map<std::string, std::string, std::less<>>;
+
+// The development profile a development build falls back to; release binaries carry none, so theirs is empty.
+#ifdef NDEBUG
+constexpr std::string_view DEV_UID;
+constexpr std::string_view DEV_AUTH_KEY;
+constexpr std::string_view DEV_ATTRIBUTION_KEY;
+#else
+constexpr std::string_view DEV_UID = BuildConfiguration::DEV_LOCAL_UID;
+constexpr std::string_view DEV_AUTH_KEY = BuildConfiguration::DEV_LOCAL_AUTH_KEY;
+constexpr std::string_view DEV_ATTRIBUTION_KEY = BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY;
+#endif
 
 BuildConfiguration::Lookup From(Values values) {
     return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
@@ -73,9 +85,9 @@ protected:
 
 TEST_F(BuildConfigurationTest, DevelopmentBuildFallsBackToTheDevelopmentProfile) {
     BuildConfiguration c = Resolve(BuildKind::Development, {});
-    EXPECT_EQ(c.LocalUid, "23");
-    EXPECT_EQ(c.LocalAuthKey, BuildConfiguration::DEV_LOCAL_AUTH_KEY);
-    EXPECT_EQ(c.AttributionDevKey, BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY);
+    EXPECT_EQ(c.LocalUid, DEV_UID);
+    EXPECT_EQ(c.LocalAuthKey, DEV_AUTH_KEY);
+    EXPECT_EQ(c.AttributionDevKey, DEV_ATTRIBUTION_KEY);
     EXPECT_EQ(c.ServerType, ServerTypeEnum::Test);
     EXPECT_EQ(c.GameType, GameTypeEnum::Game);
     EXPECT_EQ(c.ModelGroup, 99);
@@ -161,9 +173,9 @@ TEST_F(BuildConfigurationTest, MalformedSecretsAreRefusedWithoutLoggingThem) {
                         {"BRANTHOLM_ATTRIBUTION_DEV_KEY", "short-key"}};
 
     BuildConfiguration development = Resolve(BuildKind::Development, {}, bad);
-    EXPECT_EQ(development.LocalUid, "23");
-    EXPECT_EQ(development.LocalAuthKey, BuildConfiguration::DEV_LOCAL_AUTH_KEY);
-    EXPECT_EQ(development.AttributionDevKey, BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY);
+    EXPECT_EQ(development.LocalUid, DEV_UID);
+    EXPECT_EQ(development.LocalAuthKey, DEV_AUTH_KEY);
+    EXPECT_EQ(development.AttributionDevKey, DEV_ATTRIBUTION_KEY);
     EXPECT_THAT(development.Problems, SizeIs(3));
 
     BuildConfiguration release = Resolve(BuildKind::Release, {}, bad);
@@ -317,15 +329,15 @@ TEST_F(BuildSettingsTest, ConstantsDeriveFromThePackageName) {
     EXPECT_EQ(consts.GCMProjectNumber, "");
     EXPECT_FALSE(consts.GDPRUrl1.has_value());
     EXPECT_EQ(consts.Attribution.AppId, package);
-    EXPECT_EQ(consts.Attribution.DevKey, BuildConfiguration::DEV_ATTRIBUTION_DEV_KEY);
+    EXPECT_EQ(consts.Attribution.DevKey, DEV_ATTRIBUTION_KEY);
 }
 
 TEST_F(BuildSettingsTest, FakeInitDataListsTheLocalProfileInOrder) {
     engine::json::Json data =
         core::LocalSocialSettings::GetFakeInitData(Resolve(BuildKind::Development, {}), "http://127.0.0.1:9000/");
     EXPECT_EQ(engine::json::Dump(data),
-              "{\"sn\":\"vk\",\"viewer_id\":\"23\",\"auth_key\":\"" +
-                  std::string(BuildConfiguration::DEV_LOCAL_AUTH_KEY) +
+              "{\"sn\":\"vk\",\"viewer_id\":\"" + std::string(DEV_UID) + "\",\"auth_key\":\"" +
+                  std::string(DEV_AUTH_KEY) +
                   "\",\"locale\":\"ru\",\"isLocal\":true,\"server\":\"http://127.0.0.1:9000/\"}");
 
     engine::json::Json release = core::LocalSocialSettings::GetFakeInitData(Resolve(BuildKind::Release, {}), "");
