@@ -247,11 +247,30 @@ void BM_BareParse(benchmark::State& state, const std::string& text) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The answer read into the records, and in the same iteration its floor: a bare parse of the same bytes. "read_us"
+// and "bare_parse_us" are per answer, "ratio" is the one over the other.
 void BM_ReadRecords(benchmark::State& state, const std::string& text) {
+    double read = 0;
+    double bare = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ParseAnswer(text));
+        const double seconds = SecondsSince(start);
+        read += seconds;
+        const auto bare_start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        bare += SecondsSince(bare_start);
+        state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["read_us"] = read * 1e6 / iterations;
+    state.counters["bare_parse_us"] = bare * 1e6 / iterations;
+    state.counters["ratio"] = bare > 0 ? read / bare : 0;
 }
 
 void BM_Apply(benchmark::State& state, const std::string& text) {
@@ -309,7 +328,7 @@ const std::string& Small() {
 } // namespace
 
 BENCHMARK_CAPTURE(BM_BareParse, info, Full())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadRecords, info, Full())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadRecords, info, Full())->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Apply, info, Full())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndApply, info, Full())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ApplyPart, adverts, std::string("adverts"))->Unit(benchmark::kMicrosecond);
@@ -320,6 +339,6 @@ BENCHMARK_CAPTURE(BM_ApplyPart, bank_packs, std::string("bank_packs"))->Unit(ben
 BENCHMARK_CAPTURE(BM_ApplyPart, action, std::string("action"))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PassPointChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BareParse, action, Small())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ReadRecords, action, Small())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadRecords, action, Small())->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Apply, action, Small())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndApply, action, Small())->Unit(benchmark::kMicrosecond);

@@ -111,7 +111,7 @@ struct StartUpTimes {
 };
 
 // A fresh engine and persistent folder, as a new process on a new device has them, run until the first screen.
-StartUpTimes StartUp(const std::string& entry_point, const fs::path& data_dir, const fs::path& persistent,
+StartUpTimes StartUp(const server::GameServer& stand_in, const fs::path& data_dir, const fs::path& persistent,
                      std::vector<std::pair<std::string, std::string>>* record) {
     StartUpTimes times;
     const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,9 @@ StartUpTimes StartUp(const std::string& entry_point, const fs::path& data_dir, c
     engine.SetHttpClient(std::move(http));
 
     game::GameOptions options;
-    options.server = entry_point;
+    options.server = stand_in.BaseUrl();
+    // As the program trusts the stand-in it starts: the push channel opens during the start-up.
+    options.push.ca_pem = stand_in.PushAuthorityPem();
     options.queries.salt = server::TEST_SALT;
     options.queries.rnd_seed = 7;
     engine::GameObject& root = engine.CreateObject("Game");
@@ -161,8 +163,8 @@ fs::path UniqueFolder(const std::string& prefix) {
 
 // Each iteration: one start-up from a fresh engine, then the requests such a start-up made, posted one after the
 // other by bare libcurl. Argument 0: a new device each time (guest registration, every data file downloaded and
-// written); 1: the same device again (its registration and data files kept). "overhead" is the start-up's time to
-// the loaded player over the bare round trips, minus one.
+// written); 1: the same device again (its registration and data files kept). "ratio" is the start-up's time to the
+// loaded player over the bare round trips, "overhead" the same minus one.
 void BM_StartUpToLoaded(benchmark::State& state) {
     const bool returning_device = state.range(0) != 0;
     const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
@@ -178,9 +180,9 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     ResetProcessState();
 
     std::vector<std::pair<std::string, std::string>> recorded;
-    bool warmed_up = StartUp(stand_in.BaseUrl(), data_dir, device, returning_device ? nullptr : &recorded).ok;
+    bool warmed_up = StartUp(stand_in, data_dir, device, returning_device ? nullptr : &recorded).ok;
     if (warmed_up && returning_device) {
-        warmed_up = StartUp(stand_in.BaseUrl(), data_dir, device, &recorded).ok;
+        warmed_up = StartUp(stand_in, data_dir, device, &recorded).ok;
     }
     if (!warmed_up || recorded.empty()) {
         state.SkipWithError("the warm-up start-up did not reach the first screen");
@@ -198,7 +200,7 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     for (auto _ : state) {
         const fs::path persistent = returning_device ? device : folder / ("run" + std::to_string(run++));
         const long long allocations_before = bench::AllocationCount();
-        const StartUpTimes times = StartUp(stand_in.BaseUrl(), data_dir, persistent, nullptr);
+        const StartUpTimes times = StartUp(stand_in, data_dir, persistent, nullptr);
         allocations += bench::AllocationCount() - allocations_before;
         if (!times.ok) {
             state.SkipWithError("a start-up did not reach the first screen");
@@ -229,6 +231,7 @@ void BM_StartUpToLoaded(benchmark::State& state) {
     state.counters["first_screen_ms"] = first_screen * 1e3 / iterations;
     state.counters["bare_round_trips_ms"] = bare * 1e3 / iterations;
     state.counters["overhead"] = bare > 0 ? loaded / bare - 1.0 : 0;
+    state.counters["ratio"] = bare > 0 ? loaded / bare : 0;
     state.counters["requests"] = static_cast<double>(recorded.size());
     state.counters["frames"] = static_cast<double>(frames) / iterations;
     // Counted over the whole program, the in-process server included.

@@ -286,8 +286,24 @@ private:
 
 class BeastWebSocketFactory final : public WebSocketFactory {
 public:
-    explicit BeastWebSocketFactory(WebSocketOptions options)
-        : m_options(std::move(options)), m_tls(std::make_shared<ssl::context>(ssl::context::tls_client)) {
+    explicit BeastWebSocketFactory(WebSocketOptions options) : m_options(std::move(options)) {}
+
+    std::unique_ptr<WebSocket> Create(const std::string& url) override {
+        if (!m_tls) {
+            LoadTrust();
+        }
+        if (!m_trust_error.empty()) {
+            throw WebSocketError(m_trust_error);
+        }
+        WebSocketAddress address = ParseWebSocketAddress(url);
+        return std::make_unique<BeastWebSocket>(url, std::move(address), m_tls, m_options);
+    }
+
+private:
+    // Reading the system's store takes tens of milliseconds, so it waits for the first socket instead of delaying
+    // the start-up of a game that has not connected yet.
+    void LoadTrust() {
+        m_tls = std::make_shared<ssl::context>(ssl::context::tls_client);
         m_tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                            ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
         m_tls->set_verify_mode(ssl::verify_peer);
@@ -306,15 +322,6 @@ public:
         }
     }
 
-    std::unique_ptr<WebSocket> Create(const std::string& url) override {
-        if (!m_trust_error.empty()) {
-            throw WebSocketError(m_trust_error);
-        }
-        WebSocketAddress address = ParseWebSocketAddress(url);
-        return std::make_unique<BeastWebSocket>(url, std::move(address), m_tls, m_options);
-    }
-
-private:
     // A store that cannot be read leaves nothing trusted; every socket reports it instead of failing to verify.
     void Trust(const error_code& ec, const std::string& what) {
         if (ec && m_trust_error.empty()) {

@@ -1,6 +1,9 @@
 #include "engine/json.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine::json {
 
@@ -77,10 +80,180 @@ std::size_t TooDeepAt(std::string_view body) {
     return 0;
 }
 
+// Builds ordered values as the library's DOM builder does, with two costs of its way left out: it searches every
+// earlier key of an object for each new one (quadratic in the size of the object), and it grows each object member
+// by member, and an object's members (their key being const) are copied, whole subtrees included, each time it
+// grows. Here the members of each open container gather in a reused buffer and move into a container of their
+// exact size when it closes; repeated keys are looked for as small objects grow and once when a larger one closes.
+// A repeated key keeps its first place and takes its last value, as with the library's builder.
+class OrderedDomBuilder {
+public:
+    explicit OrderedDomBuilder(Json& root) : m_root(root) { m_levels.swap(Scratch()); }
+    ~OrderedDomBuilder() {
+        // A failed parse leaves values behind; very large buffers are not kept for the next parse.
+        for (Level& level : m_levels) {
+            level.members.clear();
+            level.elements.clear();
+            if (level.members.capacity() > KEPT_CAPACITY) {
+                Members().swap(level.members);
+            }
+            if (level.elements.capacity() > KEPT_CAPACITY) {
+                std::vector<Json>().swap(level.elements);
+            }
+        }
+        m_levels.swap(Scratch());
+    }
+    OrderedDomBuilder(const OrderedDomBuilder&) = delete;
+    OrderedDomBuilder& operator=(const OrderedDomBuilder&) = delete;
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(Json(value)); }
+    bool string(Json::string_t& value) { return Put(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Put(Json(std::move(value))); }
+    bool start_object(std::size_t) {
+        Open(true);
+        return true;
+    }
+    bool key(Json::string_t& value) {
+        Level& level = m_levels[m_depth - 1];
+        if (level.members.size() < SEARCHED_KEYS) {
+            for (std::size_t i = 0; i < level.members.size(); ++i) {
+                if (level.members[i].first == value) {
+                    level.member = i;
+                    return true;
+                }
+            }
+        }
+        level.member = level.members.size();
+        level.members.emplace_back(std::move(value), nullptr);
+        return true;
+    }
+    bool end_object() {
+        Level& level = m_levels[m_depth - 1];
+        if (level.members.size() > SEARCHED_KEYS) {
+            MergeRepeatedKeys(level.members);
+        }
+        Json object(Json::value_t::object);
+        Json::object_t& members = object.get_ref<Json::object_t&>();
+        members.reserve(level.members.size());
+        for (auto& [name, value] : level.members) {
+            members.emplace_back(std::move(name), std::move(value));
+        }
+        level.members.clear();
+        --m_depth;
+        return Put(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        Open(false);
+        return true;
+    }
+    bool end_array() {
+        Level& level = m_levels[m_depth - 1];
+        Json array(Json::value_t::array);
+        Json::array_t& elements = array.get_ref<Json::array_t&>();
+        elements.reserve(level.elements.size());
+        for (Json& element : level.elements) {
+            elements.push_back(std::move(element));
+        }
+        level.elements.clear();
+        --m_depth;
+        return Put(std::move(array));
+    }
+
+private:
+    static constexpr std::size_t SEARCHED_KEYS = 16;
+    static constexpr std::size_t KEPT_CAPACITY = 1024;
+
+    using Members = std::vector<std::pair<std::string, Json>>;
+
+    // One open container; levels are kept once closed, so their buffers serve the next container at that depth.
+    struct Level {
+        bool is_object = false;
+        Members members;
+        std::size_t member = 0;
+        std::vector<Json> elements;
+    };
+
+    // The buffers of the last parse on this thread, so that small parses (most answers) allocate only what they
+    // keep.
+    static std::vector<Level>& Scratch() {
+        thread_local std::vector<Level> levels;
+        return levels;
+    }
+
+    void Open(bool is_object) {
+        if (m_depth == m_levels.size()) {
+            m_levels.emplace_back();
+        }
+        m_levels[m_depth++].is_object = is_object;
+    }
+
+    // The value goes to the root, the end of the open array, or the member of the last key.
+    bool Put(Json value) {
+        if (m_depth == 0) {
+            m_root = std::move(value);
+            return true;
+        }
+        Level& level = m_levels[m_depth - 1];
+        if (level.is_object) {
+            level.members[level.member].second = std::move(value);
+        } else {
+            level.elements.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    static void MergeRepeatedKeys(Members& members) {
+        std::vector<std::size_t> order(members.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return members[a].first < members[b].first; });
+        bool repeated = false;
+        for (std::size_t i = 1; i < order.size() && !repeated; ++i) {
+            repeated = members[order[i]].first == members[order[i - 1]].first;
+        }
+        if (!repeated) {
+            return;
+        }
+        // For each member: the member whose value it takes, or order.size() when an earlier one takes its place.
+        std::vector<std::size_t> value_of(members.size());
+        for (std::size_t start = 0; start < order.size();) {
+            std::size_t end = start + 1;
+            while (end < order.size() && members[order[end]].first == members[order[start]].first) {
+                value_of[order[end]] = order.size();
+                ++end;
+            }
+            value_of[order[start]] = order[end - 1];
+            start = end;
+        }
+        Members merged;
+        merged.reserve(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (value_of[i] != order.size()) {
+                merged.emplace_back(std::move(members[i].first), std::move(members[value_of[i]].second));
+            }
+        }
+        members = std::move(merged);
+    }
+
+    Json& m_root;
+    std::vector<Level> m_levels;
+    std::size_t m_depth = 0;
+};
+
+template <class J>
+using DomBuilder =
+    std::conditional_t<std::is_same_v<J, Json>, OrderedDomBuilder, nlohmann::detail::json_sax_dom_parser<J>>;
+
 // The library's own DOM builder, refusing nesting past MAX_DEPTH and keeping the first error instead of throwing.
 template <class J> class BoundedBuilder {
 public:
-    explicit BoundedBuilder(J& result) : m_dom(result, false) {}
+    explicit BoundedBuilder(J& result) : m_dom(MakeDom(result)) {}
 
     bool null() { return m_dom.null(); }
     bool boolean(bool value) { return m_dom.boolean(value); }
@@ -121,6 +294,14 @@ public:
     }
 
 private:
+    static DomBuilder<J> MakeDom(J& result) {
+        if constexpr (std::is_same_v<J, Json>) {
+            return DomBuilder<J>(result);
+        } else {
+            return DomBuilder<J>(result, false);
+        }
+    }
+
     bool Enter() {
         if (++m_depth > MAX_DEPTH) {
             m_too_deep = true;
@@ -129,7 +310,7 @@ private:
         return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<J> m_dom;
+    DomBuilder<J> m_dom;
     std::size_t m_depth = 0;
     bool m_too_deep = false;
     std::size_t m_position = 0;

@@ -212,6 +212,8 @@ template <class MapType> struct MapCodec {
         }
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
+        // Members of an ordered object are copied, whole values included, each time it grows: it grows once.
+        members.reserve(entries.size());
         for (const auto* entry : entries) {
             std::string key = WriteMapKey(entry->first);
             const Path child = path.Key(key);
@@ -474,6 +476,7 @@ public:
     Json WriteObject(const T& value, const Path& path) const {
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(m_entries.size());
         for (const auto& entry : m_entries) {
             entry->Write(value, members, path);
         }

@@ -297,10 +297,17 @@ std::string QueryManager::GetRequest(std::string_view request_file, QueryParamet
             SetQueryParameter(parameters, "uid", player->Uid);
         }
     }
-    std::string url = m_server + std::string(request_file);
+    std::size_t length = m_server.size() + request_file.size();
+    for (const auto& [key, value] : parameters) {
+        length += key.size() + value.size() + 2;
+    }
+    std::string url;
+    // Escaping may lengthen a value; the room for a few escapes saves growing the text for most addresses.
+    url.reserve(length + 16);
+    url.append(m_server).append(request_file);
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        url += i == 0 ? "?" : "&";
-        url += parameters[i].first + "=" + EscapeDataString(parameters[i].second);
+        url.append(i == 0 ? "?" : "&").append(parameters[i].first).append("=");
+        url.append(EscapeDataString(parameters[i].second));
     }
     return url;
 }

@@ -20,6 +20,38 @@ TEST(JsonTest, ParseThenDumpKeepsKeyOrderAndText) {
     EXPECT_EQ(value.begin().key(), "zeta");
 }
 
+// Objects of every size, repeated keys included, read exactly as the library's own ordered parse reads them: a
+// repeated key keeps its first place and takes its last value.
+TEST(JsonTest, ParseMatchesTheLibrarysOrderedParseForObjectsOfAnySize) {
+    auto object = [](int keys, const std::function<std::string(int)>& key_of) {
+        std::string text = "{";
+        for (int i = 0; i < keys; ++i) {
+            text += (i == 0 ? "\"" : ",\"") + key_of(i) + "\":{\"n\":" + std::to_string(i) + ",\"a\":[" +
+                    std::to_string(i) + ",{\"k\":" + std::to_string(i) + "}]}";
+        }
+        return text + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"small, no repeat", object(5, [](int i) { return "k" + std::to_string(i); })},
+        {"small, repeats", object(9, [](int i) { return "k" + std::to_string(i % 4); })},
+        {"large, no repeat, not in key order", object(300, [](int i) { return std::to_string((i * 37) % 300); })},
+        {"large, repeats early and late", object(200, [](int i) { return std::to_string(i < 100 ? i : i % 7); })},
+        {"large, every key the same", object(40, [](int) { return std::string("same"); })},
+        {"repeats in nested large objects",
+         "[" + object(30, [](int i) { return std::to_string(i % 20); }) + "," +
+             object(50, [](int i) { return std::to_string(i % 45); }) + "]"},
+        {"a repeated key whose first value is an object", R"({"a":{"x":1},"b":2,"a":[3]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::json::Dump(engine::json::Parse(c.text)), engine::json::Dump(Json::parse(c.text)));
+    }
+}
+
 TEST(JsonTest, InsertedKeysDumpInInsertionOrder) {
     Json value;
     value["b"] = 1;
