@@ -321,9 +321,12 @@ TEST(SocketControllerLoopbackTest, SubscribesReceivesAndReconnectsOverRealTcp) {
     testing::MainContainerScope main(engine);
     testing::RespTestServer server;
     ASSERT_NE(server.Port(), 0);
+    // Frames run as fast as the loopback I/O lets them, so on a loaded machine a minute of engine time can pass
+    // before the server's answer arrives: pings (covered with the fake connection above) are off here, lest a ping
+    // and its answer or a missed pong's reconnect come between the payloads checked.
     SocketController controller(UserSocketSettings{"db1", "127.0.0.1", server.Port()},
                                 std::shared_ptr(engine::MakeTcpConnectionFactory()),
-                                [&engine] { return static_cast<int64_t>(engine.Time().unscaled_time); });
+                                [&engine] { return static_cast<int64_t>(engine.Time().unscaled_time); }, -1);
     std::vector<std::string> payloads;
     std::vector<std::string> disconnects;
     engine::CompositeDisposable subscriptions;
