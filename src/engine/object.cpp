@@ -2,12 +2,6 @@
 
 namespace engine {
 
-ObjectRegistry& ObjectRegistry::Instance() {
-    // Never destroyed: handles in statics may be resolved during shutdown.
-    static ObjectRegistry* registry = new ObjectRegistry();
-    return *registry;
-}
-
 ObjectId ObjectRegistry::Register(Object* object) {
     uint32_t index;
     if (!m_free.empty()) {

@@ -23,7 +23,12 @@ class Object;
 // kept anywhere (even in a static) can always be resolved safely.
 class ObjectRegistry {
 public:
-    static ObjectRegistry& Instance();
+    // Inline, because every handle read goes through it.
+    static ObjectRegistry& Instance() {
+        // Never destroyed: handles in statics may be resolved during shutdown.
+        static ObjectRegistry* const registry = new ObjectRegistry();
+        return *registry;
+    }
 
     ObjectId Register(Object* object);
     void Unregister(ObjectId id);

@@ -148,12 +148,17 @@ void BotBattleRunner::Snapshot() {
         m_summary.player.damage = stats.Player.Damage;
         m_summary.partner.damage = stats.Bot.Damage;
     }
+    std::size_t index = 0;
     for (auto [side, summary] :
          {std::pair{&playfield.Player(), &m_summary.player}, std::pair{&playfield.Bot(), &m_summary.partner}}) {
         summary->wave_coins = side->WaveCoin();
         summary->special_coins = side->WaveSpecialCoin();
         summary->units = side->UnitsCount().Value();
-        if (const auto* upgrades = side->GetGameObject().GetComponent<PlayerUnitUpgrades>()) {
+        engine::Handle<PlayerUnitUpgrades>& held = m_upgrades[index++];
+        if (held.Get() == nullptr) {
+            held = engine::Handle<PlayerUnitUpgrades>(side->GetGameObject().GetComponent<PlayerUnitUpgrades>());
+        }
+        if (const PlayerUnitUpgrades* upgrades = held.Get()) {
             summary->upgrades = 0;
             for (const PlayerUnitUpgrades::Type type : PlayerUnitUpgrades::TYPES) {
                 summary->upgrades += upgrades->Level(type).Value() - 1;

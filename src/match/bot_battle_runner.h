@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/disposable.h"
+#include "engine/object.h"
 
 #include <cstdint>
 #include <ostream>
@@ -17,6 +18,8 @@ class UnitViewBase;
 } // namespace battle
 
 namespace match {
+
+class PlayerUnitUpgrades;
 
 // Runs a battle with a bot on both sides: the partner's bot comes with the match rules, the player's side gets the
 // given one (or else the partner's kind of bot) and it is stepped after every battle step. It tallies what each side
@@ -97,6 +100,8 @@ private:
     std::string m_line;
     std::string m_text;
     bool m_finished = false;
+    // Each side's upgrades, found once rather than searched on every frame.
+    engine::Handle<PlayerUnitUpgrades> m_upgrades[2];
 };
 
 } // namespace match
