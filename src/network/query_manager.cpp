@@ -57,13 +57,6 @@ std::string ResultName(engine::HttpResultKind kind) {
     }
 }
 
-// GameLogger writes to the current engine's log. The service's debug lines (a redacted copy of every request, the
-// answer text) cost more than the rest of its work, so they are built only when that log has someone to take them.
-bool DebugLinesWanted() {
-    engine::Engine* current = engine::Engine::Current();
-    return current != nullptr && current->Log().TakesPlainMessages();
-}
-
 // The operation's text for log lines, taken on first use: it no longer changes once the request is numbered.
 const std::string& TextOf(RequestBundle& bundle) {
     if (bundle.Text.empty()) {
@@ -228,7 +221,7 @@ void QueryManager::Reject(const BundlePtr& bundle, const engine::Error& error) {
 }
 
 QueryManager::BundlePtr QueryManager::BuildBundle(const std::shared_ptr<IOperation>& operation) {
-    const bool debug = DebugLinesWanted();
+    const bool debug = GameLogger::DebugWanted();
     auto bundle = std::make_shared<RequestBundle>();
     bundle->Operation = operation;
     bundle->Options = operation->Options();
@@ -334,7 +327,7 @@ void QueryManager::StartTransfer(const BundlePtr& bundle) {
 
     m_in_process = true;
     m_transfer_started_at = m_engine.Time().unscaled_time;
-    if (DebugLinesWanted()) {
+    if (GameLogger::DebugWanted()) {
         GameLogger::debug(std::string(TAG) + "--> SendWebRequest " + bundle->Uri);
     }
     std::weak_ptr<int> life = m_life;
@@ -360,7 +353,7 @@ void QueryManager::RemoveFromQueue(const BundlePtr& bundle) {
 }
 
 void QueryManager::OnTransferComplete(const BundlePtr& bundle, const engine::HttpResponse& response) {
-    if (DebugLinesWanted()) {
+    if (GameLogger::DebugWanted()) {
         GameLogger::debug(std::string(TAG) + "SendRequest Completed. Result=" + ResultName(response.kind) +
                           "; code=" + std::to_string(response.status));
     }
@@ -392,7 +385,7 @@ void QueryManager::HandleAnswer(const BundlePtr& bundle, const std::string& body
     if (!operation->TakesRawText()) {
         parsed = engine::json::TryParse(body, &parse_error);
     }
-    if (DebugLinesWanted()) {
+    if (GameLogger::DebugWanted()) {
         const bool too_long = LogRedaction::CharacterCount(body) >= MAX_LOGGED_CHARACTERS;
         const std::string& text = TextOf(*bundle);
         std::string line;
@@ -725,13 +718,13 @@ void QueryManager::SendLog(LogType type, std::string_view log_text, std::string_
     request.content_type = "application/octet-stream";
     request.timeout_ms = m_default_request_timeout * 1000;
 
-    if (DebugLinesWanted()) {
+    if (GameLogger::DebugWanted()) {
         GameLogger::debug(std::string(TAG) + "Send Log" + (name.empty() ? " " : " " + std::string(name) + " ") +
                           "-> " + url);
     }
     // The completion touches nothing of the service, so an upload may outlive it.
     m_engine.Http().Send(std::move(request), [](const engine::HttpResponse& r) {
-        if (DebugLinesWanted()) {
+        if (GameLogger::DebugWanted()) {
             GameLogger::debug(std::string(TAG) + "SendLog Completed with: " +
                               (r.Ok() ? std::string("OK") : "Error " + (r.error.empty() ? ResultName(r.kind) : r.error)));
         }

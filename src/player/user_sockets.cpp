@@ -26,11 +26,6 @@ using network::AbstractSocketController;
 
 namespace {
 
-bool DebugLinesWanted() {
-    engine::Engine* current = engine::Engine::Current();
-    return current != nullptr && current->Log().TakesPlainMessages();
-}
-
 // A pushed text for the log: secrets masked and cut as the answers to requests are.
 std::string LoggedPush(const std::string& text, const std::optional<engine::json::Json>& parsed) {
     std::string shown;
@@ -300,7 +295,7 @@ void UserSockets::OnDataString(const std::string& text) {
     if (is_object) {
         parsed = engine::json::TryParse(text, &parse_error);
     }
-    if (DebugLinesWanted()) {
+    if (GameLogger::DebugWanted()) {
         GameLogger::debug(std::string(TAG) + " [OnDataReceive] " + LoggedPush(text, parsed));
     }
     if (!is_object) {
