@@ -37,7 +37,8 @@ engine::Promise<void> ExplosionAnimation::PlayInThenIdle() {
     if (m_animator == nullptr) {
         return engine::Promise<void>::Resolved();
     }
-    return m_animator->PlaySequence({core::AnimationData(IN), core::AnimationData(IDLE)}, false);
+    static const std::vector<core::AnimationData> in_then_idle{core::AnimationData(IN), core::AnimationData(IDLE)};
+    return m_animator->PlaySequence(in_then_idle, false);
 }
 
 engine::Promise<void> ExplosionAnimation::PlayExplosion() {
@@ -88,9 +89,10 @@ void ExplosionAnimation::PlayExplosionAndDestroy(PlayfieldPoolManager& pool, con
         return;
     }
     engine::Handle<ExplosionAnimation> handle(effect);
-    effect->PlayExplosion().Then([handle, &pool, effect_template] {
+    const std::string* name = &pool.EffectTemplateName(effect_template);
+    effect->PlayExplosion().Then([handle, &pool, name] {
         if (ExplosionAnimation* alive = handle.Get()) {
-            pool.ReturnEffect(effect_template, *alive);
+            pool.ReturnEffect(*name, *alive);
         }
     });
 }
@@ -102,19 +104,20 @@ void ExplosionAnimation::PlayAndDestroy(PlayfieldPoolManager& pool, const std::s
         return;
     }
     engine::Handle<ExplosionAnimation> handle(effect);
-    effect->PlayInThenIdle().Then([handle, &pool, effect_template, wait_time] {
+    const std::string* name = &pool.EffectTemplateName(effect_template);
+    effect->PlayInThenIdle().Then([handle, &pool, name, wait_time] {
         ExplosionAnimation* alive = handle.Get();
         if (alive == nullptr) {
             return;
         }
-        alive->Wait(wait_time).Then([handle, &pool, effect_template] {
+        alive->Wait(wait_time).Then([handle, &pool, name] {
             ExplosionAnimation* waited = handle.Get();
             if (waited == nullptr) {
                 return;
             }
-            waited->PlayOut().Then([handle, &pool, effect_template] {
+            waited->PlayOut().Then([handle, &pool, name] {
                 if (ExplosionAnimation* done = handle.Get()) {
-                    pool.ReturnEffect(effect_template, *done);
+                    pool.ReturnEffect(*name, *done);
                 }
             });
         });

@@ -9,13 +9,12 @@
 #include "battle/sorting_group.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace battle {
 
 namespace {
 
-engine::Routine AfterSeconds(double seconds, std::function<void()> action) {
+template <class Action> engine::Routine AfterSeconds(double seconds, Action action) {
     co_await engine::WaitForSeconds(seconds);
     action();
 }

@@ -38,7 +38,7 @@ void PlayfieldPoolManager::ReturnMonster(const std::string& key, MonsterView& vi
     found->second->Return(view);
 }
 
-BattleEffect* PlayfieldPoolManager::RentEffect(const std::string& effect_template) {
+PlayfieldPoolManager::EffectPools::iterator PlayfieldPoolManager::EffectPool(const std::string& effect_template) {
     auto found = m_effects.find(effect_template);
     if (found == m_effects.end()) {
         found = m_effects
@@ -46,21 +46,23 @@ BattleEffect* PlayfieldPoolManager::RentEffect(const std::string& effect_templat
                              std::make_unique<core::InstancePool<BattleEffect>>(effect_template, m_playfield.Get()))
                     .first;
     }
-    return found->second->Rent();
+    return found;
+}
+
+BattleEffect* PlayfieldPoolManager::RentEffect(const std::string& effect_template) {
+    return EffectPool(effect_template)->second->Rent();
 }
 
 void PlayfieldPoolManager::ReturnEffect(const std::string& effect_template, BattleEffect& effect) {
-    auto found = m_effects.find(effect_template);
-    if (found == m_effects.end()) {
-        found = m_effects
-                    .emplace(effect_template,
-                             std::make_unique<core::InstancePool<BattleEffect>>(effect_template, m_playfield.Get()))
-                    .first;
-    }
+    auto found = EffectPool(effect_template);
     if (engine::GameObject* playfield = m_playfield.Get()) {
         effect.GetGameObject().SetParent(playfield, false);
     }
     found->second->Return(effect);
+}
+
+const std::string& PlayfieldPoolManager::EffectTemplateName(const std::string& effect_template) {
+    return EffectPool(effect_template)->first;
 }
 
 LifeChangeText* PlayfieldPoolManager::RentDamageText() {

@@ -28,6 +28,9 @@ public:
     void ReturnMonster(const std::string& key, MonsterView& view);
     BattleEffect* RentEffect(const std::string& effect_template);
     void ReturnEffect(const std::string& effect_template, BattleEffect& effect);
+    // The pool's own copy of the template name, which lives as long as this manager: for callbacks that return an
+    // effect later and should not copy the name.
+    const std::string& EffectTemplateName(const std::string& effect_template);
     LifeChangeText* RentDamageText();
     void ReturnDamageText(LifeChangeText& text);
 
@@ -37,7 +40,11 @@ private:
     engine::Handle<engine::GameObject> m_playfield;
     engine::Handle<engine::GameObject> m_monsters_container;
     std::map<std::string, std::unique_ptr<core::InstancePool<MonsterView>>, std::less<>> m_monsters;
-    std::map<std::string, std::unique_ptr<core::InstancePool<BattleEffect>>, std::less<>> m_effects;
+    using EffectPools = std::map<std::string, std::unique_ptr<core::InstancePool<BattleEffect>>, std::less<>>;
+    // The pool of that template, made at its first use.
+    EffectPools::iterator EffectPool(const std::string& effect_template);
+
+    EffectPools m_effects;
     core::InstancePool<LifeChangeText> m_damage_texts;
 };
 

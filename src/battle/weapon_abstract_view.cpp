@@ -154,8 +154,10 @@ const std::vector<MonsterView*>& WeaponAbstractView::MonstersInArea(engine::Vect
 void WeaponAbstractView::AreaHit(engine::Vector3 center, float radius, const player::UserUnitSkill* skill,
                                  const MonsterView* except, bool first_only_numbers) {
     MonstersInArea(center, radius, except);
-    // A hit may kill and so change the wave's list: work on a copy of the handles.
-    std::vector<engine::Handle<MonsterView>> targets(m_scratch.begin(), m_scratch.end());
+    // A hit may kill and so change the wave's list: work on a copy of the handles, in a buffer this weapon keeps. A
+    // hit that comes back here finds the buffer taken and uses one of its own.
+    std::vector<engine::Handle<MonsterView>> targets = std::move(m_area_targets);
+    targets.assign(m_scratch.begin(), m_scratch.end());
     bool first = true;
     for (const engine::Handle<MonsterView>& handle : targets) {
         if (MonsterView* monster = handle.Get()) {
@@ -163,6 +165,8 @@ void WeaponAbstractView::AreaHit(engine::Vector3 center, float radius, const pla
             first = false;
         }
     }
+    targets.clear();
+    m_area_targets = std::move(targets);
 }
 
 void WeaponAbstractView::PlayEffect(const std::string& effect_template, engine::Vector3 position) {

@@ -82,6 +82,8 @@ private:
     engine::Handle<MonsterView> m_target;
     std::uint32_t m_target_life = 0;
     std::vector<MonsterView*> m_scratch;
+    // The handles an area hit works through (see AreaHit).
+    std::vector<engine::Handle<MonsterView>> m_area_targets;
 };
 
 } // namespace battle

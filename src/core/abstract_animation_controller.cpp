@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/pooled_storage.h"
 #include "engine/tween_manager.h"
 #include "engine/widgets/particle_system.h"
 
@@ -11,7 +12,10 @@ namespace core {
 
 engine::Promise<void> AbstractAnimationController::PlaySequence(const std::vector<AnimationData>& animations,
                                                                 bool loop_last) {
-    auto list = std::make_shared<const std::vector<AnimationData>>(animations);
+    // Sequences play on every hit of some weapons: the copy lives in pooled blocks.
+    using Steps = std::vector<AnimationData, engine::PoolAllocator<AnimationData>>;
+    std::shared_ptr<const Steps> list =
+        std::allocate_shared<Steps>(engine::PoolAllocator<Steps>{}, animations.begin(), animations.end());
     engine::Handle<AbstractAnimationController> self(this);
     engine::Promise<void> chain = engine::Promise<void>::Resolved();
     for (size_t j = 0; j < list->size(); ++j) {

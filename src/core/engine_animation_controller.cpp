@@ -4,6 +4,7 @@
 #include "engine/dispose_on_destroy.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/pooled_storage.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/skeleton_animation.h"
 #include "engine/widgets/sprite_renderer.h"
@@ -116,10 +117,10 @@ engine::Promise<void> EngineAnimationController::StartState(const AnimationData&
     engine::Promise<void> inner;
     engine::Handle<engine::Animator> watched(&animator);
     engine::Handle<EngineAnimationController> self(this);
-    auto slot = std::make_shared<engine::Disposable>();
+    auto slot = std::allocate_shared<engine::Disposable>(engine::PoolAllocator<engine::Disposable>{});
     std::int32_t hash = animation.Hash();
     m_subscription =
-        GetEngine().Streams().EveryUpdate().Subscribe([watched, self, slot, hash, inner](const long long&) {
+        GetEngine().Streams().SubscribeEveryUpdate([watched, self, slot, hash, inner](const long long&) {
             engine::Animator* current = watched.Get();
             if (!current) {
                 slot->Dispose();
@@ -275,9 +276,9 @@ engine::Promise<void> EngineAnimationController::OnCompleteCurrentAnimation() {
     }
     engine::Promise<void> changed;
     engine::Handle<engine::Animator> watched(m_animator);
-    auto slot = std::make_shared<engine::Disposable>();
+    auto slot = std::allocate_shared<engine::Disposable>(engine::PoolAllocator<engine::Disposable>{});
     std::int32_t noted = m_animator->GetCurrentAnimatorStateInfo(0).hash;
-    *slot = GetEngine().Streams().EveryUpdate().Subscribe([watched, slot, noted, changed](const long long&) {
+    *slot = GetEngine().Streams().SubscribeEveryUpdate([watched, slot, noted, changed](const long long&) {
         engine::Animator* current = watched.Get();
         if (!current) {
             slot->Dispose();

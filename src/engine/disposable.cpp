@@ -6,12 +6,6 @@ namespace engine {
 
 Disposable::Disposable(std::shared_ptr<Token> token) : m_token(std::move(token)) {}
 
-Disposable Disposable::Create(std::function<void()> on_dispose) {
-    auto token = std::make_shared<Token>();
-    token->on_dispose = std::move(on_dispose);
-    return Disposable(std::move(token));
-}
-
 void Disposable::Dispose() const {
     if (!m_token || m_token->disposed) {
         return;
@@ -19,7 +13,7 @@ void Disposable::Dispose() const {
     // The action may drop the last other handle to the token, or this handle itself.
     const std::shared_ptr<Token> token = m_token;
     token->disposed = true;
-    const std::function<void()> on_dispose = std::exchange(token->on_dispose, nullptr);
+    InlineCallback<void()> on_dispose = std::move(token->on_dispose);
     if (on_dispose) {
         on_dispose();
     }

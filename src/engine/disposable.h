@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/pooled_storage.h"
+
 #include <cstddef>
-#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,7 +16,12 @@ class Disposable {
 public:
     Disposable() = default;
 
-    static Disposable Create(std::function<void()> on_dispose);
+    // The action is any callable, a std::function included; it and the shared token are held in pooled storage.
+    template <class F> static Disposable Create(F&& on_dispose) {
+        auto token = std::allocate_shared<Token>(PoolAllocator<Token>{});
+        token->on_dispose = InlineCallback<void()>(std::forward<F>(on_dispose));
+        return Disposable(std::move(token));
+    }
 
     // Runs the dispose action the first time only.
     void Dispose() const;
@@ -22,7 +29,7 @@ public:
 
 private:
     struct Token {
-        std::function<void()> on_dispose;
+        InlineCallback<void()> on_dispose;
         bool disposed = false;
     };
 

@@ -21,15 +21,13 @@ void FrameStreams::EndTimer(Timer& timer) {
     }
 }
 
+long long FrameStreams::CurrentFrame() const {
+    return m_engine.Time().frame_count;
+}
+
 Observable<long long> FrameStreams::EveryUpdate() {
-    return Observable<long long>([this](Observable<long long>::Handler handler) {
-        long long start = m_engine.Time().frame_count;
-        return m_every_update.Subscribe([this, start, handler = std::move(handler)](const long long& frame) {
-            if (m_engine.Time().frame_count > start) {
-                handler(frame);
-            }
-        });
-    });
+    return Observable<long long>(
+        [this](Observable<long long>::Handler handler) { return SubscribeEveryUpdate(std::move(handler)); });
 }
 
 Observable<Unit> FrameStreams::NextFrame() {

@@ -21,6 +21,16 @@ public:
 
     // Once every frame, with the frame count.
     Observable<long long> EveryUpdate();
+    // The same as EveryUpdate().Subscribe(handler), without the observable around it: for per-frame watches that
+    // start often. The handler is any callable taking the frame count.
+    template <class F> Disposable SubscribeEveryUpdate(F&& handler) {
+        return m_every_update.Subscribe(
+            [this, start = CurrentFrame(), handler = std::forward<F>(handler)](const long long& frame) mutable {
+                if (CurrentFrame() > start) {
+                    handler(frame);
+                }
+            });
+    }
     // Once, on the next frame.
     Observable<Unit> NextFrame();
     // Every period of unscaled time, counting 0, 1, 2...; the first tick comes one period after
@@ -32,6 +42,8 @@ public:
     size_t IntervalCount() const;
 
 private:
+    long long CurrentFrame() const;
+
     struct Timer {
         double period = 0.0;
         double elapsed = 0.0;

@@ -38,7 +38,8 @@ public:
 
     const T& Value() const { return m_core->value; }
 
-    Disposable Subscribe(Handler handler) const { return SubscribeTo(m_core, std::move(handler)); }
+    // Any callable taking the value; a lambda is held without a std::function around it.
+    template <class F> Disposable Subscribe(F&& handler) const { return SubscribeTo(m_core, std::forward<F>(handler)); }
     bool HasObservers() const { return m_core->observers.HasObservers(); }
 
     // Holds the property weakly: subscribing once it is gone gives an empty subscription.
@@ -76,9 +77,9 @@ protected:
     std::shared_ptr<detail::PropertyCore<T>> m_core;
 
 private:
-    static Disposable SubscribeTo(const std::shared_ptr<detail::PropertyCore<T>>& core, Handler handler) {
+    template <class F> static Disposable SubscribeTo(const std::shared_ptr<detail::PropertyCore<T>>& core, F&& handler) {
         const std::shared_ptr<detail::ObserverList<T>> observers(core, &core->observers);
-        return detail::ObserverList<T>::Add(observers, std::move(handler), &core->value);
+        return detail::ObserverList<T>::Add(observers, std::forward<F>(handler), &core->value);
     }
 };
 

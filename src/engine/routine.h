@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/pooled_storage.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -49,6 +52,9 @@ public:
         }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+        // Routines start and end all the time in a battle: their frames are pooled blocks.
+        static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { PoolFree(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -2,8 +2,10 @@
 
 #include "engine/disposable.h"
 #include "engine/observable.h"
+#include "engine/pooled_storage.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +26,11 @@ inline std::atomic<std::size_t>& LiveSubscriptions() {
 }
 
 // The subscribers of one stream, shared by Subject and ReactiveProperty. Delivery walks the slots by index, so it
-// allocates nothing; slots are heap-allocated so a handler stays put while it runs even if the vector grows, and
-// slots disposed during a delivery are only marked and removed once no delivery is in progress.
+// allocates nothing; slots live in pooled blocks of their own so a handler stays put while it runs even if the vector
+// grows, and slots disposed during a delivery are only marked and removed once no delivery is in progress.
 template <class T> class ObserverList {
 public:
-    using Handler = std::function<void(const T&)>;
+    using Handler = InlineCallback<void(const T&)>;
 
     ObserverList() = default;
     ObserverList(const ObserverList&) = delete;
@@ -37,7 +39,9 @@ public:
 
     // The subscription only holds a weak reference, so disposing it after the list is gone does nothing. When
     // initial is given, the new handler gets it at once, before this returns.
-    static Disposable Add(const std::shared_ptr<ObserverList>& self, Handler handler, const T* initial = nullptr) {
+    // The handler is any callable taking the value, a std::function included.
+    template <class F>
+    static Disposable Add(const std::shared_ptr<ObserverList>& self, F&& handler, const T* initial = nullptr) {
         if (self->m_closed) {
             return Disposable();
         }
@@ -48,8 +52,8 @@ public:
                 list->Remove(id);
             }
         });
-        auto slot = std::make_unique<Slot>();
-        slot->handler = std::move(handler);
+        SlotPtr slot(::new (PoolAllocate(sizeof(Slot))) Slot());
+        slot->handler = Handler(std::forward<F>(handler));
         slot->token = token;
         slot->id = id;
         Slot& added = *slot;
@@ -60,7 +64,9 @@ public:
             // A copy, so that a handler changing the source while it runs does not see its argument change.
             const T value = *initial;
             const DeliveryScope scope(*self);
-            added.handler(value);
+            if (added.handler) {
+                added.handler(value);
+            }
         }
         return token;
     }
@@ -75,7 +81,7 @@ public:
         const std::size_t count = m_slots.size();
         for (std::size_t index = 0; index < count && keep_going(); ++index) {
             Slot& slot = *m_slots[index];
-            if (slot.alive) {
+            if (slot.alive && slot.handler) {
                 slot.handler(value);
             }
         }
@@ -89,7 +95,7 @@ public:
         m_closed = true;
         std::vector<Disposable> tokens;
         tokens.reserve(m_alive);
-        for (const std::unique_ptr<Slot>& slot : m_slots) {
+        for (const SlotPtr& slot : m_slots) {
             if (slot->alive) {
                 slot->alive = false;
                 tokens.push_back(slot->token);
@@ -117,6 +123,13 @@ private:
         std::uint64_t id = 0;
         bool alive = true;
     };
+    struct SlotDeleter {
+        void operator()(Slot* slot) const noexcept {
+            slot->~Slot();
+            PoolFree(slot, sizeof(Slot));
+        }
+    };
+    using SlotPtr = std::unique_ptr<Slot, SlotDeleter>;
 
     class DeliveryScope {
     public:
@@ -137,7 +150,7 @@ private:
         // Slots stay in id order: they are appended with growing ids and compaction keeps their order.
         const auto found =
             std::lower_bound(m_slots.begin(), m_slots.end(), id,
-                             [](const std::unique_ptr<Slot>& slot, std::uint64_t wanted) { return slot->id < wanted; });
+                             [](const SlotPtr& slot, std::uint64_t wanted) { return slot->id < wanted; });
         if (found == m_slots.end() || (*found)->id != id || !(*found)->alive) {
             return;
         }
@@ -152,21 +165,32 @@ private:
 
     void Compact() {
         m_has_dead = false;
-        std::vector<std::unique_ptr<Slot>> dead;
+        // Most compactions drop one or two slots: those are held in place, more spill into a vector.
+        std::array<SlotPtr, 4> few;
+        std::size_t few_count = 0;
+        std::vector<SlotPtr> more;
         std::size_t kept = 0;
         for (std::size_t index = 0; index < m_slots.size(); ++index) {
             if (!m_slots[index]->alive) {
-                dead.push_back(std::move(m_slots[index]));
+                if (few_count < few.size()) {
+                    few[few_count++] = std::move(m_slots[index]);
+                } else {
+                    more.push_back(std::move(m_slots[index]));
+                }
             } else if (index != kept++) {
                 m_slots[kept - 1] = std::move(m_slots[index]);
             }
         }
         m_slots.erase(m_slots.begin() + static_cast<std::ptrdiff_t>(kept), m_slots.end());
-        // The dead handlers are destroyed only now, with the list consistent again: their captures may run code
-        // that subscribes to or disposes from this list.
+        // The dead handlers are destroyed only now, in list order, with the list consistent again: their captures
+        // may run code that subscribes to or disposes from this list, or drops the list itself.
+        for (std::size_t index = 0; index < few_count; ++index) {
+            few[index].reset();
+        }
+        more.clear();
     }
 
-    std::vector<std::unique_ptr<Slot>> m_slots;
+    std::vector<SlotPtr> m_slots;
     std::uint64_t m_next_id = 0;
     std::size_t m_alive = 0;
     int m_depth = 0;
@@ -210,8 +234,9 @@ public:
     void Dispose() { m_observers->Close(); }
     bool IsCompleted() const { return m_observers->IsClosed(); }
 
-    Disposable Subscribe(Handler handler) const {
-        return detail::ObserverList<T>::Add(m_observers, std::move(handler));
+    // Any callable taking the value; a lambda is held without a std::function around it.
+    template <class F> Disposable Subscribe(F&& handler) const {
+        return detail::ObserverList<T>::Add(m_observers, std::forward<F>(handler));
     }
     bool HasObservers() const { return m_observers->HasObservers(); }
 

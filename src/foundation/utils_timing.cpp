@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/pooled_storage.h"
 #include "engine/widgets/animator.h"
 
 namespace foundation::Utils {
@@ -99,8 +100,8 @@ template <class Action> engine::Disposable AfterFrames(int count, Action action)
         Action action;
         engine::Disposable subscription;
     };
-    auto state = std::make_shared<State>(State{count, std::move(action), {}});
-    state->subscription = engine->Streams().EveryUpdate().Subscribe([state](const long long&) {
+    auto state = std::allocate_shared<State>(engine::PoolAllocator<State>{}, State{count, std::move(action), {}});
+    state->subscription = engine->Streams().SubscribeEveryUpdate([state](const long long&) {
         if (--state->remaining > 0) {
             return;
         }
@@ -135,7 +136,7 @@ engine::Disposable ForEachFrame(std::function<void()> action) {
     if (!engine || !action) {
         return engine::Disposable();
     }
-    return engine->Streams().EveryUpdate().Subscribe([action = std::move(action)](const long long&) { action(); });
+    return engine->Streams().SubscribeEveryUpdate([action = std::move(action)](const long long&) { action(); });
 }
 
 engine::Disposable ForEachTime(float seconds, std::function<void()> action) {

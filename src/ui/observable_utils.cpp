@@ -22,7 +22,7 @@ using engine::RectTransform;
 
 // A handler for every frame from the next one on.
 Disposable EachFrame(engine::Engine& engine, std::function<void()> handler) {
-    return engine.Streams().EveryUpdate().Subscribe([handler = std::move(handler)](const long long&) { handler(); });
+    return engine.Streams().SubscribeEveryUpdate([handler = std::move(handler)](const long long&) { handler(); });
 }
 
 bool Inside(const Handle<RectTransform>& t, engine::Vector2 point, const engine::Camera* cam) {

@@ -135,22 +135,40 @@ void Canvas::ForceUpdateCanvases(Engine& engine) {
     }
 }
 
+CanvasScaler* Canvas::Scaler() {
+    if (CanvasScaler* kept = m_scaler.Get(); kept != nullptr && kept->IsAlive()) {
+        return kept;
+    }
+    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    m_scaler = scaler;
+    return scaler;
+}
+
+RectTransform& Canvas::Rect() {
+    if (RectTransform* kept = m_rect.Get(); kept != nullptr && kept->IsAlive()) {
+        return *kept;
+    }
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (!rect) {
+        rect = &GetGameObject().AddComponent<RectTransform>();
+    }
+    m_rect = rect;
+    return *rect;
+}
+
 void Canvas::UpdateRootLayout() {
     if (m_render_mode == CanvasRenderMode::WorldSpace) {
         return;
     }
     const DeviceInfo& device = GetEngine().Device();
     const Vector2 screen{static_cast<float>(device.screen_width), static_cast<float>(device.screen_height)};
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled()) {
+    if (const CanvasScaler* scaler = Scaler(); scaler && scaler->IsEnabled()) {
         const float factor = scaler->ScaleFactorFor(screen);
         if (UsableFactor(factor)) {
             m_scale_factor = factor;
         }
     }
-    RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect) {
-        rect = &GetGameObject().AddComponent<RectTransform>();
-    }
+    RectTransform* rect = &Rect();
     rect->SetAnchorMin({0.0f, 0.0f});
     rect->SetAnchorMax({0.0f, 0.0f});
     rect->SetPivot({0.5f, 0.5f});

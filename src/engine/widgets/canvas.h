@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class CanvasScaler;
+class RectTransform;
+
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Engine;
@@ -67,9 +70,15 @@ protected:
 
 private:
     void UpdateRootLayout();
+    // The scaler and rect of this canvas's object, found once and looked up again only when gone: the root layout
+    // runs on every frame and every pointer event.
+    CanvasScaler* Scaler();
+    RectTransform& Rect();
 
     CanvasRenderMode m_render_mode = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> m_world_camera;
+    Handle<CanvasScaler> m_scaler;
+    Handle<RectTransform> m_rect;
     std::string m_sorting_layer_name = "Default";
     int m_sorting_order = 0;
     bool m_override_sorting = false;
