@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/pooled_storage.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -58,6 +61,17 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects and components are made and freed all through a battle (monsters, units, effects): their memory is a
+    // pooled block of their own size. Over-aligned types keep the heap's aligned storage.
+    static void* operator new(std::size_t bytes) { return PoolAllocate(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept { PoolFree(object, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* object, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(object, bytes, alignment);
+    }
 
     ObjectId Id() const { return m_id; }
     // False from the moment the object is destroyed, even while its memory is still kept

@@ -1,15 +1,52 @@
 #include "engine/pooled_storage.h"
 
+#include <algorithm>
 #include <array>
+
+// Under the address sanitizer a kept block is poisoned until it is handed out again, so that a use after free of
+// pooled storage is still caught while the block waits.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRANTHOLM_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRANTHOLM_POOL_POISONS 1
+#endif
+#endif
+#ifdef BRANTHOLM_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t CLASS_BYTES = 16;
-constexpr std::size_t CLASSES = 24; // blocks of up to 384 bytes
-// Kept per class and thread at most; what a burst frees beyond that goes back to the heap.
+constexpr std::size_t CLASSES = 64; // blocks of up to 1,024 bytes
+// Kept per class and thread at most, in blocks and in bytes; what a burst frees beyond that goes back to the heap.
 constexpr std::size_t KEPT_PER_CLASS = 4096;
+constexpr std::size_t KEPT_BYTES_PER_CLASS = 256 * 1024;
+
+constexpr std::size_t KeptLimit(std::size_t c) {
+    return std::min(KEPT_PER_CLASS, KEPT_BYTES_PER_CLASS / ((c + 1) * CLASS_BYTES));
+}
+
+void Poison(void* block, std::size_t c) {
+#ifdef BRANTHOLM_POOL_POISONS
+    ASAN_POISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+#else
+    static_cast<void>(block);
+    static_cast<void>(c);
+#endif
+}
+
+void Unpoison(void* block, std::size_t c) {
+#ifdef BRANTHOLM_POOL_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+#else
+    static_cast<void>(block);
+    static_cast<void>(c);
+#endif
+}
 
 struct FreeBlock {
     FreeBlock* next;
@@ -33,6 +70,7 @@ struct Closer {
         t_kept.closed = true;
         for (std::size_t c = 0; c < CLASSES; ++c) {
             while (FreeBlock* block = t_kept.heads[c]) {
+                Unpoison(block, c);
                 t_kept.heads[c] = block->next;
                 ::operator delete(block);
             }
@@ -55,6 +93,7 @@ void* PoolAllocate(std::size_t bytes) {
     }
     KeptBlocks& kept = t_kept;
     if (FreeBlock* block = kept.heads[c]) {
+        Unpoison(block, c);
         kept.heads[c] = block->next;
         --kept.counts[c];
         return block;
@@ -70,13 +109,14 @@ void PoolFree(void* block, std::size_t bytes) noexcept {
     }
     const std::size_t c = ClassOf(bytes);
     KeptBlocks& kept = t_kept;
-    if (c >= CLASSES || kept.closed || kept.counts[c] >= KEPT_PER_CLASS) {
+    if (c >= CLASSES || kept.closed || kept.counts[c] >= KeptLimit(c)) {
         ::operator delete(block);
         return;
     }
     auto* free_block = ::new (block) FreeBlock{kept.heads[c]};
     kept.heads[c] = free_block;
     ++kept.counts[c];
+    Poison(free_block, c);
 }
 
 std::size_t PoolKeptBlocks() noexcept {

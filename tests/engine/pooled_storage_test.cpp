@@ -83,4 +83,43 @@ TEST(PooledStorageTest, FreedBlocksAreReusedAndAThreadsKeptBlocksGoWithIt) {
     EXPECT_GT(kept_on_thread, 0U);
 }
 
+// The largest blocks are kept only up to a quarter megabyte per size class: a burst of frees beyond that goes back to
+// the heap instead of staying with the thread.
+TEST(PooledStorageTest, KeptBlocksOfTheLargestClassStayWithinTheirByteBudget) {
+    constexpr std::size_t BYTES = 1000;
+    std::vector<void*> blocks(400);
+    for (void*& block : blocks) {
+        block = engine::PoolAllocate(BYTES);
+    }
+    const std::size_t kept = engine::PoolKeptBlocks();
+    for (void* block : blocks) {
+        engine::PoolFree(block, BYTES);
+    }
+    const std::size_t added = engine::PoolKeptBlocks() - kept;
+    EXPECT_GT(added, 0U);
+    EXPECT_LE(added * 1008, 256U * 1024U);
+    // What was kept is handed out again.
+    for (void*& block : blocks) {
+        block = engine::PoolAllocate(BYTES);
+    }
+    EXPECT_EQ(engine::PoolKeptBlocks(), kept);
+    for (void* block : blocks) {
+        engine::PoolFree(block, BYTES);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A block waiting in the pool is poisoned, so a use after free of pooled storage (a component read after its object
+// went) is still reported by the sanitizer build.
+TEST(PooledStorageDeathTest, AUseOfABlockWaitingInThePoolIsReported) {
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(engine::PoolAllocate(48));
+            engine::PoolFree(const_cast<char*>(block), 48);
+            block[8] = 1;
+        },
+        "use-after-poison");
+}
+#endif
+
 } // namespace
