@@ -30,21 +30,18 @@ constexpr std::size_t KeptLimit(std::size_t c) {
     return std::min(KEPT_PER_CLASS, KEPT_BYTES_PER_CLASS / ((c + 1) * CLASS_BYTES));
 }
 
-void Poison(void* block, std::size_t c) {
+// Poisons a block going to wait in the pool (waiting) or unpoisons one leaving it.
+void MarkWaiting(void* block, std::size_t c, bool waiting) {
 #ifdef BRANTHOLM_POOL_POISONS
-    ASAN_POISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+    if (waiting) {
+        ASAN_POISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+    }
 #else
     static_cast<void>(block);
     static_cast<void>(c);
-#endif
-}
-
-void Unpoison(void* block, std::size_t c) {
-#ifdef BRANTHOLM_POOL_POISONS
-    ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
-#else
-    static_cast<void>(block);
-    static_cast<void>(c);
+    static_cast<void>(waiting);
 #endif
 }
 
@@ -70,7 +67,7 @@ struct Closer {
         t_kept.closed = true;
         for (std::size_t c = 0; c < CLASSES; ++c) {
             while (FreeBlock* block = t_kept.heads[c]) {
-                Unpoison(block, c);
+                MarkWaiting(block, c, false);
                 t_kept.heads[c] = block->next;
                 ::operator delete(block);
             }
@@ -93,7 +90,7 @@ void* PoolAllocate(std::size_t bytes) {
     }
     KeptBlocks& kept = t_kept;
     if (FreeBlock* block = kept.heads[c]) {
-        Unpoison(block, c);
+        MarkWaiting(block, c, false);
         kept.heads[c] = block->next;
         --kept.counts[c];
         return block;
@@ -116,7 +113,7 @@ void PoolFree(void* block, std::size_t bytes) noexcept {
     auto* free_block = ::new (block) FreeBlock{kept.heads[c]};
     kept.heads[c] = free_block;
     ++kept.counts[c];
-    Poison(free_block, c);
+    MarkWaiting(free_block, c, true);
 }
 
 std::size_t PoolKeptBlocks() noexcept {
