@@ -3,6 +3,7 @@
 // weapon model attacking them, and the heap allocations such a frame makes (the target is none); each beside the
 // bare loop of the same work where there is one.
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "sample_data.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
@@ -44,7 +45,7 @@ public:
           m_living(living) {
         e.Log().SetEcho(false);
         e.SetFileRoot(m_root);
-        e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        e.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
                                                                 std::to_string(living / 2) +
                                                                 R"(,"int":0,"delay":1000000,"stpnts":1}})");

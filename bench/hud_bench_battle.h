@@ -3,6 +3,7 @@
 // A battle of the match rules on the sample data with one endless wave of monsters, for the benchmarks of what
 // the HUD and the tutorials add to a battle frame.
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "sample_data.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
@@ -38,7 +39,7 @@ public:
                  ("hud_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
         e.Log().SetEcho(false);
         e.SetFileRoot(m_root);
-        e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        e.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         e.GetResources().RegisterText("Static/grp_0/waves", R"({"1":{"id":1,"lvl":5,"mnstr":1,"cnt":)" +
                                                                 std::to_string(LIVING / 2) +
                                                                 R"(,"int":0,"delay":1000000,"stpnts":1}})");

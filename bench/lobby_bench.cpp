@@ -1,6 +1,7 @@
 // The lobby's two heavy redraws on the sample data: the shop page laying out 300 packs in 40 groups, and the units
 // page sorting 200 cards. Both report their cost per pack or per card.
 #include "battle/playfield_holder.h"
+#include "support/source_dir.h"
 #include "engine/engine.h"
 #include "engine/json.h"
 #include "hud/hud_controller.h"
@@ -32,7 +33,7 @@ constexpr int CARDS = 200;
 constexpr int FIRST_UNIT = 1000;
 
 std::string ReadSample(const std::string& name) {
-    std::ifstream in(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / (name + ".json"));
+    std::ifstream in(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / (name + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -98,7 +99,7 @@ public:
         e.SetFileRoot(m_root);
         e.Device().screen_width = 1080;
         e.Device().screen_height = 1920;
-        e.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        e.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         const int added = AddUnits(e);
         m_loaded = bench::LoadStaticData(e, data);
         if (!m_loaded) {

@@ -5,6 +5,7 @@
 // battle has started (the ribbons then settle at once): the windows' cost is the difference of the two rows' wall
 // time per game second. Each row also gives the auto-pilot's own share and the frames a window was current.
 #include "app/auto_pilot.h"
+#include "support/source_dir.h"
 #include "app/player_bot.h"
 #include "battle/player_component.h"
 #include "battle/playfield_view.h"
@@ -164,7 +165,7 @@ RunTimes MainRun(const server::GameServer& stand_in, const fs::path& data_dir, c
 // Argument 1: the battle's windows shown; 0: refused.
 void BM_MainRunBattle(benchmark::State& state) {
     const bool with_windows = state.range(0) != 0;
-    const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
+    const fs::path data_dir = fs::path(brantholm::SourceDir()) / "data";
     server::ServerOptions server_options;
     server_options.data_dir = data_dir.string();
     server::GameServer stand_in(server_options);

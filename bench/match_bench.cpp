@@ -2,6 +2,7 @@
 // second and how many frames per second, the heap allocations per frame over the whole battles, and those of a frame
 // once the battle is under way (the target is none; frames in which a bot acts create units and may allocate).
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "battle/battle_context.h"
 #include "battle/battle_templates.h"
 #include "battle/player_component.h"
@@ -36,7 +37,7 @@ public:
           m_random(seed) {
         m_engine.Log().SetEcho(false);
         m_engine.SetFileRoot(m_root);
-        m_engine.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        m_engine.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         m_loader = std::make_unique<static_data::FileResourcesLoader>(*m_engine.Files(), m_engine.GetResources());
         static_data::StaticDataParser parser(
             static_data::StaticDataFileName::ALL(), m_loader->NoGroup(), [] { return 0.0; },

@@ -1,4 +1,5 @@
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "engine/clock.h"
 #include "engine/curl_http_client.h"
 #include "engine/device_info.h"
@@ -226,7 +227,7 @@ public:
 
     Loopback() {
         server::ServerOptions options;
-        options.data_dir = (std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data").string();
+        options.data_dir = (std::filesystem::path(brantholm::SourceDir()) / "data").string();
         m_server = std::make_unique<server::GameServer>(options);
         if (!m_server->Start()) {
             error = m_server->Error();

@@ -2,6 +2,7 @@
 // payment handlers hearing the server's grant: the receipt read, "bank_payment" sent and answered, the drop applied,
 // the store transaction confirmed. The game is started once; every iteration buys the same bank pack again.
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "root_process_state.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
@@ -47,7 +48,7 @@ fs::path UniqueFolder() {
 // Wall time per purchase (the iteration time) with the main thread's own CPU time beside it: the client's share,
 // without the server thread's work and the waits on loopback.
 void BM_PurchaseReportToPayment(benchmark::State& state) {
-    const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
+    const fs::path data_dir = fs::path(brantholm::SourceDir()) / "data";
     server::ServerOptions server_options;
     server_options.data_dir = data_dir.string();
     server::GameServer stand_in(server_options);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "support/source_dir.h"
 #include "player/player_context.h"
 #include "player/user_data.h"
 #include "static_data/file_resources_loader.h"
@@ -25,7 +26,7 @@ public:
                  (name + "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
         engine.Log().SetEcho(false);
         engine.SetFileRoot(m_root);
-        engine.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        engine.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         static_data::FileResourcesLoader loader(*engine.Files(), engine.GetResources());
         static_data::StaticDataParser parser(
             static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; },

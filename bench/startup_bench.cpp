@@ -1,6 +1,7 @@
 // The whole start-up against the embedded stand-in server, from a fresh engine to the loaded player, next to the
 // bare round trips of the requests that start-up makes, posted by libcurl to the same server in the same run.
 #include "alloc_counter.h"
+#include "support/source_dir.h"
 #include "root_process_state.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
@@ -167,7 +168,7 @@ fs::path UniqueFolder(const std::string& prefix) {
 // loaded player over the bare round trips, "overhead" the same minus one.
 void BM_StartUpToLoaded(benchmark::State& state) {
     const bool returning_device = state.range(0) != 0;
-    const fs::path data_dir = fs::path(BRANTHOLM_SOURCE_DIR) / "data";
+    const fs::path data_dir = fs::path(brantholm::SourceDir()) / "data";
     server::ServerOptions server_options;
     server_options.data_dir = data_dir.string();
     server::GameServer stand_in(server_options);

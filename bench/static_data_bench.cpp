@@ -2,6 +2,7 @@
 // data update's raw answer layout with many file blocks; a language file of 42,000 texts read into the game's text
 // table against a bare parse of the same bytes.
 #include "engine/engine.h"
+#include "support/source_dir.h"
 #include "static_data/file_resources_loader.h"
 #include "static_data/game_localization.h"
 #include "static_data/raw_static_data_answer.h"
@@ -142,7 +143,7 @@ void BM_LoadAndValidate(benchmark::State& state) {
 
 // A language file of `count` texts made from the sample texts (data/grp_0/lang_en.json), each key numbered apart.
 std::string LanguageFile(std::size_t count) {
-    std::ifstream in(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "lang_en.json");
+    std::ifstream in(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / "lang_en.json");
     std::stringstream sample;
     sample << in.rdbuf();
     const nlohmann::json parsed = nlohmann::json::parse(sample.str(), nullptr, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/abilities_controller.h"
+#include "support/source_dir.h"
 #include "battle/battle_context.h"
 #include "battle/battle_event_log.h"
 #include "battle/battle_server.h"
@@ -89,7 +90,7 @@ protected:
                 errors.push_back(message);
             }
         });
-        engine.GetResources().AddTextFolder(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data", "Static/");
+        engine.GetResources().AddTextFolder(std::filesystem::path(brantholm::SourceDir()) / "data", "Static/");
         for (const auto& [name, text] : overrides) {
             engine.GetResources().RegisterText("Static/grp_0/" + name, text);
         }

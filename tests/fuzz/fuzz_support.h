@@ -4,6 +4,7 @@
 // a current player built from them with recording stand-ins for the game around it.
 
 #include "engine/clock.h"
+#include "support/source_dir.h"
 #include "engine/engine.h"
 #include "player/player_context.h"
 #include "player/player_fakes.h"
@@ -28,7 +29,7 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 }
 
 inline std::filesystem::path SampleData() {
-    return std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0";
+    return std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0";
 }
 
 // The engine of one fuzz process: no log echo, a fresh file root under the temporary folder (removed at exit), the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_logger.h"
+#include "support/source_dir.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "game/game.h"
@@ -65,7 +66,7 @@ protected:
         m_root = UniqueTempFolder("game_test_");
         data_dir = m_root / "data";
         fs::create_directories(data_dir);
-        fs::copy(fs::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0", data_dir / "grp_0", fs::copy_options::recursive);
+        fs::copy(fs::path(brantholm::SourceDir()) / "data" / "grp_0", data_dir / "grp_0", fs::copy_options::recursive);
         persistent = m_root / "player";
         engine.Log().SetEcho(std::getenv("GAME_TEST_ECHO") != nullptr);
         m_log_token = engine.Log().Subscribe([this](const std::string& message, const std::string&, engine::LogType t) {

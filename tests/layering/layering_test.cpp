@@ -1,4 +1,6 @@
 // Every source file may include only its own folder and the folders its library builds on.
+#include "support/source_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -116,7 +118,7 @@ TEST(LayeringTest, FolderOfIncludeReadsTheFirstSegment) {
 }
 
 TEST(LayeringTest, SourcesIncludeOnlyTheirDependencies) {
-    const fs::path root = BRANTHOLM_SOURCE_DIR;
+    const fs::path root = brantholm::SourceDir();
     auto violations = CheckTree(root, root / "src", "");
     auto server = CheckTree(root, root / "server", "server");
     violations.insert(violations.end(), server.begin(), server.end());

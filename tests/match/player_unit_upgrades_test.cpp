@@ -1,4 +1,5 @@
 #include "battle/battle_templates.h"
+#include "support/source_dir.h"
 #include "battle/particles_view.h"
 #include "battle/unit_group_view.h"
 #include "battle/unit_view.h"
@@ -20,7 +21,7 @@ using Type = match::PlayerUnitUpgrades::Type;
 
 // The sample settings with some keys replaced (a null value removes the key).
 std::map<std::string, std::string> SettingsWith(const engine::json::Json& patch) {
-    std::ifstream file(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "sett.json");
+    std::ifstream file(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / "sett.json");
     std::stringstream text;
     text << file.rdbuf();
     engine::json::Json settings = engine::json::Json::parse(text.str());

@@ -1,6 +1,7 @@
 // The player state against the stand-in game server on a loopback port: registration, profile, the user info,
 // a battle's end over two level thresholds, and a settings change through the batch.
 #include "engine/curl_http_client.h"
+#include "support/source_dir.h"
 #include "network/operations/get_profile_operation.h"
 #include "network/operations/level_end_operation.h"
 #include "network/operations/level_start_operation.h"
@@ -41,7 +42,7 @@ class PlayerServerTest : public player_test::PlayerFixture {
 protected:
     PlayerServerTest() {
         server::ServerOptions options;
-        options.data_dir = std::string(BRANTHOLM_SOURCE_DIR) + "/data";
+        options.data_dir = std::string(brantholm::SourceDir()) + "/data";
         m_server = std::make_unique<server::GameServer>(options);
         started = m_server->Start();
         auto client = std::make_unique<RecordingHttpClient>();
@@ -59,7 +60,7 @@ protected:
         queries->SetServerDataUpdater(&context.Updater());
         context.SetQueryManager(queries.get());
         context.SetRequestContext(request_context.get());
-        LoadStatic(player_test::ReadDataFolder(std::string(BRANTHOLM_SOURCE_DIR) + "/data/grp_0"));
+        LoadStatic(player_test::ReadDataFolder(std::string(brantholm::SourceDir()) + "/data/grp_0"));
         root.loaded = false;
     }
     ~PlayerServerTest() override {

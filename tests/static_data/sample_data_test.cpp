@@ -2,6 +2,7 @@
 // keep the layout data/README.md describes, it covers what the game and its tutorials ask for, and each broken copy
 // of it is named by exactly its issue.
 #include "engine/json.h"
+#include "support/source_dir.h"
 #include "static_data/file_resources_loader.h"
 #include "static_data/game_localization.h"
 #include "static_data/static_data_file_name.h"
@@ -306,7 +307,7 @@ const std::map<std::string, int> PARAM_COUNT = {{"wave_number", 1},
 fs::path SampleFolder() {
     // STATIC_DATA_SAMPLE_DIR points the checks at another copy of the set.
     const char* override_dir = std::getenv("STATIC_DATA_SAMPLE_DIR");
-    return override_dir != nullptr ? fs::path(override_dir) : fs::path(BRANTHOLM_SOURCE_DIR) / "data";
+    return override_dir != nullptr ? fs::path(override_dir) : fs::path(brantholm::SourceDir()) / "data";
 }
 
 std::string ReadFile(const fs::path& path) {

@@ -1,4 +1,5 @@
 #include "static_data/file_resources_loader.h"
+#include "support/source_dir.h"
 #include "static_data/game_localization.h"
 #include "static_data/static_data_file_name.h"
 #include "static_data/static_data_parser.h"
@@ -17,7 +18,7 @@ engine::Promise<void> Immediately() {
 
 class ParserTest : public ::testing::Test {
 protected:
-    void SetUp() override { env.engine.GetResources().AddTextFolder(STATIC_DATA_FIXTURES, "Static/"); }
+    void SetUp() override { env.engine.GetResources().AddTextFolder((std::filesystem::path(brantholm::SourceDir()) / "tests" / "static_data" / "fixtures"), "Static/"); }
     void TearDown() override { static_data::GameLocalization::ResetStatics(); }
 
     TestEnv env;

@@ -1,4 +1,5 @@
 #include "static_data/static_data_validator.h"
+#include "support/source_dir.h"
 #include "static_data_test_env.h"
 
 #include <fstream>
@@ -13,7 +14,7 @@ using static_data_test::TestEnv;
 std::map<std::string, std::string> FixtureTables() {
     std::map<std::string, std::string> tables;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(STATIC_DATA_FIXTURES) / "grp_0")) {
+         std::filesystem::directory_iterator(std::filesystem::path((std::filesystem::path(brantholm::SourceDir()) / "tests" / "static_data" / "fixtures")) / "grp_0")) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();

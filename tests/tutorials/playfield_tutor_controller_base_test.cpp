@@ -1,6 +1,7 @@
 // What the three scripted tutorial battles share: the hook that adds them, and their end once the last tutorial
 // wave has no monster left.
 #include "playfield_tutor_fixture.h"
+#include "support/source_dir.h"
 #include "tutorials/playfield_tutor_controller1.h"
 #include "tutorials/playfield_tutor_controller2.h"
 #include "tutorials/playfield_tutor_controller3.h"
@@ -79,7 +80,7 @@ TEST_F(ShortWavesTutorTest, DataWithFewerTutorialWavesEndAfterTheLastOneThereIs)
 
 // The sample units without "unit_23".
 std::string UnitsWithout23() {
-    std::ifstream file(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "units.json");
+    std::ifstream file(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / "units.json");
     std::stringstream text;
     text << file.rdbuf();
     engine::json::Json units = engine::json::Json::parse(text.str());

@@ -1,6 +1,7 @@
 // The artifact wheel: the ring, the light and its stop, the skip, the extra spin for an advert or a price, the back
 // key during a spin, a purchase answered after the window went, and an empty collection; on a seeded battle.
 #include "battle_choice_fixture.h"
+#include "support/source_dir.h"
 #include "core/settings.h"
 #include "engine/json.h"
 #include "match/abilities_controller.h"
@@ -32,7 +33,7 @@ constexpr int32_t ADVERT_POINT = 41;
 
 // The sample's artifacts table cut to its first `count` records.
 std::string FirstArtifacts(std::size_t count) {
-    std::ifstream file(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "artifacts.json");
+    std::ifstream file(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / "artifacts.json");
     std::stringstream text;
     text << file.rdbuf();
     const engine::json::Json all = engine::json::Json::parse(text.str());

@@ -1,6 +1,7 @@
 // The mythic units window: the owned mythic units by recipe progress with rounded list percentages, the selected
 // recipe cut to whole percent with its checks, the summon of a complete recipe and the hint on a full side.
 #include "battle_choice_fixture.h"
+#include "support/source_dir.h"
 #include "engine/json.h"
 #include "ui/button_text.h"
 #include "ui_views/unit_recipe_view.h"
@@ -24,7 +25,7 @@ constexpr int EIGHT = 52;
 constexpr int TWELVE = 55;
 
 std::string UnitsWithRecipes() {
-    std::ifstream file(std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data" / "grp_0" / "units.json");
+    std::ifstream file(std::filesystem::path(brantholm::SourceDir()) / "data" / "grp_0" / "units.json");
     std::stringstream text;
     text << file.rdbuf();
     engine::json::Json units = engine::json::Json::parse(text.str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/locker.h"
+#include "support/source_dir.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
 #include "engine/error.h"
@@ -33,7 +34,7 @@ using engine::json::Json;
 
 // The repository's own game data, served by the stand-in.
 inline std::filesystem::path RepositoryData() {
-    return std::filesystem::path(BRANTHOLM_SOURCE_DIR) / "data";
+    return std::filesystem::path(brantholm::SourceDir()) / "data";
 }
 
 // The JSON text of a signed request body.
