@@ -69,8 +69,9 @@ public:
     static void* operator new(std::size_t bytes, std::align_val_t alignment) {
         return ::operator new(bytes, alignment);
     }
-    static void operator delete(void* object, std::size_t bytes, std::align_val_t alignment) noexcept {
-        ::operator delete(object, bytes, alignment);
+    static void operator delete(void* object, std::size_t, std::align_val_t alignment) noexcept {
+        // The unsized form: some compilers declare the sized global ones only with sized deallocation on.
+        ::operator delete(object, alignment);
     }
 
     ObjectId Id() const { return m_id; }
