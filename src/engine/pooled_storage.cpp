@@ -30,13 +30,21 @@ constexpr std::size_t KeptLimit(std::size_t c) {
     return std::min(KEPT_PER_CLASS, KEPT_BYTES_PER_CLASS / ((c + 1) * CLASS_BYTES));
 }
 
-// Poisons a block going to wait in the pool (waiting) or unpoisons one leaving it.
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Poisons a block going to wait in the pool (waiting) or unpoisons one leaving it. The link to the next waiting
+// block stays readable: the leak checker does not follow pointers kept in poisoned memory, and would report every
+// waiting block behind the first as leaked.
 void MarkWaiting(void* block, std::size_t c, bool waiting) {
 #ifdef BRANTHOLM_POOL_POISONS
+    unsigned char* after_link = static_cast<unsigned char*>(block) + sizeof(FreeBlock);
+    const std::size_t bytes = (c + 1) * CLASS_BYTES - sizeof(FreeBlock);
     if (waiting) {
-        ASAN_POISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+        ASAN_POISON_MEMORY_REGION(after_link, bytes);
     } else {
-        ASAN_UNPOISON_MEMORY_REGION(block, (c + 1) * CLASS_BYTES);
+        ASAN_UNPOISON_MEMORY_REGION(after_link, bytes);
     }
 #else
     static_cast<void>(block);
@@ -44,10 +52,6 @@ void MarkWaiting(void* block, std::size_t c, bool waiting) {
     static_cast<void>(waiting);
 #endif
 }
-
-struct FreeBlock {
-    FreeBlock* next;
-};
 
 // Trivially destructible, so that a block freed while the thread's storage goes (a promise held by a static) still
 // finds its list; `closed` then sends it to the heap.
