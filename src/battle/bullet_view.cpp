@@ -36,7 +36,7 @@ MonsterView* BulletView::Target() const {
 engine::Promise<void> BulletView::Init(WeaponRangedView& weapon, MonsterView& monster,
                                        const player::UserUnitSkill* skill) {
     engine::Promise<void> done;
-    m_done = std::allocate_shared<engine::Promise<void>>(engine::PoolAllocator<engine::Promise<void>>{}, done);
+    m_done = engine::MakePooled<engine::Promise<void>>(done);
     Launch(weapon, monster, skill);
     return done;
 }

@@ -14,8 +14,7 @@ engine::Promise<void> AbstractAnimationController::PlaySequence(const std::vecto
                                                                 bool loop_last) {
     // Sequences play on every hit of some weapons: the copy lives in pooled blocks.
     using Steps = std::vector<AnimationData, engine::PoolAllocator<AnimationData>>;
-    std::shared_ptr<const Steps> list =
-        std::allocate_shared<Steps>(engine::PoolAllocator<Steps>{}, animations.begin(), animations.end());
+    std::shared_ptr<const Steps> list = engine::MakePooled<Steps>(animations.begin(), animations.end());
     engine::Handle<AbstractAnimationController> self(this);
     engine::Promise<void> chain = engine::Promise<void>::Resolved();
     for (size_t j = 0; j < list->size(); ++j) {

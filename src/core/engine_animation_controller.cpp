@@ -117,7 +117,7 @@ engine::Promise<void> EngineAnimationController::StartState(const AnimationData&
     engine::Promise<void> inner;
     engine::Handle<engine::Animator> watched(&animator);
     engine::Handle<EngineAnimationController> self(this);
-    auto slot = std::allocate_shared<engine::Disposable>(engine::PoolAllocator<engine::Disposable>{});
+    auto slot = engine::MakePooled<engine::Disposable>();
     std::int32_t hash = animation.Hash();
     m_subscription =
         GetEngine().Streams().SubscribeEveryUpdate([watched, self, slot, hash, inner](const long long&) {
@@ -276,7 +276,7 @@ engine::Promise<void> EngineAnimationController::OnCompleteCurrentAnimation() {
     }
     engine::Promise<void> changed;
     engine::Handle<engine::Animator> watched(m_animator);
-    auto slot = std::allocate_shared<engine::Disposable>(engine::PoolAllocator<engine::Disposable>{});
+    auto slot = engine::MakePooled<engine::Disposable>();
     std::int32_t noted = m_animator->GetCurrentAnimatorStateInfo(0).hash;
     *slot = GetEngine().Streams().SubscribeEveryUpdate([watched, slot, noted, changed](const long long&) {
         engine::Animator* current = watched.Get();

@@ -18,7 +18,7 @@ public:
 
     // The action is any callable, a std::function included; it and the shared token are held in pooled storage.
     template <class F> static Disposable Create(F&& on_dispose) {
-        auto token = std::allocate_shared<Token>(PoolAllocator<Token>{});
+        auto token = MakePooled<Token>();
         token->on_dispose = InlineCallback<void()>(std::forward<F>(on_dispose));
         return Disposable(std::move(token));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -29,6 +30,11 @@ template <class T> struct PoolAllocator {
     void deallocate(T* block, std::size_t n) noexcept { PoolFree(block, n * sizeof(T)); }
     template <class U> bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
 };
+
+// A shared object whose control block and value share one pooled block.
+template <class T, class... Args> std::shared_ptr<T> MakePooled(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 // A move-only callable of the signature `R(Args...)`: the callable is held in place when it is small, else in a
 // pooled block.

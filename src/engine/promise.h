@@ -415,7 +415,7 @@ public:
             winner.Reject(Error("Promise", "Race was given no promises"));
             return winner;
         }
-        auto target = std::allocate_shared<CorePtr>(PoolAllocator<CorePtr>{}, winner.m_core);
+        auto target = MakePooled<CorePtr>(winner.m_core);
         for (const Promise& promise : promises) {
             promise.m_core->Attach([target](const Core& source) {
                 if (!*target) {
@@ -440,7 +440,7 @@ private:
 
     explicit Promise(CorePtr core) : m_core(std::move(core)) {}
 
-    template <class C> static std::shared_ptr<C> MakeCore() { return std::allocate_shared<C>(PoolAllocator<C>{}); }
+    template <class C> static std::shared_ptr<C> MakeCore() { return MakePooled<C>(); }
 
     template <class F> static decltype(auto) CallWithValue(F& fn, const Core& source) {
         if constexpr (std::is_void_v<T>) {

@@ -100,7 +100,7 @@ template <class Action> engine::Disposable AfterFrames(int count, Action action)
         Action action;
         engine::Disposable subscription;
     };
-    auto state = std::allocate_shared<State>(engine::PoolAllocator<State>{}, State{count, std::move(action), {}});
+    auto state = engine::MakePooled<State>(State{count, std::move(action), {}});
     state->subscription = engine->Streams().SubscribeEveryUpdate([state](const long long&) {
         if (--state->remaining > 0) {
             return;

@@ -18,7 +18,7 @@ template <class... Args> class CallbackList {
 public:
     using Callback = std::function<void(Args...)>;
 
-    CallbackList() : m_state(std::allocate_shared<State>(PoolAllocator<State>{})) {}
+    CallbackList() : m_state(MakePooled<State>()) {}
     CallbackList(const CallbackList&) = delete;
     CallbackList& operator=(const CallbackList&) = delete;
 
@@ -28,7 +28,7 @@ public:
             return 0;
         }
         int id = m_state->next_id++;
-        m_state->listeners.push_back({id, std::allocate_shared<Callback>(PoolAllocator<Callback>{}, std::move(callback))});
+        m_state->listeners.push_back({id, MakePooled<Callback>(std::move(callback))});
         return id;
     }
 

@@ -136,7 +136,7 @@ void Canvas::ForceUpdateCanvases(Engine& engine) {
 }
 
 CanvasScaler* Canvas::Scaler() {
-    if (CanvasScaler* kept = m_scaler.Get(); kept != nullptr && kept->IsAlive()) {
+    if (CanvasScaler* kept = m_scaler.Get(); kept != nullptr) {
         return kept;
     }
     CanvasScaler* scaler = GetComponent<CanvasScaler>();
@@ -145,7 +145,7 @@ CanvasScaler* Canvas::Scaler() {
 }
 
 RectTransform& Canvas::Rect() {
-    if (RectTransform* kept = m_rect.Get(); kept != nullptr && kept->IsAlive()) {
+    if (RectTransform* kept = m_rect.Get(); kept != nullptr) {
         return *kept;
     }
     RectTransform* rect = GetComponent<RectTransform>();
