@@ -203,19 +203,41 @@ public:
     // Brings the cache up to date for the engine and reads its canvases afresh.
     void Refresh(Engine& engine) {
         const Stamp now = Current(engine);
-        if (!(now == m_stamp)) {
+        const bool rebuilt = !(now == m_stamp);
+        if (rebuilt) {
             Rebuild(engine);
             // Taken before the boxes were brought up to date: should that have moved anything, the next raycast
             // rebuilds again rather than trust what it read half-way.
             m_stamp = now;
         }
+        bool canvases_changed = rebuilt || m_boxes_stale;
         for (size_t i = 0; i < m_canvas_objects.size(); ++i) {
-            m_canvases[i] = ReadCanvas(*m_canvas_objects[i], m_canvas_raycasters[i]);
+            const CanvasInfo info = ReadCanvas(*m_canvas_objects[i], m_canvas_raycasters[i]);
+            CanvasInfo& kept = m_canvases[i];
+            canvases_changed = canvases_changed || info.has_raycaster != kept.has_raycaster || info.camera != kept.camera;
+            kept = info;
+        }
+        if (canvases_changed) {
+            CollectBoxes();
         }
     }
 
     const std::vector<Entry>& Entries() const { return m_entries; }
     const CanvasInfo& CanvasOf(const Entry& entry) const { return m_canvases[entry.canvas_slot]; }
+
+    // When every target a raycast tests is tested by its screen box alone (on a canvas seen without a camera, and
+    // boxed: the hierarchy keeps it axis-aligned), those boxes in the order of Entries(), each with the index of
+    // its entry; targets a canvas group blocks are left out. Empty otherwise, and the entries are walked one by one.
+    struct Boxes {
+        const std::vector<Rect>* boxes;
+        const std::vector<uint32_t>* entries;
+    };
+    std::optional<Boxes> BoxesOnly() const {
+        if (!m_boxes_only) {
+            return std::nullopt;
+        }
+        return Boxes{&m_boxes, &m_box_entries};
+    }
 
 private:
     struct Stamp {
@@ -302,7 +324,32 @@ private:
         return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.width) && std::isfinite(out.height);
     }
 
+    // The boxes of BoxesOnly, brought up to date after a rebuild or when a canvas's raycaster or camera changed.
+    void CollectBoxes() {
+        m_boxes.clear();
+        m_box_entries.clear();
+        m_boxes_only = true;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries[i];
+            const CanvasInfo& info = m_canvases[entry.canvas_slot];
+            if (!info.has_raycaster || entry.blocked) {
+                continue;
+            }
+            if (!entry.boxed || info.camera) {
+                m_boxes_only = false;
+                break;
+            }
+            m_boxes.push_back(entry.box);
+            m_box_entries.push_back(static_cast<uint32_t>(i));
+        }
+        m_boxes_stale = false;
+    }
+
     Stamp m_stamp;
+    std::vector<Rect> m_boxes;
+    std::vector<uint32_t> m_box_entries;
+    bool m_boxes_only = false;
+    bool m_boxes_stale = true;
     std::vector<Entry> m_entries;
     std::vector<Canvas*> m_canvas_objects;
     std::vector<CanvasInfo> m_canvases;
@@ -378,12 +425,28 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     candidates.clear();
     rays.Begin(std::span(&screen_point, 1));
     const RectTransform::RefreshBatch batch;
-    ForEachTarget(engine, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
-        if (!entry.blocked && Hits(entry, info, rays, screen_point)) {
-            candidates.push_back(
-                {entry.graphic, entry.canvas, info.sorting_layer, info.sorting_order, entry.under_mask});
+    TargetCache& cache = Targets();
+    cache.Refresh(engine);
+    const auto add = [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
+        candidates.push_back({entry.graphic, entry.canvas, info.sorting_layer, info.sorting_order, entry.under_mask});
+    };
+    if (const std::optional<TargetCache::Boxes> boxes = cache.BoxesOnly()) {
+        // The common screen: one pass over the boxes, as tight as a bare loop.
+        const std::vector<Rect>& rects = *boxes->boxes;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (rects[i].Contains(screen_point)) {
+                const TargetCache::Entry& entry = cache.Entries()[(*boxes->entries)[i]];
+                add(entry, cache.CanvasOf(entry));
+            }
         }
-    });
+    } else {
+        for (const TargetCache::Entry& entry : cache.Entries()) {
+            const CanvasInfo& info = cache.CanvasOf(entry);
+            if (info.has_raycaster && !entry.blocked && Hits(entry, info, rays, screen_point)) {
+                add(entry, info);
+            }
+        }
+    }
     for (const Candidate& candidate : candidates) {
         GameObject& object = candidate.graphic->GetGameObject();
         if (candidate.under_mask && Masked(object, screen_point)) {

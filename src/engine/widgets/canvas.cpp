@@ -139,8 +139,15 @@ CanvasScaler* Canvas::Scaler() {
     if (CanvasScaler* kept = m_scaler.Get(); kept != nullptr) {
         return kept;
     }
+    // The last search found none: only a scaler made since can be on the object now. (When the one found is gone,
+    // the object may hold another, and the search runs.)
+    if (m_scaler_absent && m_scalers_made == CanvasScaler::MadeCount()) {
+        return nullptr;
+    }
     CanvasScaler* scaler = GetComponent<CanvasScaler>();
     m_scaler = scaler;
+    m_scaler_absent = scaler == nullptr;
+    m_scalers_made = CanvasScaler::MadeCount();
     return scaler;
 }
 

@@ -78,6 +78,9 @@ private:
     CanvasRenderMode m_render_mode = CanvasRenderMode::ScreenSpaceOverlay;
     Handle<Camera> m_world_camera;
     Handle<CanvasScaler> m_scaler;
+    // Whether the last search found no scaler, and when it ran (CanvasScaler::MadeCount).
+    uint64_t m_scalers_made = 0;
+    bool m_scaler_absent = false;
     Handle<RectTransform> m_rect;
     std::string m_sorting_layer_name = "Default";
     int m_sorting_order = 0;

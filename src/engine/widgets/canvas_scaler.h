@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/math_types.h"
 
+#include <cstdint>
+
 namespace engine {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
@@ -10,6 +12,10 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhy
 // How a canvas scales to the screen.
 class CanvasScaler : public Component {
 public:
+    CanvasScaler() { ++s_made; }
+    // Goes up whenever a scaler is made: a canvas that found none on its object looks again only after that.
+    static uint64_t MadeCount() { return s_made; }
+
     CanvasScaleMode ScaleMode() const { return m_scale_mode; }
     void SetScaleMode(CanvasScaleMode mode) { m_scale_mode = mode; }
     Vector2 ReferenceResolution() const { return m_reference_resolution; }
@@ -33,6 +39,8 @@ private:
     float m_match = 0.0f;
     float m_scale_factor = 1.0f;
     float m_reference_pixels_per_unit = 100.0f;
+
+    static inline uint64_t s_made = 0;
 };
 
 } // namespace engine

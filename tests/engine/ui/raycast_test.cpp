@@ -323,6 +323,23 @@ TEST_F(RaycastTest, RootCanvasCoversTheScreenAtTheScalersFactor) {
     EXPECT_EQ(HitNames(Events(), {1950, 950}), (std::vector<std::string>{"corner"}));
 }
 
+TEST_F(RaycastTest, AScalerAddedLaterOrLeftWhenAnotherGoesIsApplied) {
+    Canvas& root = MakeCanvas("root");
+    Frame();
+    EXPECT_FLOAT_EQ(root.ScaleFactor(), 1);
+    // Added after layouts that found none.
+    auto& first = root.GetGameObject().AddComponent<engine::CanvasScaler>();
+    first.SetScaleFactor(2);
+    Frame();
+    EXPECT_FLOAT_EQ(root.ScaleFactor(), 2);
+    auto& second = root.GetGameObject().AddComponent<engine::CanvasScaler>();
+    second.SetScaleFactor(4);
+    engine.Destroy(first);
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(root.ScaleFactor(), 4);
+}
+
 TEST_F(RaycastTest, MissReasonsNameTheFirstFailingCondition) {
     Canvas& root = MakeCanvas("root");
     GameObject& box = MakeBox("box", root, {0, 0}, {100, 100});
@@ -469,6 +486,20 @@ const ChangeCase CHANGES[] = {
          top.SetSortingOrder(5);
      },
      {"cover", "button", "panel"}},
+    {"SeenThroughACameraLookingElsewhere",
+     [](ui_test::UiTest& t) {
+         auto& camera_object = t.engine.CreateObject("camera");
+         camera_object.GetTransform().SetLocalPosition({100000, 0, -10});
+         auto& camera = camera_object.AddComponent<engine::Camera>();
+         camera.SetPixelSize(1000, 2000);
+         camera.SetOrthographicSize(10);
+         // Seen once more as it was, so that only the canvas's camera differs at the next raycast.
+         EXPECT_EQ(HitNames(t.Events(), CENTER), (std::vector<std::string>{"button", "panel"}));
+         Canvas& root = *Named(t, "root").GetComponent<Canvas>();
+         root.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+         root.SetWorldCamera(&camera);
+     },
+     {}},
     {"ScreenTurned",
      [](ui_test::UiTest& t) {
          t.engine.Device().screen_width = 2000;
