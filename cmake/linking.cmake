@@ -12,11 +12,16 @@ if(BRANTHOLM_LLD)
     endif()
 endif()
 
-# One link at a time for every 3 GB of memory, at least one.
-cmake_host_system_information(RESULT brantholm_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR brantholm_link_jobs "${brantholm_memory_mb} / 3072")
-if(brantholm_link_jobs LESS 1)
-    set(brantholm_link_jobs 1)
-endif()
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS brantholm_link=${brantholm_link_jobs})
+# A Ninja job pool that runs one job for every `megabytes_per_job` of the machine's memory, at least one.
+function(brantholm_add_memory_pool name megabytes_per_job)
+    cmake_host_system_information(RESULT memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+    math(EXPR jobs "${memory_mb} / ${megabytes_per_job}")
+    if(jobs LESS 1)
+        set(jobs 1)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${name}=${jobs})
+endfunction()
+
+# One link at a time for every 3 GB of memory.
+brantholm_add_memory_pool(brantholm_link 3072)
 set(CMAKE_JOB_POOL_LINK brantholm_link)

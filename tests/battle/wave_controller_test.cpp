@@ -9,7 +9,7 @@ using battle::DamageData;
 using battle::MonsterView;
 
 // Four short waves: ordinary monsters with a coin drop, a boss wave, and two more ordinary waves.
-const char* WAVES = R"({
+const char* FOUR_WAVES = R"({
   "1":{"id":1,"lvl":0,"mnstr":1,"def":0,"cnt":3,"int":0,"delay":10,"stpnts":5,"monster_drop":[{"id":9,"cnt":2},{"id":10,"cnt":1}]},
   "2":{"id":2,"lvl":1,"mnstr":0,"boss":51,"def":0,"cnt":1,"int":0,"delay":30,"stpnts":7,"bonus_card":[{"type":2,"random":false},{"type":3,"random":true}]},
   "3":{"id":3,"lvl":2,"mnstr":2,"def":0,"cnt":2,"int":1,"delay":40,"stpnts":9},
@@ -18,7 +18,7 @@ const char* WAVES = R"({
 
 class WaveTest : public battle_test::BattleFixture {
 protected:
-    WaveTest() : BattleFixture({{"waves", WAVES}}) {}
+    WaveTest() : BattleFixture({{"waves", FOUR_WAVES}}) {}
 
     static DamageData Hit(float damage, bool player = true) {
         DamageData hit;

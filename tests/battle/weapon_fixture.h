@@ -59,6 +59,9 @@ public:
     std::vector<int> fired_skills;
 };
 
+// One battle step, as the fixture runs them.
+constexpr double STEP = 1.0 / 60.0;
+
 // Still monsters (speed 0) of 1000 hit points at level 0 in one long wave that spawns nothing by itself; the test
 // places them.
 inline const char* WEAPON_WAVES =

@@ -24,7 +24,7 @@ namespace {
 using battle_test::WeaponFixture;
 using V = engine::Vector3;
 
-constexpr double STEP = 1.0 / 60.0;
+using battle_test::STEP;
 
 // The unit weapons of models 41 to 47 and 51 to 58 on the shared weapon fixture.
 class UnitWeaponTest : public WeaponFixture {

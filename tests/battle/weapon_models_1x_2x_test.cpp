@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr double STEP = 1.0 / 60.0;
+using battle_test::STEP;
 // A timer fires on the first battle step at or after its due time.
 constexpr double LATE = STEP + 1e-6;
 

@@ -13,7 +13,7 @@ namespace {
 using battle_test::WeaponFixture;
 using V = engine::Vector3;
 
-constexpr double STEP = 1.0 / 60.0;
+using battle_test::STEP;
 
 // A boss wave of still monsters: every monster placed counts as a boss.
 inline const char* BOSS_WAVES =

@@ -6,6 +6,7 @@
 
 namespace {
 
+using battle_test::STEP;
 using battle_test::WeaponFixture;
 
 class PlainWeaponTest : public WeaponFixture {};
@@ -23,7 +24,6 @@ TEST_F(PlainWeaponTest, HitsHalfAPeriodAfterTheStartAndAttacksAgainOnePeriodLate
         {"unit_11", false, 0.2},
         {"unit_68", false, 0.2},
     };
-    constexpr double STEP = 1.0 / 60.0;
     for (const PlainCase& c : cases) {
         SCOPED_TRACE(c.code);
         UsePlainWeapon(c.code);

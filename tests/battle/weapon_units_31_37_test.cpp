@@ -22,7 +22,7 @@ namespace {
 
 using battle_test::WeaponFixture;
 
-constexpr double STEP = 1.0 / 60.0;
+using battle_test::STEP;
 
 // A still monster of a case and the hits it must take: one skill id per hit, 0 for a plain hit.
 struct Placed {
@@ -51,7 +51,7 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
+std::string CaseTestName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Unit31Test,
                                               "attack_2",
                                               311,
                                               {"skill_effect"}}),
-                         CaseName);
+                         CaseTestName);
 
 class Unit31NumbersTest : public WeaponUnitTest {};
 
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Unit33Test,
                                               "attack",
                                               331,
                                               {}}),
-                         CaseName);
+                         CaseTestName);
 
 // Model 34: every shot splashes around its target (main skill: Range 1, no roll); the second skill (level 3,
 // Range 1.5) fires a heavier shot that also holds an explosion.
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
              "attack_2",
              342,
              {"skill2_explosion"}}),
-    CaseName);
+    CaseTestName);
 
 // Model 35 (level 3): the volley (main skill, Count 3) wins over the strike rolled with it; the strike alone is
 // one heavy shot; without either the plain shot leaves one full period after the start.
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VolleyAlone", 3, {{351, true}}, {{At(2.0f, 0.0f), 1000.0f, {351, 351, 351}}}, "attack", 351, {}},
         Case{"StrikeAlone", 3, {{352, true}}, {{At(2.0f, 0.0f), 1000.0f, {352}}}, "attack_2", 351, {}},
         Case{"PlainShotOnePeriodAfterTheStart", 3, {}, {{At(2.0f, 0.0f), 1000.0f, {0}}}, "attack", 351, {}}),
-    CaseName);
+    CaseTestName);
 
 class Unit35BoostTest : public WeaponUnitTest {};
 
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlainHitAndSlash", 3, {{361, false}}, AroundTarget36({{0, 362}, {362}, {}}), "attack", 361, {}},
         Case{"SkillHitAndSlash", 3, {{361, true}}, AroundTarget36({{361, 362}, {362}, {}}), "attack_2", 361, {}},
         Case{"SlashLandsWhereTheTargetStood", 3, {{361, false}}, AroundTarget36({{0}, {362}, {}}), "attack", 361, {}}),
-    CaseName);
+    CaseTestName);
 
 // Model 37 (level 3): the main skill's shot splashes Range 1.2 and plays its explosion; the second skill's splashes
 // Range 1.5 and holds its own; plain shots hit the target alone.
@@ -537,6 +537,6 @@ INSTANTIATE_TEST_SUITE_P(
              "attack_3",
              371,
              {"skill2_explosion"}}),
-    CaseName);
+    CaseTestName);
 
 } // namespace

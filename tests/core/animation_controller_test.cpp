@@ -28,10 +28,10 @@ using core::SkeletonUIAnimationController;
 using core::SkeletonWorldAnimationController;
 using ::testing::ElementsAre;
 
-const AnimationData IDLE("idle");
-const AnimationData ATTACK("attack");
-const AnimationData WALK("walk");
-const AnimationData OPEN("open");
+using animation_test::ATTACK;
+using animation_test::IDLE;
+using animation_test::OPEN;
+using animation_test::WALK;
 
 using FactoryTest = AnimationTest;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/animation_data.h"
 #include "engine/engine.h"
 #include "engine/promise.h"
 #include "engine/widgets/animator_controller.h"
@@ -11,6 +12,12 @@
 #include <vector>
 
 namespace animation_test {
+
+// The animations the controller tests play.
+const core::AnimationData IDLE("idle");
+const core::AnimationData ATTACK("attack");
+const core::AnimationData WALK("walk");
+const core::AnimationData OPEN("open");
 
 // An engine whose warnings and errors are kept for the test to read, and frames of a quarter second
 // (exact in binary, below the longest frame the loop takes).

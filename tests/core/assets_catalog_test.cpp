@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* SERVER = "https://cdn.test/bundles";
 
-struct Icon {};
+struct ExtraIcon {};
 
 class AssetsCatalogTest : public ::testing::Test {
 protected:
@@ -68,8 +68,8 @@ TEST_F(AssetsCatalogTest, CatalogListLoadsOneAfterAnotherWithProgress) {
     EXPECT_TRUE(errors.empty());
 
     // What the catalogs list is now loaded through them.
-    engine.GetResources().Register<Icon>("ui/Extra", [] { return std::make_shared<Icon>(); });
-    auto icon = loader.Load<Icon>("ui/Extra");
+    engine.GetResources().Register<ExtraIcon>("ui/Extra", [] { return std::make_shared<ExtraIcon>(); });
+    auto icon = loader.Load<ExtraIcon>("ui/Extra");
     engine.RunFrames(2);
     EXPECT_NE(icon.Value(), nullptr);
     EXPECT_EQ(loader.LoadedCatalogHandles().count("ui/Extra"), 1u);
@@ -204,7 +204,7 @@ TEST_F(AssetsCatalogTest, FixSpritesShadersRebindsEveryRendererOfTheTree) {
     loader.SetShaderFinder(nullptr);
     loader.FixSpritesShaders(root);
     EXPECT_EQ(lid.SharedMaterial().shader, "Sprites/Default#local") << "the default finds each shader by its name";
-    Icon icon;
+    ExtraIcon icon;
     loader.FixSpritesShaders(icon);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 class Window : public engine::Component {};
 
-struct Icon {};
+struct StarIcon {};
 
 class AssetsManagerTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         engine.Log().Subscribe([this](const std::string& m, const std::string&, engine::LogType) { log.push_back(m); });
         engine.RegisterTemplate("ui/ShopWindow", [](engine::GameObject& object) { object.AddComponent<Window>(); });
         engine.RegisterTemplate("ui/Empty", [](engine::GameObject&) {});
-        engine.GetResources().Register<Icon>("ui/star", [] { return std::make_shared<Icon>(); });
+        engine.GetResources().Register<StarIcon>("ui/star", [] { return std::make_shared<StarIcon>(); });
     }
     size_t Windows() const { return engine.FindObjectsOfType<Window>(true).size(); }
     bool Logged(const std::string& text) const { return std::find(log.begin(), log.end(), text) != log.end(); }
@@ -93,9 +93,9 @@ TEST_F(AssetsManagerTest, CreateSyncUsesOnlyRegisteredTemplates) {
 }
 
 TEST_F(AssetsManagerTest, LocalScopeReleasesOnlyWhatItLoaded) {
-    assets.Loader().LoadAndCache<Icon>("ui/star").Done();
+    assets.Loader().LoadAndCache<StarIcon>("ui/star").Done();
     core::AssetManagerLocal scope(assets);
-    scope.LoadAndCache<Icon>("ui/star").Done();
+    scope.LoadAndCache<StarIcon>("ui/star").Done();
     scope.LoadAndCache<core::AssetTemplate>(std::vector<std::string>{"ui/ShopWindow", "ui/ShopWindow"}).Done();
     engine.RunFrames(2);
     EXPECT_EQ(scope.Paths(), (std::vector<std::string>{"ui/star", "ui/ShopWindow"}));

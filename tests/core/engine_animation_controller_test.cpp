@@ -19,8 +19,9 @@ using core::EngineAnimationController;
 using engine::AnimatorCullingMode;
 using ::testing::ElementsAre;
 
-const AnimationData IDLE("idle");
-const AnimationData OPEN("open");
+using animation_test::IDLE;
+using animation_test::OPEN;
+
 const AnimationData CLOSE("close");
 
 // A door driven by the engine animator: idle (looping) by default, open 0.5 s, close 0.75 s.

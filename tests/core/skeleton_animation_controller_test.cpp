@@ -27,9 +27,9 @@ using core::SkeletonUpdateMode;
 using core::SkeletonWorldAnimationController;
 using ::testing::ElementsAre;
 
-const AnimationData IDLE("idle");
-const AnimationData ATTACK("attack");
-const AnimationData WALK("walk");
+using animation_test::ATTACK;
+using animation_test::IDLE;
+using animation_test::WALK;
 
 enum class Kind { World, UI };
 

@@ -10,7 +10,8 @@ using engine::LocalTime;
 
 constexpr int64_t HOUR_MS = 3600 * 1000;
 
-LocalTime Fields(int year, int month, int day, int hour, int minute, int second, int ms, int day_of_week, int offset) {
+LocalTime LocalTimeOf(int year, int month, int day, int hour, int minute, int second, int ms, int day_of_week,
+                      int offset) {
     return LocalTime{year, month, day, hour, minute, second, ms, day_of_week, offset};
 }
 
@@ -64,26 +65,26 @@ TEST(ClockTest, ManualClockLocalFieldsCrossDayAndMonthWithOffset) {
     // 2024-02-29 22:30:15.250 UTC, in a zone three hours ahead: already March 1st, a Friday.
     const int64_t utc = engine::UtcMsFromCivil(2024, 2, 29, 22, 30, 15, 250);
     engine::ManualClock clock(utc, 3 * 3600);
-    EXPECT_EQ(clock.LocalNow(), Fields(2024, 3, 1, 1, 30, 15, 250, 5, 3 * 3600));
+    EXPECT_EQ(clock.LocalNow(), LocalTimeOf(2024, 3, 1, 1, 30, 15, 250, 5, 3 * 3600));
 
     // The same instant eight hours behind UTC is still the leap day afternoon, a Thursday.
     clock.SetUtcOffsetSeconds(-8 * 3600);
-    EXPECT_EQ(clock.LocalNow(), Fields(2024, 2, 29, 14, 30, 15, 250, 4, -8 * 3600));
+    EXPECT_EQ(clock.LocalNow(), LocalTimeOf(2024, 2, 29, 14, 30, 15, 250, 4, -8 * 3600));
 
     // New year crossing with a half-hour zone.
     clock.SetUtcOffsetSeconds(5 * 3600 + 1800);
     clock.SetUtcMs(engine::UtcMsFromCivil(2023, 12, 31, 18, 29, 59, 999));
-    EXPECT_EQ(clock.LocalNow(), Fields(2023, 12, 31, 23, 59, 59, 999, 0, 19800));
+    EXPECT_EQ(clock.LocalNow(), LocalTimeOf(2023, 12, 31, 23, 59, 59, 999, 0, 19800));
     clock.AdvanceMs(1);
-    EXPECT_EQ(clock.LocalNow(), Fields(2024, 1, 1, 0, 0, 0, 0, 1, 19800));
+    EXPECT_EQ(clock.LocalNow(), LocalTimeOf(2024, 1, 1, 0, 0, 0, 0, 1, 19800));
     clock.AdvanceMs(24 * HOUR_MS);
     EXPECT_EQ(clock.LocalNow().day, 2);
 }
 
 TEST(ClockTest, LocalFieldsBeforeEpochRoundDown) {
     // One millisecond before 1970 is 23:59:59.999 on Wednesday, December 31st, not a negative time of day.
-    EXPECT_EQ(engine::LocalTimeFromUtc(-1, 0), Fields(1969, 12, 31, 23, 59, 59, 999, 3, 0));
-    EXPECT_EQ(engine::LocalTimeFromUtc(-HOUR_MS, 3600), Fields(1970, 1, 1, 0, 0, 0, 0, 4, 3600));
+    EXPECT_EQ(engine::LocalTimeFromUtc(-1, 0), LocalTimeOf(1969, 12, 31, 23, 59, 59, 999, 3, 0));
+    EXPECT_EQ(engine::LocalTimeFromUtc(-HOUR_MS, 3600), LocalTimeOf(1970, 1, 1, 0, 0, 0, 0, 4, 3600));
 }
 
 TEST(ClockTest, SystemClockAgreesWithItsOwnOffset) {

@@ -12,9 +12,9 @@ using engine::GameObject;
 using engine::Handle;
 
 // Records every callback it gets into a shared log, tagged with its own label.
-class Recorder : public Component {
+class CallbackRecorder : public Component {
 public:
-    Recorder(std::vector<std::string>& log, std::string label) : m_log(log), m_label(std::move(label)) {}
+    CallbackRecorder(std::vector<std::string>& log, std::string label) : m_log(log), m_label(std::move(label)) {}
 
     void Awake() override { Add("Awake"); }
     void Start() override { Add("Start"); }
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(EngineTest, LifecycleRunsAwakeEnableThenStartOnTheNextFrame) {
     GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Recorder>(log, "a");
+    o.AddComponent<CallbackRecorder>(log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     log.clear();
     engine.Tick(1.0 / 60.0);
@@ -55,7 +55,7 @@ TEST_F(EngineTest, InactiveObjectDefersAwakeUntilActivated) {
     GameObject& parent = engine.CreateObject("parent");
     parent.SetActive(false);
     GameObject& child = engine.CreateObject("child", &parent);
-    child.AddComponent<Recorder>(log, "c");
+    child.AddComponent<CallbackRecorder>(log, "c");
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(child.ActiveSelf());
     EXPECT_FALSE(child.ActiveInHierarchy());
@@ -70,7 +70,7 @@ TEST_F(EngineTest, InactiveObjectDefersAwakeUntilActivated) {
 
 TEST_F(EngineTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
     GameObject& o = engine.CreateObject("a");
-    auto& r = o.AddComponent<Recorder>(log, "a");
+    auto& r = o.AddComponent<CallbackRecorder>(log, "a");
     r.SetEnabled(false);
     log.clear();
     engine.Tick(1.0 / 60.0);
@@ -86,10 +86,10 @@ TEST_F(EngineTest, DestroyNullsHandlesAtOnceAndLeavesTheTreeAtEndOfFrame) {
     GameObject& parent = engine.CreateObject("parent");
     GameObject& child = engine.CreateObject("child", &parent);
     GameObject& grandchild = engine.CreateObject("grandchild", &child);
-    auto& rec = grandchild.AddComponent<Recorder>(log, "g");
+    auto& rec = grandchild.AddComponent<CallbackRecorder>(log, "g");
     Handle<GameObject> child_handle(&child);
     Handle<GameObject> grandchild_handle(&grandchild);
-    Handle<Recorder> rec_handle(&rec);
+    Handle<CallbackRecorder> rec_handle(&rec);
     log.clear();
 
     engine.Destroy(child);
@@ -101,7 +101,7 @@ TEST_F(EngineTest, DestroyNullsHandlesAtOnceAndLeavesTheTreeAtEndOfFrame) {
     // Still in the tree until the frame ends, but no longer found.
     EXPECT_EQ(parent.ChildCount(), 1u);
     EXPECT_EQ(parent.Find("child"), nullptr);
-    EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(parent.GetComponentInChildren<CallbackRecorder>(), nullptr);
 
     log.clear();
     engine.Tick(1.0 / 60.0);
@@ -188,10 +188,10 @@ TEST_F(EngineTest, SiblingOrderCanBeChanged) {
 TEST_F(EngineTest, TemplateComponentsAwakeOnceTheObjectIsBuilt) {
     std::vector<std::string> seen;
     engine.RegisterTemplate("Prefabs/Monster", [&](GameObject& o) {
-        o.AddComponent<Recorder>(log, "body");
+        o.AddComponent<CallbackRecorder>(log, "body");
         seen.push_back("built body, log size " + std::to_string(log.size()));
         GameObject& bar = engine.CreateObject("Bar", &o);
-        bar.AddComponent<Recorder>(log, "bar");
+        bar.AddComponent<CallbackRecorder>(log, "bar");
     });
     GameObject* monster = engine.Instantiate("Prefabs/Monster");
     ASSERT_NE(monster, nullptr);
@@ -217,7 +217,7 @@ TEST_F(EngineTest, UnloadSceneKeepsDontDestroyOnLoadRoots) {
 
 TEST_F(EngineTest, FixedStepsFollowScaledTime) {
     GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Recorder>(log, "a");
+    o.AddComponent<CallbackRecorder>(log, "a");
     auto count_fixed = [&] { return std::count(log.begin(), log.end(), std::string("a.FixedUpdate")); };
     engine.RunFrames(60);
     EXPECT_EQ(count_fixed(), 60);
@@ -246,7 +246,7 @@ TEST_F(EngineTest, FrameTimeCountsScaledAndUnscaled) {
 
 TEST_F(EngineTest, StageCallbacksRunInFrameOrder) {
     GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Recorder>(log, "a");
+    o.AddComponent<CallbackRecorder>(log, "a");
     engine.AddStageCallback(engine::FrameStage::FixedStep, [&] { log.push_back("fixed"); });
     engine.AddStageCallback(engine::FrameStage::AfterUpdate, [&] { log.push_back("after-update"); });
     engine.AddStageCallback(engine::FrameStage::Tweens, [&] { log.push_back("tweens"); });
@@ -263,7 +263,7 @@ TEST_F(EngineTest, StageCallbacksRunInFrameOrder) {
 
 TEST_F(EngineTest, PauseHoldsTheFrameAndIsDeliveredOnce) {
     GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Recorder>(log, "a");
+    o.AddComponent<CallbackRecorder>(log, "a");
     std::vector<bool> heard;
     engine.AddPauseListener([&](bool p) { heard.push_back(p); });
     engine.Tick(1.0 / 60.0);
@@ -282,7 +282,7 @@ TEST_F(EngineTest, PauseHoldsTheFrameAndIsDeliveredOnce) {
 
 TEST_F(EngineTest, QuitReachesComponentsAndListenersOnce) {
     GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Recorder>(log, "a");
+    o.AddComponent<CallbackRecorder>(log, "a");
     int listener_calls = 0;
     engine.AddQuitListener([&] { ++listener_calls; });
     log.clear();
@@ -309,7 +309,7 @@ TEST_F(EngineTest, ObjectDestroyedDuringUpdateIsSkipped) {
     GameObject& a = engine.CreateObject("a");
     auto& destroyer = a.AddComponent<Destroyer>();
     GameObject& b = engine.CreateObject("b");
-    b.AddComponent<Recorder>(log, "b");
+    b.AddComponent<CallbackRecorder>(log, "b");
     engine.Tick(1.0 / 60.0);
     destroyer.victim = &b;
     log.clear();

@@ -433,37 +433,37 @@ TEST_F(PromiseTest, AbandonedPendingChainFreesItsHandlers) {
 }
 
 TEST_F(PromiseTest, AHandlerOnASettledPromiseMayDropTheLastHandleAndStillReadIt) {
-    using Holder = std::unique_ptr<Promise<std::string>>;
+    using PromiseHolder = std::unique_ptr<Promise<std::string>>;
     const std::string text(64, 'x');
     struct Case {
         const char* name;
         bool rejected;
-        std::function<void(Holder&, std::string&)> attach;
+        std::function<void(PromiseHolder&, std::string&)> attach;
     };
     const Case cases[] = {
         {"Then", false,
-         [](Holder& h, std::string& seen) {
+         [](PromiseHolder& h, std::string& seen) {
              h->Then([&h, &seen](const std::string& value) {
                  h.reset();
                  seen = value;
              });
          }},
         {"Catch", true,
-         [](Holder& h, std::string& seen) {
+         [](PromiseHolder& h, std::string& seen) {
              h->Catch([&h, &seen](const Error& error) {
                  h.reset();
                  seen = error.Message();
              });
          }},
         {"Done", false,
-         [](Holder& h, std::string& seen) {
+         [](PromiseHolder& h, std::string& seen) {
              h->Done([&h, &seen](const std::string& value) {
                  h.reset();
                  seen = value;
              });
          }},
         {"Done with a rejection handler", true,
-         [](Holder& h, std::string& seen) {
+         [](PromiseHolder& h, std::string& seen) {
              h->Done([](const std::string&) {},
                      [&h, &seen](const Error& error) {
                          h.reset();
@@ -471,7 +471,7 @@ TEST_F(PromiseTest, AHandlerOnASettledPromiseMayDropTheLastHandleAndStillReadIt)
                      });
          }},
         {"Finally", false,
-         [](Holder& h, std::string& seen) {
+         [](PromiseHolder& h, std::string& seen) {
              Promise<std::string>* raw = h.get();
              raw->Finally([&h, &seen, raw] {
                  const std::string& value = raw->Value();
@@ -482,8 +482,8 @@ TEST_F(PromiseTest, AHandlerOnASettledPromiseMayDropTheLastHandleAndStillReadIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Holder holder = std::make_unique<Promise<std::string>>(c.rejected ? Promise<std::string>::Rejected(Error("E", text))
-                                                                          : Promise<std::string>::Resolved(text));
+        PromiseHolder holder = std::make_unique<Promise<std::string>>(
+            c.rejected ? Promise<std::string>::Rejected(Error("E", text)) : Promise<std::string>::Resolved(text));
         std::string seen;
         c.attach(holder, seen);
         EXPECT_EQ(holder, nullptr);

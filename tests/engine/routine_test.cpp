@@ -13,11 +13,11 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Routine;
 
-class Host : public Component {};
+class RoutineHost : public Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
-    RoutineTest() : object(engine.CreateObject("host")), host(object.AddComponent<Host>()) {
+    RoutineTest() : object(engine.CreateObject("host")), host(object.AddComponent<RoutineHost>()) {
         engine.Log().SetEcho(false);
         engine.Log().Subscribe(
             [this](const std::string& m, const std::string&, engine::LogType) { logged.push_back(m); });
@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> logged;
     Engine engine;
     GameObject& object;
-    Host& host;
+    RoutineHost& host;
 };
 
 Routine CountFrames(int& counter, int frames) {
@@ -172,7 +172,7 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostStopsAndFreesTheRoutine) {
     EXPECT_FALSE(finished);
 }
 
-Routine DestroysOwnHost(Engine& engine, Host& host, bool& after) {
+Routine DestroysOwnHost(Engine& engine, RoutineHost& host, bool& after) {
     co_await engine::WaitFrames();
     engine.Destroy(host);
     after = true; // still runs: the frame is freed at the next suspension

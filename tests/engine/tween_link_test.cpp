@@ -18,9 +18,9 @@ using engine::Sequence;
 using engine::Tweener;
 using Log = std::vector<std::string>;
 
-constexpr double FRAME = 0.25;
+constexpr double LINK_FRAME = 0.25;
 
-struct Marker : Component {
+struct LabelledMarker : Component {
     std::string label = "marker";
 };
 
@@ -40,21 +40,21 @@ protected:
 
 TEST_F(TweenLinkTest, KillCallbackRunsInsideDestroyWithTheObjectAndItsChildrenWhole) {
     GameObject& window = engine.CreateObject("window");
-    Marker& marker = window.AddComponent<Marker>();
+    LabelledMarker& marker = window.AddComponent<LabelledMarker>();
     GameObject& content = engine.CreateObject("content", &window);
     Handle<GameObject> content_handle(&content);
-    Handle<Marker> marker_handle(&marker);
+    Handle<LabelledMarker> marker_handle(&marker);
     float value = 0.0f;
-    Marker* raw = &marker;
+    LabelledMarker* raw = &marker;
     Linear(&value).SetLink(window).OnKill([&, raw] {
         // The raw pointer is the kind of capture that used to outlive the object by a frame.
         log.push_back(raw->label + (content_handle ? " content alive" : " content gone") +
                       (marker_handle ? " marker alive" : " marker gone"));
     });
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     engine.Destroy(window);
     EXPECT_EQ(log, (Log{"marker content alive marker alive"}));
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -69,13 +69,13 @@ TEST_F(TweenLinkTest, DestroyingAnAncestorKillsTweensLinkedToDescendantsOnly) {
     auto on_child = Linear(&a).SetLink(child).OnKill([this] { log.push_back("child"); });
     auto on_grandchild = Linear(&b).SetLink(grandchild).OnKill([this] { log.push_back("grandchild"); });
     auto on_other = Linear(&c).SetLink(other).OnKill([this] { log.push_back("other"); });
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     engine.Destroy(child);
     EXPECT_EQ(log, (Log{"child", "grandchild"}));
     EXPECT_FALSE(on_child.IsActive());
     EXPECT_FALSE(on_grandchild.IsActive());
     EXPECT_TRUE(on_other.IsActive());
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     EXPECT_FLOAT_EQ(c, 0.5f);
     EXPECT_FLOAT_EQ(a, 0.25f);
 }
@@ -87,11 +87,11 @@ TEST_F(TweenLinkTest, LinkedChildOfASequenceIsKilledAtOnceAndTheSequencePlaysOn)
     Sequence seq = engine.Tweens().CreateSequence();
     seq.Join(Linear(&a).SetLink(object).OnKill([this] { log.push_back("a.kill"); }));
     seq.Join(Linear(&b));
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     engine.Destroy(object);
     EXPECT_EQ(log, (Log{"a.kill"}));
     for (int i = 0; i < 4; ++i) {
-        engine.Tick(FRAME);
+        engine.Tick(LINK_FRAME);
     }
     EXPECT_FLOAT_EQ(a, 0.25f);
     EXPECT_FLOAT_EQ(b, 1.0f);
@@ -113,7 +113,7 @@ TEST_F(TweenLinkTest, KillCallbackMayDestroyTheSameObjectOrStartTweensWithoutHar
     });
     engine.Destroy(object);
     EXPECT_EQ(log, (Log{"first"}));
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     EXPECT_EQ(log, (Log{"first", "late"}));
     EXPECT_EQ(b, 0.0f);
 }
@@ -131,7 +131,7 @@ TEST_F(TweenLinkTest, LinkedTweensDieInTheOrderTheyWereMadeWhereverTheyHang) {
     Linear(&v[3]).SetLink(root).SetLink(elsewhere).OnKill([this] { log.push_back("moved away"); });
     Linear(&v[4]).SetLink(elsewhere).SetLink(grandchild).OnKill([this] { log.push_back("moved in"); });
     Linear(&v[5]).SetLink(root).OnKill([this] { log.push_back("root again"); });
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     engine.Destroy(root);
     EXPECT_EQ(log, (Log{"grandchild", "root", "child", "moved in", "root again"}));
     engine.Destroy(elsewhere);
@@ -150,7 +150,7 @@ TEST_F(TweenLinkTest, LinkedTweensInsideSequencesDieInTimelineOrderAmongTheOther
     Sequence linked = engine.Tweens().CreateSequence();
     linked.Append(Linear(&v[4]).SetLink(object));
     linked.SetLink(object).OnKill([this] { log.push_back("linked sequence"); });
-    engine.Tick(FRAME);
+    engine.Tick(LINK_FRAME);
     engine.Destroy(object);
     EXPECT_EQ(log, (Log{"first", "in a sequence", "last", "linked sequence"}));
     EXPECT_TRUE(plain.IsActive());

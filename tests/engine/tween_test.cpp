@@ -30,7 +30,7 @@ using engine::Vector3;
 using Log = std::vector<std::string>;
 
 // Frames of a quarter second: exact in binary and under the engine's cap on scaled frames.
-constexpr double FRAME = 0.25;
+constexpr double TWEEN_FRAME = 0.25;
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -60,7 +60,7 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            engine.Tick(FRAME);
+            engine.Tick(TWEEN_FRAME);
         }
     }
 
@@ -680,7 +680,7 @@ TEST_F(TweenTest, EngineTeardownFiresNoCallbacks) {
             .OnComplete(record("complete"))
             .OnKill(record("kill"));
         local.Tweens().DelayedCall(1.0f, record("delayed"));
-        local.Tick(FRAME);
+        local.Tick(TWEEN_FRAME);
     }
     EXPECT_TRUE(teardown.empty());
 }
@@ -910,7 +910,7 @@ protected:
     engine::Transform& transform = object.GetTransform();
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
+void ExpectClose(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -930,10 +930,10 @@ TEST_F(ShortcutTest, MovesScalesAndRotationsReachTheirEnds) {
     EXPECT_LT(transform.LocalScale().x, 2.0f);
     Frames(2);
     EXPECT_EQ(transform.LocalScale(), (Vector3{2, 2, 2}));
-    ExpectNear(transform.LocalEulerAngles(), {0, 0, 90}, 1e-3f);
+    ExpectClose(transform.LocalEulerAngles(), {0, 0, 90}, 1e-3f);
     EXPECT_EQ(transform.LocalPosition(), (Vector3{4, 0, 0}));
-    ExpectNear(child.GetTransform().Position(), {0, 0, 0});
-    ExpectNear(child.GetTransform().LocalPosition(), {0, 2, 0}); // (-4, 0, 0) seen from the turned, doubled parent
+    ExpectClose(child.GetTransform().Position(), {0, 0, 0});
+    ExpectClose(child.GetTransform().LocalPosition(), {0, 2, 0}); // (-4, 0, 0) seen from the turned, doubled parent
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
@@ -967,9 +967,9 @@ TEST_F(ShortcutTest, PunchSwingsAndSettlesBackExactly) {
     transform.SetLocalScale({1, 1, 1});
     auto punch = engine::DoPunchScale(transform, {0.5f, 0.5f, 0}, 1.0f, 2, 0.0f);
     Frames(1); // sin(pi * 2 * 0.25) = 1, damped by 0.75
-    ExpectNear(transform.LocalScale(), {1.375f, 1.375f, 1});
+    ExpectClose(transform.LocalScale(), {1.375f, 1.375f, 1});
     Frames(2); // in the backward swing: elasticity 0 keeps it at the start
-    ExpectNear(transform.LocalScale(), {1, 1, 1});
+    ExpectClose(transform.LocalScale(), {1, 1, 1});
     Frames(1);
     EXPECT_EQ(transform.LocalScale(), (Vector3{1, 1, 1}));
     EXPECT_FALSE(punch.IsActive());

@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+// A namespace of this file's own: its chrono using-directives must not reach the next file of a batched build.
+namespace utils_time_test {
 namespace {
 
 namespace Utils = foundation::Utils;
@@ -81,3 +83,4 @@ TEST(UtilsNumbersTest, ColourFromRgbDoesNotMaskRed) {
 }
 
 } // namespace
+} // namespace utils_time_test

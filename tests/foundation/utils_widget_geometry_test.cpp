@@ -15,7 +15,7 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectVectorNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
@@ -50,8 +50,8 @@ TEST_F(UtilsWidgetGeometryTest, WidgetWorldPointIsTheCentreThroughTheParent) {
     rect.GetTransform().SetLocalPosition({5.0f, 5.0f, 0.0f});
 
     const Vector3 centre = Utils::GetWidgetWorldPoint(rect);
-    ExpectNear(centre, {10.0f + 2.0f * 55.0f, 2.0f * 30.0f, 0.0f});
-    ExpectNear(Utils::GetWorldPointInWidget(rect, centre), {50.0f, 25.0f, 0.0f});
+    ExpectVectorNear(centre, {10.0f + 2.0f * 55.0f, 2.0f * 30.0f, 0.0f});
+    ExpectVectorNear(Utils::GetWorldPointInWidget(rect, centre), {50.0f, 25.0f, 0.0f});
 }
 
 TEST_F(UtilsWidgetGeometryTest, SetPivotLeavesTheRectangleWhereItWas) {
@@ -71,7 +71,7 @@ TEST_F(UtilsWidgetGeometryTest, SetPivotLeavesTheRectangleWhereItWas) {
     Utils::SetPivot(turned, {1.0f, 0.25f});
 
     const Vector3 corner_after = turned.GetTransform().TransformPoint(Vector3{turned.Rect().x, turned.Rect().y, 0});
-    ExpectNear(corner_after, corner_before);
+    ExpectVectorNear(corner_after, corner_before);
 }
 
 TEST_F(UtilsWidgetGeometryTest, PointerOutsideTheScreenGivesTheZeroPoint) {
@@ -115,7 +115,7 @@ TEST_F(UtilsWidgetGeometryTest, SpriteStretchesOverTheScreenDividedByTheFitValue
         SCOPED_TRACE(testing::Message() << c.fit_width << " x " << c.fit_height);
         renderer.GetTransform().SetLocalScale({9.0f, 9.0f, 9.0f});
         Utils::ResizeSpriteToScreen(renderer, camera, c.fit_width, c.fit_height);
-        ExpectNear(renderer.GetTransform().LocalScale(), c.expected);
+        ExpectVectorNear(renderer.GetTransform().LocalScale(), c.expected);
     }
 
     renderer.SetSprite(nullptr);

@@ -25,7 +25,7 @@ using game::Game;
 using game::LoadState;
 using game_test::GameFixture;
 
-constexpr int64_t START_MS = int64_t{1800000000} * 1000;
+using game_test::START_MS;
 constexpr const char* LOBBY_TRACK = "Play music sound/vbj_menu_music";
 
 class BattleRootTest : public GameFixture {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,9 @@
 namespace game_test {
 
 namespace fs = std::filesystem;
+
+// The start of the manual clocks of the root tests that set one.
+constexpr std::int64_t START_MS = std::int64_t{1800000000} * 1000;
 
 inline fs::path UniqueTempFolder(const std::string& prefix) {
     static std::atomic<int> counter{0};

@@ -37,7 +37,7 @@ using game::LoadState;
 using game_test::GameFixture;
 using ::testing::HasSubstr;
 
-constexpr int64_t START_MS = int64_t{1800000000} * 1000;
+using game_test::START_MS;
 
 // A window whose template asks the HUD to fade while it is on top.
 class HudHidingWindow : public ui::AbstractWindow {};

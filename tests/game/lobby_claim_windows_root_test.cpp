@@ -42,7 +42,7 @@ using game::Game;
 using game::LoadState;
 using game_test::GameFixture;
 
-constexpr int64_t START_MS = int64_t{1800000000} * 1000;
+using game_test::START_MS;
 
 class LobbyClaimWindowsRootTest : public GameFixture {
 protected:

@@ -31,7 +31,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class Host : public engine::Component {};
+class PartnerHost : public engine::Component {};
 
 class AdvertisingPartnerTest : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         engine.Log().SetEcho(false);
         engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
         engine::GameObject& root = engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root.AddComponent<Host>());
+        foundation::Utils::SetMainContainer(&root.AddComponent<PartnerHost>());
         mobile::AdvertisingEnvironment env;
         env.now = [this] { return now; };
         env.mute = [this] { ++mutes; };

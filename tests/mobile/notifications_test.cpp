@@ -314,14 +314,14 @@ TEST_F(PushNotificationsTest, NoTokenIsKeptWithoutTheSdkAPlayerOrACompletedTask)
         std::vector<std::string> calls;
         const char* log;
     };
-    using State = engine::sdk::PushTaskState;
+    using TaskState = engine::sdk::PushTaskState;
     const std::vector<Case> cases = {
-        {"push SDK unavailable", false, true, "t-1", State::Completed, {}, nullptr},
-        {"no player", true, false, "t-2", State::Completed, {"token handler", "permission", "token"},
+        {"push SDK unavailable", false, true, "t-1", TaskState::Completed, {}, nullptr},
+        {"no player", true, false, "t-2", TaskState::Completed, {"token handler", "permission", "token"},
          "[MobileNotifications] Received Registration Token"},
-        {"empty token", true, true, "", State::Completed, {"token handler", "permission", "token"},
+        {"empty token", true, true, "", TaskState::Completed, {"token handler", "permission", "token"},
          "[MobileNotifications] Received Registration Token"},
-        {"token request failed", true, true, "t-3", State::Faulted, {"token handler", "permission", "token"},
+        {"token request failed", true, true, "t-3", TaskState::Faulted, {"token handler", "permission", "token"},
          "[MobileNotifications] GetTokenAsync encounted an error."},
     };
     for (const Case& c : cases) {
@@ -363,16 +363,16 @@ TEST_F(PushNotificationsTest, AnswersArrivingAfterTheNotificationsAreGoneAreDrop
 }
 
 TEST_F(PushNotificationsTest, TaskOutcomesAreLoggedWithTheSdksErrorCodes) {
-    using State = engine::sdk::PushTaskState;
+    using TaskState = engine::sdk::PushTaskState;
     struct Case {
         engine::sdk::PushTask task;
         bool completed;
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {{State::Completed, {}}, true, {"[MobileNotifications] Op completed"}},
-        {{State::Canceled, {}}, false, {"[MobileNotifications] Op canceled."}},
-        {{State::Faulted, {{5, "quota"}, {std::nullopt, "socket closed"}}},
+        {{TaskState::Completed, {}}, true, {"[MobileNotifications] Op completed"}},
+        {{TaskState::Canceled, {}}, false, {"[MobileNotifications] Op canceled."}},
+        {{TaskState::Faulted, {{5, "quota"}, {std::nullopt, "socket closed"}}},
          false,
          {"[MobileNotifications] Op encounted an error.", "[MobileNotifications] Error.5: quota",
           "[MobileNotifications] socket closed"}},

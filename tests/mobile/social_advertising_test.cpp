@@ -46,13 +46,13 @@ public:
     bool page = true;
 };
 
-class Host : public engine::Component {};
+class SocialHost : public engine::Component {};
 
 class SocialAdvertisingTest : public player_test::PlayerFixture {
 protected:
     SocialAdvertisingTest() {
         root = &engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root->AddComponent<Host>());
+        foundation::Utils::SetMainContainer(&root->AddComponent<SocialHost>());
         controller.SetHooks({nullptr, [this](const std::string&, const std::string&, const std::string&) {
                                  ++empty_videos;
                              }});

@@ -19,7 +19,7 @@ using engine::json::Json;
 using engine::sdk::FakeStoreSdk;
 using mobile::EngineIAP;
 
-class Host : public engine::Component {};
+class StoreHost : public engine::Component {};
 
 // The engine's store service on the recording fake store, over the request service on scripted HTTP, for a
 // player with a valid uid and two bank packs ("aa_1", "aa_2").
@@ -27,7 +27,7 @@ class StorePurchasesTest : public mobile_test::PaymentFixture {
 protected:
     StorePurchasesTest() {
         root_object = &engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root_object->AddComponent<Host>());
+        foundation::Utils::SetMainContainer(&root_object->AddComponent<StoreHost>());
         auto tables = player_test::SmallTables();
         tables["bank"] = R"({"1": {"id": 1}, "2": {"id": 2}})";
         LoadStatic(tables);

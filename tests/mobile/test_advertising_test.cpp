@@ -17,7 +17,7 @@ namespace {
 using mobile::TestAdvertising;
 using State = mobile::AbstractMobileAdvertising::State;
 
-class Host : public engine::Component {};
+class TestAdvertisingHost : public engine::Component {};
 
 class TestAdvertisingTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
         engine.Log().SetEcho(false);
         engine.SetClock(std::make_unique<engine::ManualClock>(1700000000000LL, 0));
         root = &engine.CreateObject("Game");
-        foundation::Utils::SetMainContainer(&root->AddComponent<Host>());
+        foundation::Utils::SetMainContainer(&root->AddComponent<TestAdvertisingHost>());
         mobile::TestRewardWindow::RegisterTemplate(engine);
         windows = &engine.CreateObject("Windows").AddComponent<ui::WindowsController>();
         partner = &root->AddComponent<TestAdvertising>(mobile::AdvertisingEnvironment{},

@@ -30,7 +30,7 @@ struct Scripted {
     }
 };
 
-std::vector<std::pair<int, std::int64_t>> Pairs(const std::vector<static_data::ItemCount>& list) {
+std::vector<std::pair<int, std::int64_t>> PairsOf(const std::vector<static_data::ItemCount>& list) {
     std::vector<std::pair<int, std::int64_t>> out;
     for (const auto& entry : list) {
         out.emplace_back(entry.ItemId, entry.Count);
@@ -73,16 +73,16 @@ TEST_F(DropTest, OrRollChoosesByCumulativeBoundsAndItemEntriesTakePart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.roll);
         Scripted random{{c.roll, 0.40}};
-        EXPECT_EQ(Pairs(data->Drops()[1]->GenerateForUser(std::ref(random))), c.expected);
+        EXPECT_EQ(PairsOf(data->Drops()[1]->GenerateForUser(std::ref(random))), c.expected);
     }
 }
 
 TEST_F(DropTest, AndRollGivesEveryEntryWithAHighEnoughPercent) {
     Scripted at_50{{0.50}};
-    EXPECT_EQ(Pairs(data->Drops()[2]->GenerateForUser(std::ref(at_50))),
+    EXPECT_EQ(PairsOf(data->Drops()[2]->GenerateForUser(std::ref(at_50))),
               (std::vector<std::pair<int, std::int64_t>>{{1, 100}}));
     Scripted at_10{{0.10}};
-    EXPECT_EQ(Pairs(data->Drops()[2]->GenerateForUser(std::ref(at_10))).size(), 2u);
+    EXPECT_EQ(PairsOf(data->Drops()[2]->GenerateForUser(std::ref(at_10))).size(), 2u);
 }
 
 std::vector<static_data::StaticDataIssue> CycleIssues(const static_data::StaticData& data) {
@@ -103,7 +103,7 @@ TEST_F(DropTest, CycleIsCutAtItsClosingEntry) {
     EXPECT_NE(cycles[0].Message.find("3 -> 4 -> 3"), std::string::npos) << cycles[0].Message;
     EXPECT_TRUE(data->Drops()[4]->DropItems().empty());
     Scripted random{std::deque<double>(10, 0.0)};
-    EXPECT_EQ(Pairs(data->Drops()[3]->GenerateForUser(std::ref(random))),
+    EXPECT_EQ(PairsOf(data->Drops()[3]->GenerateForUser(std::ref(random))),
               (std::vector<std::pair<int, std::int64_t>>{{3, 1}}));
     EXPECT_EQ(data->Drops()[3]->GetAllItems().size(), 1u);
 }

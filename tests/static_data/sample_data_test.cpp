@@ -317,7 +317,7 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-engine::Promise<void> Immediately() {
+engine::Promise<void> LoadedAtOnce() {
     return engine::Promise<void>::Resolved();
 }
 
@@ -1167,7 +1167,7 @@ engine::Promise<void> LoadAsTheGameDoes(TestEnv& env, const fs::path& folder, st
     static_data::FileResourcesLoader loader(*env.engine.Files(), env.engine.GetResources());
     data.SetCellCount(CELLS_PER_SIDE);
     StaticDataParser parser(
-        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, Immediately);
+        static_data::StaticDataFileName::ALL(), loader.NoGroup(), [] { return 0.0; }, LoadedAtOnce);
     return data.GetStaticData(parser);
 }
 

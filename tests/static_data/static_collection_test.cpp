@@ -9,7 +9,7 @@ using static_data_test::LoadTables;
 using static_data_test::TestEnv;
 
 const char* WAVES = R"({"3": {"id": 30, "lvl": 1}, "7": {"id": 70, "lvl": 2}})";
-const char* UNIT_TYPES = R"({"1": {"id": 1, "#id": "Common"}, "2": {"id": 2, "#id": "Rare"},
+const char* FIVE_UNIT_TYPES = R"({"1": {"id": 1, "#id": "Common"}, "2": {"id": 2, "#id": "Rare"},
  "3": {"id": 3, "#id": "Epic"}, "4": {"id": 4, "#id": "Legend"}, "5": {"id": 5, "#id": "Mythical"}})";
 
 TEST(StaticCollectionTest, RecordsAreFiledUnderTheirMemberNames) {
@@ -68,7 +68,7 @@ TEST(StaticCollectionTest, ItemsHandOutTheUnknownItemForMissingIdsAndCodes) {
 
 TEST(StaticCollectionTest, CodeLookupsWarnOncePerCode) {
     TestEnv env;
-    auto data = LoadTables({{"unit_types", UNIT_TYPES}});
+    auto data = LoadTables({{"unit_types", FIVE_UNIT_TYPES}});
     const auto* unknown = data->UnitTypes()["Ancient"];
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->ModelId, "unknown");

@@ -18,7 +18,7 @@ UniversalTutorScreen* OnlyOverlay(engine::Engine& engine) {
     return overlays.size() == 1 ? overlays.front() : nullptr;
 }
 
-bool Near(engine::Vector3 a, engine::Vector3 b) {
+bool NearInPlane(engine::Vector3 a, engine::Vector3 b) {
     return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f;
 }
 
@@ -103,8 +103,8 @@ TEST_F(SetupButtonTest, TheShadeSwallowsTapsOutsideTheHoleAndTheHoleFitsTheButto
     engine::RectTransform* mask = screen->ReverseMask();
     ASSERT_TRUE(mask->GetGameObject().ActiveSelf());
     EXPECT_EQ(mask->SizeDelta(), (engine::Vector2{240, 100}));
-    EXPECT_TRUE(Near(mask->GetTransform().Position(), target.GetTransform().Position()));
-    EXPECT_TRUE(Near(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()));
+    EXPECT_TRUE(NearInPlane(mask->GetTransform().Position(), target.GetTransform().Position()));
+    EXPECT_TRUE(NearInPlane(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()));
     driver.Advance(0.5);
     EXPECT_TRUE(screen->Arrow()->IntensiveTween().IsActive()) << "the standard highlight's arrow is the intensive one";
     ASSERT_TRUE(driver.Click(target.GetGameObject()));
@@ -122,11 +122,11 @@ TEST_F(SetupButtonTest, AResizeMovesTheArrowOntoTheButtonsNewPlaceButNotTheMask)
 
     target.GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({150, -400});
     driver.Frames(1);
-    EXPECT_FALSE(Near(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()))
+    EXPECT_FALSE(NearInPlane(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()))
         << "nothing follows before the resize";
     resize.OnNext();
-    EXPECT_TRUE(Near(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()));
-    EXPECT_TRUE(Near(screen->ReverseMask()->GetTransform().Position(), mask_before));
+    EXPECT_TRUE(NearInPlane(screen->Arrow()->GetTransform().Position(), target.GetTransform().Position()));
+    EXPECT_TRUE(NearInPlane(screen->ReverseMask()->GetTransform().Position(), mask_before));
 
     engine.Destroy(target.GetGameObject());
     resize.OnNext();

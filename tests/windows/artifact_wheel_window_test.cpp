@@ -26,10 +26,10 @@ namespace {
 
 using windows::ArtifactWheelWindow;
 
-constexpr const char* TAG = "ArtifactWheelWindow";
-constexpr int32_t MONEY_PACK = 101;
-constexpr int32_t ADVERT_PACK = 102;
-constexpr int32_t ADVERT_POINT = 41;
+constexpr const char* WHEEL_TAG = "ArtifactWheelWindow";
+constexpr int32_t WHEEL_MONEY_PACK = 101;
+constexpr int32_t WHEEL_ADVERT_PACK = 102;
+constexpr int32_t WHEEL_ADVERT_POINT = 41;
 
 // The sample's artifacts table cut to its first `count` records.
 std::string FirstArtifacts(std::size_t count) {
@@ -49,14 +49,14 @@ protected:
     explicit WheelTest(std::size_t artifacts = 5) : BattleChoiceTest({{"artifacts", FirstArtifacts(artifacts)}}) {
         with_bot = false;
         auto& settings = const_cast<core::Settings&>(*data->Settings());
-        settings.ArtifactWheelForMoneyId = MONEY_PACK;
-        settings.ArtifactWheelForAdvertId = ADVERT_PACK;
+        settings.ArtifactWheelForMoneyId = WHEEL_MONEY_PACK;
+        settings.ArtifactWheelForAdvertId = WHEEL_ADVERT_PACK;
         network::ServerBankPack money;
-        money.Id = MONEY_PACK;
+        money.Id = WHEEL_MONEY_PACK;
         money.NeedItems = std::vector<static_data::ItemCountFormula>{static_data::ItemCountFormula(2, "50")};
         network::ServerBankPack advert;
-        advert.Id = ADVERT_PACK;
-        advert.AdvertId = ADVERT_POINT;
+        advert.Id = WHEEL_ADVERT_PACK;
+        advert.AdvertId = WHEEL_ADVERT_POINT;
         AddPacks({money, advert});
         SetItems(R"({"2": 500})");
         Start();
@@ -91,7 +91,7 @@ protected:
 TEST_F(WheelTest, FiveArtifactsFillTheRingAndTheLightPassesItsTargetThreeTimesBeforeItStops) {
     ArtifactWheelWindow* window = OpenWheel();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(Paused(TAG));
+    EXPECT_TRUE(Paused(WHEEL_TAG));
     std::set<const player::UserArtifact*> shown(window->Ring().begin(), window->Ring().end());
     EXPECT_LE(shown.size(), 5u);
     EXPECT_EQ(shown.count(nullptr), 0u) << "every cell shows an artifact";
@@ -167,12 +167,12 @@ TEST_F(WheelTest, SkipCompletesTheSpinOnceAndTheExtraSpinAwardsTheArtifactDrawnF
     ASSERT_TRUE(driver.Settle());
     EXPECT_THAT(Added(), ::testing::ElementsAre(first, second)) << "the extra artifact, once";
     EXPECT_FALSE(handle) << "the window closes after the extra spin";
-    EXPECT_FALSE(Paused(TAG));
+    EXPECT_FALSE(Paused(WHEEL_TAG));
 }
 
 TEST_F(WheelTest, TheAdvertPaysForTheExtraSpinThroughItsPackAndTheSpinAddsItsArtifactOnce) {
     player_test::FakeAdPartner& partner = advertising.Add("a");
-    player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), ADVERT_POINT);
+    player_test::OfferRewardedAdvert(partner, "a", *user->Ads(), WHEEL_ADVERT_POINT);
     ArtifactWheelWindow* window = OpenWheel();
     ASSERT_NE(window, nullptr);
     const player::UserArtifact* first = window->Awarded();
@@ -182,8 +182,8 @@ TEST_F(WheelTest, TheAdvertPaysForTheExtraSpinThroughItsPackAndTheSpinAddsItsArt
     driver.Frames(2);
     ASSERT_EQ(ui_views::GetAdButtonState(*window->BtnForAd()), ui_views::AdButtonState::Active);
     ASSERT_TRUE(driver.Click(window->BtnForAd()->GetGameObject()));
-    ASSERT_THAT(advertising.shown, ::testing::ElementsAre(ADVERT_POINT));
-    advertising.completes.back()(network::AdOptions::Of(ADVERT_POINT, 71, std::nullopt, 5));
+    ASSERT_THAT(advertising.shown, ::testing::ElementsAre(WHEEL_ADVERT_POINT));
+    advertising.completes.back()(network::AdOptions::Of(WHEEL_ADVERT_POINT, 71, std::nullopt, 5));
     ASSERT_EQ(Sent("item_buy"), 1);
     AnswerOldest();
     engine::Handle<ArtifactWheelWindow> handle(window);
@@ -193,7 +193,7 @@ TEST_F(WheelTest, TheAdvertPaysForTheExtraSpinThroughItsPackAndTheSpinAddsItsArt
     ASSERT_TRUE(driver.Settle());
     EXPECT_THAT(Added(), ::testing::ElementsAre(first, second)) << "the advert's artifact, once";
     EXPECT_FALSE(handle) << "the window closes after the extra spin";
-    EXPECT_FALSE(Paused(TAG));
+    EXPECT_FALSE(Paused(WHEEL_TAG));
 }
 
 TEST_F(WheelTest, ABoughtSpinAnsweredAfterTheWindowWentStillAddsItsArtifact) {
@@ -205,7 +205,7 @@ TEST_F(WheelTest, ABoughtSpinAnsweredAfterTheWindowWentStillAddsItsArtifact) {
     ASSERT_TRUE(driver.Click(window->BtnClose()->GetGameObject()));
     ASSERT_TRUE(driver.Settle());
     EXPECT_EQ(Open<ArtifactWheelWindow>(), nullptr);
-    EXPECT_FALSE(Paused(TAG));
+    EXPECT_FALSE(Paused(WHEEL_TAG));
     AnswerOldest();
     ASSERT_EQ(Added().size(), 2u);
     EXPECT_EQ(Added().back(), second);

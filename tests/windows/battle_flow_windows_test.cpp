@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-namespace windows_test {
+// A namespace of this file's own: its using-directive must not reach the next file of a batched build.
+namespace windows_test::battle_flow {
 namespace {
 
 using ::testing::ElementsAre;
@@ -166,4 +167,4 @@ TEST_F(WindowsTest, TheDoubledRewardAppliesTheLevelEndAnswerFirstAndOnlyOnce) {
 }
 
 } // namespace
-} // namespace windows_test
+} // namespace windows_test::battle_flow

@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace windows_test {
+// A namespace of this file's own: its using-directive must not reach the next file of a batched build.
+namespace windows_test::ribbon {
 namespace {
 
 using ::testing::ElementsAre;
@@ -140,4 +141,4 @@ TEST_F(WindowsTest, TheUnitSummonRibbonWritesTheChanceWithOneDecimalAtMost) {
 }
 
 } // namespace
-} // namespace windows_test
+} // namespace windows_test::ribbon

@@ -17,7 +17,7 @@ using engine::Canvas;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 CENTER{500, 1000};
+constexpr Vector2 SCREEN_CENTER{500, 1000};
 
 struct RaycastCase {
     const char* name;
@@ -38,7 +38,7 @@ std::vector<std::string> HitNames(engine::EventSystem& events, Vector2 point) {
 
 TEST_P(RaycastOrderTest, HitsComeTopMostFirst) {
     GetParam().build(*this);
-    EXPECT_EQ(HitNames(Events(), CENTER), GetParam().hits);
+    EXPECT_EQ(HitNames(Events(), SCREEN_CENTER), GetParam().hits);
 }
 
 // Two overlapping full-screen layers under one root canvas: "under" then "over".
@@ -272,7 +272,7 @@ void ExpectTopHitsAgreeWithRaycastAll(engine::Engine& engine, const std::vector<
     }
 }
 
-const std::vector<Vector2> PROBES = {CENTER, {10, 10}, {700, 1300}, {300, 1250}, {500, 1350}, {990, 1990}};
+const std::vector<Vector2> PROBES = {SCREEN_CENTER, {10, 10}, {700, 1300}, {300, 1250}, {500, 1350}, {990, 1990}};
 
 TEST_P(RaycastOrderTest, TopHitsAgreeWithRaycastAll) {
     GetParam().build(*this);
@@ -348,15 +348,15 @@ TEST_F(RaycastTest, MissReasonsNameTheFirstFailingCondition) {
     loose.AddComponent<engine::RectTransform>();
     auto& loose_image = loose.AddComponent<engine::Image>();
 
-    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::None);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, SCREEN_CENTER), engine::RaycastMiss::None);
     EXPECT_EQ(engine::UiRaycaster::Test(image, {0, 0}), engine::RaycastMiss::Outside);
     EXPECT_EQ(engine::UiRaycaster::Test(loose_image, {0, 0}), engine::RaycastMiss::NoCanvas);
     root.GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);
-    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::NoRaycaster);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, SCREEN_CENTER), engine::RaycastMiss::NoRaycaster);
     image.SetRaycastTarget(false);
-    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::NotRaycastTarget);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, SCREEN_CENTER), engine::RaycastMiss::NotRaycastTarget);
     box.SetActive(false);
-    EXPECT_EQ(engine::UiRaycaster::Test(image, CENTER), engine::RaycastMiss::Inactive);
+    EXPECT_EQ(engine::UiRaycaster::Test(image, SCREEN_CENTER), engine::RaycastMiss::Inactive);
 }
 
 TEST_F(RaycastTest, ReparentingUnderAnotherCanvasIsSeenAtTheNextRaycast) {
@@ -364,10 +364,10 @@ TEST_F(RaycastTest, ReparentingUnderAnotherCanvasIsSeenAtTheNextRaycast) {
     Canvas& high = MakeCanvas("high", 10);
     GameObject& mover = MakeFill("mover", low.GetGameObject());
     MakeFill("high_box", high.GetGameObject());
-    EXPECT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"high_box", "mover"}));
+    EXPECT_EQ(HitNames(Events(), SCREEN_CENTER), (std::vector<std::string>{"high_box", "mover"}));
     ASSERT_TRUE(mover.SetParent(&high.GetGameObject()));
     mover.SetAsLastSibling();
-    EXPECT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"mover", "high_box"}));
+    EXPECT_EQ(HitNames(Events(), SCREEN_CENTER), (std::vector<std::string>{"mover", "high_box"}));
 }
 
 TEST_F(RaycastTest, TopHitsAgreeWithRaycastAllOverTurnedScaledAndOverlappingBoxes) {
@@ -511,10 +511,10 @@ const ChangeCase CHANGES[] = {
 TEST_P(RaycastAfterChangeTest, NextRaycastSeesTheChange) {
     PanelWithButton(*this);
     Frame();
-    ASSERT_EQ(HitNames(Events(), CENTER), (std::vector<std::string>{"button", "panel"}));
+    ASSERT_EQ(HitNames(Events(), SCREEN_CENTER), (std::vector<std::string>{"button", "panel"}));
     ExpectTopHitsAgreeWithRaycastAll(engine, PROBES);
     GetParam().change(*this);
-    EXPECT_EQ(HitNames(Events(), CENTER), GetParam().hits_after);
+    EXPECT_EQ(HitNames(Events(), SCREEN_CENTER), GetParam().hits_after);
     ExpectTopHitsAgreeWithRaycastAll(engine, PROBES);
 }
 

@@ -6,7 +6,7 @@ namespace {
 using engine::Camera;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+void ExpectPointNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -34,23 +34,23 @@ TEST_F(CameraTest, OrthographicPointsMapBetweenWorldAndScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world.x << "," << c.world.y);
-        ExpectNear(camera.WorldToScreenPoint(c.world), c.screen);
-        ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world);
+        ExpectPointNear(camera.WorldToScreenPoint(c.world), c.screen);
+        ExpectPointNear(camera.ScreenToWorldPoint(c.screen), c.world);
     }
-    ExpectNear(camera.ViewportToWorldPoint({0.5f, 1.0f, 10}), {3, 9, 0});
-    ExpectNear(camera.WorldToViewportPoint({3, 4, 0}), {0.5f, 0.5f, 10});
+    ExpectPointNear(camera.ViewportToWorldPoint({0.5f, 1.0f, 10}), {3, 9, 0});
+    ExpectPointNear(camera.WorldToViewportPoint({3, 4, 0}), {0.5f, 0.5f, 10});
 }
 
 TEST_F(CameraTest, PixelSizeAndAspectShapeTheView) {
     camera.SetPixelSize(1000, 500);
     EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
-    ExpectNear(camera.ScreenToWorldPoint({1000, 500, 10}), {13, 9, 0});
+    ExpectPointNear(camera.ScreenToWorldPoint({1000, 500, 10}), {13, 9, 0});
     camera.SetAspect(1.0f);
-    ExpectNear(camera.ScreenToWorldPoint({1000, 500, 10}), {8, 9, 0});
+    ExpectPointNear(camera.ScreenToWorldPoint({1000, 500, 10}), {8, 9, 0});
     camera.ResetAspect();
     EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
     camera.SetOrthographicSize(10);
-    ExpectNear(camera.ViewportToWorldPoint({0, 0, 10}), {-17, -6, 0});
+    ExpectPointNear(camera.ViewportToWorldPoint({0, 0, 10}), {-17, -6, 0});
 
     camera.SetPixelSize(0, 100);
     camera.SetAspect(-1);
@@ -64,8 +64,8 @@ TEST_F(CameraTest, RotatedCameraMapsInItsOwnAxes) {
     object.GetTransform().SetEulerAngles({0, 0, 90});
     camera.SetAspect(1.0f);
     // Rotated a quarter turn, the camera's right is the world's up.
-    ExpectNear(camera.WorldToViewportPoint({0, 5, 10}), {1.0f, 0.5f, 10});
-    ExpectNear(camera.ViewportToWorldPoint({1.0f, 0.5f, 10}), {0, 5, 10});
+    ExpectPointNear(camera.WorldToViewportPoint({0, 5, 10}), {1.0f, 0.5f, 10});
+    ExpectPointNear(camera.ViewportToWorldPoint({1.0f, 0.5f, 10}), {0, 5, 10});
 }
 
 TEST_F(CameraTest, PerspectiveWidensWithDistance) {
@@ -73,9 +73,9 @@ TEST_F(CameraTest, PerspectiveWidensWithDistance) {
     camera.SetOrthographic(false);
     camera.SetFieldOfView(90);
     camera.SetAspect(1.0f);
-    ExpectNear(camera.WorldToViewportPoint({10, 0, 10}), {1.0f, 0.5f, 10});
-    ExpectNear(camera.WorldToViewportPoint({10, 0, 20}), {0.75f, 0.5f, 20});
-    ExpectNear(camera.ViewportToWorldPoint({0.75f, 0.5f, 20}), {10, 0, 20});
+    ExpectPointNear(camera.WorldToViewportPoint({10, 0, 10}), {1.0f, 0.5f, 10});
+    ExpectPointNear(camera.WorldToViewportPoint({10, 0, 20}), {0.75f, 0.5f, 20});
+    ExpectPointNear(camera.ViewportToWorldPoint({0.75f, 0.5f, 20}), {10, 0, 20});
 }
 
 TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraTaggedMain) {

@@ -31,7 +31,7 @@ using engine::Vector3;
 
 class GraphicsTest : public widget_test::WidgetTest {};
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
+void ExpectSameRect(const Rect& actual, const Rect& expected) {
     EXPECT_FLOAT_EQ(actual.x, expected.x);
     EXPECT_FLOAT_EQ(actual.y, expected.y);
     EXPECT_FLOAT_EQ(actual.width, expected.width);
@@ -93,7 +93,7 @@ TEST_F(GraphicsTest, RectWithoutParentIsTheSizeDeltaAroundThePivot) {
     auto& rect = Make("box").AddComponent<RectTransform>();
     rect.SetSizeDelta({200, 100});
     rect.SetPivot({0.25f, 1.0f});
-    ExpectRect(rect.Rect(), {-50, -100, 200, 100});
+    ExpectSameRect(rect.Rect(), {-50, -100, 200, 100});
     // Anchors spread over a parent that has no box add nothing.
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({1, 1});
@@ -115,8 +115,8 @@ TEST_F(GraphicsTest, RectFromAnchorsFollowsTheParentChain) {
     bar.SetPivot({0.5f, 1.0f});
     bar.SetSizeDelta({0, 120});
 
-    ExpectRect(panel.Rect(), {-500, -480, 1000, 960});
-    ExpectRect(bar.Rect(), {-500, -120, 1000, 120});
+    ExpectSameRect(panel.Rect(), {-500, -480, 1000, 960});
+    ExpectSameRect(bar.Rect(), {-500, -120, 1000, 120});
     // The parent growing resizes the stretched children; the fixed height stays.
     screen.SetSizeDelta({1280, 1920});
     EXPECT_FLOAT_EQ(bar.Width(), 1200);
