@@ -494,7 +494,7 @@ const ChangeCase CHANGES[] = {
          camera.SetPixelSize(1000, 2000);
          camera.SetOrthographicSize(10);
          // Seen once more as it was, so that only the canvas's camera differs at the next raycast.
-         EXPECT_EQ(HitNames(t.Events(), CENTER), (std::vector<std::string>{"button", "panel"}));
+         EXPECT_EQ(HitNames(t.Events(), SCREEN_CENTER), (std::vector<std::string>{"button", "panel"}));
          Canvas& root = *Named(t, "root").GetComponent<Canvas>();
          root.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
          root.SetWorldCamera(&camera);
