@@ -48,6 +48,16 @@ void TwoLayers(ui_test::UiTest& t, Canvas*& canvas, GameObject*& under, GameObje
     over = &t.MakeFill("over", canvas->GetGameObject());
 }
 
+// A camera of the screen's size in pixels, 20 units high, looking along z from x.
+engine::Camera& OrthographicCameraAt(ui_test::UiTest& t, float x) {
+    auto& camera_object = t.engine.CreateObject("camera");
+    camera_object.GetTransform().SetLocalPosition({x, 0, -10});
+    auto& camera = camera_object.AddComponent<engine::Camera>();
+    camera.SetPixelSize(1000, 2000);
+    camera.SetOrthographicSize(10);
+    return camera;
+}
+
 const RaycastCase CASES[] = {
     {"LaterSiblingsAndChildrenDrawOnTop",
      [](ui_test::UiTest& t) {
@@ -216,11 +226,7 @@ const RaycastCase CASES[] = {
      {}},
     {"WorldSpaceCanvasIsHitThroughItsCamera",
      [](ui_test::UiTest& t) {
-         auto& camera_object = t.engine.CreateObject("camera");
-         camera_object.GetTransform().SetLocalPosition({0, 0, -10});
-         auto& camera = camera_object.AddComponent<engine::Camera>();
-         camera.SetPixelSize(1000, 2000);
-         camera.SetOrthographicSize(10);
+         engine::Camera& camera = OrthographicCameraAt(t, 0);
          Canvas& world = t.MakeCanvas("world");
          world.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
          world.SetWorldCamera(&camera);
@@ -488,11 +494,7 @@ const ChangeCase CHANGES[] = {
      {"cover", "button", "panel"}},
     {"SeenThroughACameraLookingElsewhere",
      [](ui_test::UiTest& t) {
-         auto& camera_object = t.engine.CreateObject("camera");
-         camera_object.GetTransform().SetLocalPosition({100000, 0, -10});
-         auto& camera = camera_object.AddComponent<engine::Camera>();
-         camera.SetPixelSize(1000, 2000);
-         camera.SetOrthographicSize(10);
+         engine::Camera& camera = OrthographicCameraAt(t, 100000);
          // Seen once more as it was, so that only the canvas's camera differs at the next raycast.
          EXPECT_EQ(HitNames(t.Events(), SCREEN_CENTER), (std::vector<std::string>{"button", "panel"}));
          Canvas& root = *Named(t, "root").GetComponent<Canvas>();
