@@ -210,7 +210,7 @@ public:
             // rebuilds again rather than trust what it read half-way.
             m_stamp = now;
         }
-        bool canvases_changed = rebuilt || m_boxes_stale;
+        bool canvases_changed = rebuilt;
         for (size_t i = 0; i < m_canvas_objects.size(); ++i) {
             const CanvasInfo info = ReadCanvas(*m_canvas_objects[i], m_canvas_raycasters[i]);
             CanvasInfo& kept = m_canvases[i];
@@ -225,19 +225,13 @@ public:
     const std::vector<Entry>& Entries() const { return m_entries; }
     const CanvasInfo& CanvasOf(const Entry& entry) const { return m_canvases[entry.canvas_slot]; }
 
-    // When every target a raycast tests is tested by its screen box alone (on a canvas seen without a camera, and
-    // boxed: the hierarchy keeps it axis-aligned), those boxes in the order of Entries(), each with the index of
-    // its entry; targets a canvas group blocks are left out. Empty otherwise, and the entries are walked one by one.
-    struct Boxes {
-        const std::vector<Rect>* boxes;
-        const std::vector<uint32_t>* entries;
-    };
-    std::optional<Boxes> BoxesOnly() const {
-        if (!m_boxes_only) {
-            return std::nullopt;
-        }
-        return Boxes{&m_boxes, &m_box_entries};
-    }
+    // Whether every target a raycast tests is tested by its screen box alone (on a canvas seen without a camera, and
+    // boxed: the hierarchy keeps it axis-aligned). Then Boxes() holds those boxes in the order of Entries(), and
+    // BoxEntries() the index of each one's entry; targets a canvas group blocks are left out. Otherwise the entries
+    // are walked one by one.
+    bool BoxesOnly() const { return m_boxes_only; }
+    const std::vector<Rect>& Boxes() const { return m_boxes; }
+    const std::vector<uint32_t>& BoxEntries() const { return m_box_entries; }
 
 private:
     struct Stamp {
@@ -342,14 +336,12 @@ private:
             m_boxes.push_back(entry.box);
             m_box_entries.push_back(static_cast<uint32_t>(i));
         }
-        m_boxes_stale = false;
     }
 
     Stamp m_stamp;
     std::vector<Rect> m_boxes;
     std::vector<uint32_t> m_box_entries;
     bool m_boxes_only = false;
-    bool m_boxes_stale = true;
     std::vector<Entry> m_entries;
     std::vector<Canvas*> m_canvas_objects;
     std::vector<CanvasInfo> m_canvases;
@@ -361,12 +353,10 @@ TargetCache& Targets() {
     return cache;
 }
 
-// Every raycast target of the engine whose canvas takes taps, with the canvas as the raycast sees it, in the
-// order of Graphic::EnabledGraphics (the order ties keep).
+// Every raycast target of the refreshed cache whose canvas takes taps, with the canvas as the raycast sees it, in
+// the order of Graphic::EnabledGraphics (the order ties keep).
 template <typename Visit>
-void ForEachTarget(Engine& engine, Visit visit) {
-    TargetCache& cache = Targets();
-    cache.Refresh(engine);
+void ForEachTarget(const TargetCache& cache, Visit visit) {
     for (const TargetCache::Entry& entry : cache.Entries()) {
         const CanvasInfo& info = cache.CanvasOf(entry);
         if (info.has_raycaster) {
@@ -430,22 +420,21 @@ void UiRaycaster::RaycastAll(Engine& engine, Vector2 screen_point, std::vector<R
     const auto add = [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
         candidates.push_back({entry.graphic, entry.canvas, info.sorting_layer, info.sorting_order, entry.under_mask});
     };
-    if (const std::optional<TargetCache::Boxes> boxes = cache.BoxesOnly()) {
+    if (cache.BoxesOnly()) {
         // The common screen: one pass over the boxes, as tight as a bare loop.
-        const std::vector<Rect>& rects = *boxes->boxes;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            if (rects[i].Contains(screen_point)) {
-                const TargetCache::Entry& entry = cache.Entries()[(*boxes->entries)[i]];
+        const std::vector<Rect>& boxes = cache.Boxes();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i].Contains(screen_point)) {
+                const TargetCache::Entry& entry = cache.Entries()[cache.BoxEntries()[i]];
                 add(entry, cache.CanvasOf(entry));
             }
         }
     } else {
-        for (const TargetCache::Entry& entry : cache.Entries()) {
-            const CanvasInfo& info = cache.CanvasOf(entry);
-            if (info.has_raycaster && !entry.blocked && Hits(entry, info, rays, screen_point)) {
+        ForEachTarget(cache, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
+            if (!entry.blocked && Hits(entry, info, rays, screen_point)) {
                 add(entry, info);
             }
-        }
+        });
     }
     for (const Candidate& candidate : candidates) {
         GameObject& object = candidate.graphic->GetGameObject();
@@ -505,7 +494,9 @@ void UiRaycaster::TopHits(Engine& engine, std::span<const Vector2> points, const
     }
     rays.Begin(points);
     const RectTransform::RefreshBatch batch;
-    ForEachTarget(engine, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
+    TargetCache& cache = Targets();
+    cache.Refresh(engine);
+    ForEachTarget(cache, [&](const TargetCache::Entry& entry, const CanvasInfo& info) {
         if (entry.blocked) {
             return;
         }
